@@ -1,0 +1,3 @@
+#include "Vorlani.h"
+
+int main(int argc, char** argv) { return Vorlani::run(argc, argv); }

@@ -1,0 +1,120 @@
+#include "platform/AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace platform {
+namespace {
+struct Paths {
+    QString app;
+    QString storage;
+    QString documents;
+};
+
+Paths& paths()
+{
+    static Paths p;
+    return p;
+}
+
+QString optionValue(const QStringList& args, const QString& option)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a.startsWith(option + QLatin1Char('='))) return a.mid(option.size() + 1);
+        if (a == option && i + 1 < args.size()) return args[i + 1];
+    }
+    return {};
+}
+
+QString pick(const QStringList& args, const char* option, const char* env)
+{
+    QString v = optionValue(args, QString::fromLatin1(option));
+    if (v.isEmpty()) v = qEnvironmentVariable(env);
+    return v.isEmpty() ? QString() : QDir::cleanPath(QDir(v).absolutePath());
+}
+
+QString defaultAppDir()
+{
+    // Installed layout first (share/vorlani beside bin/), else the source tree.
+    if (QCoreApplication::instance()) {
+        const QString installed =
+            QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/vorlani"));
+        if (QFileInfo::exists(installed + QStringLiteral("/vorlani.QNLang.xml"))) return QDir::cleanPath(installed);
+    }
+    return QString::fromUtf8(VORLANI_DEFAULT_APP_DIR);
+}
+
+QString defaultStorageDir()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/vorlani");
+}
+
+QString defaultDocumentsDir()
+{
+    QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return d.isEmpty() ? QDir::homePath() : d;
+}
+
+QString join(const QString& root, const QString& relative)
+{
+    if (relative.isEmpty()) return root;
+    return root + QLatin1Char('/') + relative;
+}
+}  // namespace
+
+void AppPaths::configure(const QStringList& arguments)
+{
+    Paths& p = paths();
+    p.app = pick(arguments, kAppDirOption, kAppDirEnv);
+    p.storage = pick(arguments, kStorageDirOption, kStorageDirEnv);
+    p.documents = pick(arguments, kDocumentsDirOption, kDocumentsDirEnv);
+}
+
+QString AppPaths::appDir()
+{
+    if (paths().app.isEmpty()) paths().app = defaultAppDir();
+    return paths().app;
+}
+
+QString AppPaths::storageDir()
+{
+    if (paths().storage.isEmpty()) {
+        const QString env = qEnvironmentVariable(kStorageDirEnv);
+        paths().storage = env.isEmpty() ? defaultStorageDir() : env;
+    }
+    return paths().storage;
+}
+
+QString AppPaths::documentsDir()
+{
+    if (paths().documents.isEmpty()) {
+        const QString env = qEnvironmentVariable(kDocumentsDirEnv);
+        paths().documents = env.isEmpty() ? defaultDocumentsDir() : env;
+    }
+    return paths().documents;
+}
+
+void AppPaths::setAppDir(const QString& dir) { paths().app = dir; }
+void AppPaths::setStorageDir(const QString& dir) { paths().storage = dir; }
+void AppPaths::setDocumentsDir(const QString& dir) { paths().documents = dir; }
+
+QString AppPaths::inAppDir(const QString& relative) { return join(appDir(), relative); }
+QString AppPaths::inStorage(const QString& relative) { return join(storageDir(), relative); }
+QString AppPaths::inDocuments(const QString& relative) { return join(documentsDir(), relative); }
+
+bool AppPaths::isPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) return false;
+    if (name.contains(QLatin1Char(':'))) return false;  // drive letters, URL schemes
+    if (name.contains(QChar(0))) return false;
+    if (name.startsWith(QLatin1String(".."))) return false;
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Shared fixture: a fresh manual clock and fresh storage and documents
+// folders for every test, so no test sees another's files or the user's.
+#include "platform/AppPaths.h"
+#include "platform/Diagnostics.h"
+#include "platform/Lifetime.h"
+#include "platform/Runtime.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class FreshEnvTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Runtime::instance().reset();
+        ASSERT_TRUE(tempDir_.isValid());
+        platform::AppPaths::setStorageDir(tempDir_.filePath(QStringLiteral("storage")));
+        platform::AppPaths::setDocumentsDir(tempDir_.filePath(QStringLiteral("documents")));
+        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
+    }
+    void TearDown() override { platform::Runtime::instance().reset(); }
+
+    platform::Runtime& rt() { return platform::Runtime::instance(); }
+    QString tempPath(const QString& name) const { return tempDir_.filePath(name); }
+
+private:
+    QTemporaryDir tempDir_;
+};
