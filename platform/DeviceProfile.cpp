@@ -1,0 +1,64 @@
+#include "platform/DeviceProfile.h"
+
+#include <QLocale>
+#include <QSysInfo>
+
+namespace platform {
+namespace {
+DeviceProfile& currentProfile()
+{
+    static DeviceProfile p = DeviceProfile::computerDefault();
+    return p;
+}
+
+QString option(const QStringList& args, const QString& name)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i].startsWith(name + QLatin1Char('='))) return args[i].mid(name.size() + 1);
+        if (args[i] == name && i + 1 < args.size()) return args[i + 1];
+    }
+    return {};
+}
+}  // namespace
+
+DeviceProfile DeviceProfile::computerDefault()
+{
+    DeviceProfile p;
+    const QString kernel = QSysInfo::kernelType();  // "linux", "winnt", "darwin"
+    if (kernel == QLatin1String("winnt"))
+        p.osName = QStringLiteral("Windows ") + QSysInfo::productVersion();
+    else if (kernel == QLatin1String("darwin"))
+        p.osName = QStringLiteral("Mac OS ") + QSysInfo::productVersion();
+    else
+        p.osName = QStringLiteral("Linux ") + QSysInfo::kernelVersion();
+    p.manufacturer = p.osName.section(QLatin1Char(' '), 0, 0);
+    p.language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+    return p;
+}
+
+DeviceProfile DeviceProfile::fromArguments(const QStringList& args)
+{
+    DeviceProfile p = computerDefault();
+    if (QString v = option(args, QStringLiteral("--os")); !v.isEmpty()) p.osName = v;
+    if (QString v = option(args, QStringLiteral("--manufacturer")); !v.isEmpty()) p.manufacturer = v;
+    if (QString v = option(args, QStringLiteral("--lang")); !v.isEmpty()) p.language = v;
+    if (QString v = option(args, QStringLiteral("--density")); !v.isEmpty()) {
+        bool ok = false;
+        const int d = v.toInt(&ok);
+        if (ok && d > 0) p.densityClass = d;
+    }
+    if (QString v = option(args, QStringLiteral("--screen")); !v.isEmpty()) {
+        const QStringList wh = v.split(QLatin1Char('x'));
+        bool okW = false, okH = false;
+        if (wh.size() == 2) {
+            const int w = wh[0].toInt(&okW), h = wh[1].toInt(&okH);
+            if (okW && okH && w > 0 && h > 0) p.screenPixels = QSize(w, h);
+        }
+    }
+    return p;
+}
+
+const DeviceProfile& DeviceProfile::current() { return currentProfile(); }
+void DeviceProfile::setCurrent(const DeviceProfile& profile) { currentProfile() = profile; }
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// What the app knows of the device it runs on: operating-system name,
+// manufacturer, device language, density class and screen size in pixels.
+// On a computer the profile is chosen with command-line options; the default
+// is a tablet of 768 x 1024 pixels at density class 160 on this computer's
+// own operating system.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+struct DeviceProfile {
+    QString osName;        // e.g. "Linux 6.1", "Windows 10", "iPhone OS 16.1 iPad8,1"
+    QString manufacturer;  // e.g. "Linux", "Android Linux", "Apple"
+    QString language;      // device language code, e.g. "en", "it"
+    int densityClass = 160;
+    QSize screenPixels{768, 1024};
+
+    // Options: --os "NAME", --manufacturer "NAME", --lang CODE, --density N,
+    // --screen WxH (also --opt=value). Anything not given keeps the default.
+    static DeviceProfile fromArguments(const QStringList& arguments);
+    // This computer: its OS name from Qt, the system locale's language.
+    static DeviceProfile computerDefault();
+
+    static const DeviceProfile& current();
+    static void setCurrent(const DeviceProfile& profile);
+};
+
+}  // namespace platform
