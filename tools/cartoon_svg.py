@@ -70,12 +70,23 @@ def crescent(cx, cy, r, dx, dy):
             f"A{num(r)},{num(r)} 0 0 0 {num(p1[0])},{num(p1[1])}Z")
 
 
+def cloud_path(x, y, w, h):
+    """A puffy cloud outline inside x..x+w, y..y+h."""
+    def p(fx, fy):
+        return f"{num(x + fx * w)},{num(y + fy * h)}"
+    return (f"M{p(0.12, 1)} Q{p(0, 1)} {p(0, 0.78)} Q{p(0, 0.52)} {p(0.18, 0.5)} Q{p(0.18, 0.12)} {p(0.42, 0.16)} "
+            f"Q{p(0.56, -0.04)} {p(0.72, 0.2)} Q{p(0.92, 0.16)} {p(0.92, 0.46)} Q{p(1, 0.58)} {p(1, 0.76)} "
+            f"Q{p(1, 1)} {p(0.86, 1)}Z")
+
+
 class Svg:
     """One SVG document: shapes are appended in stacking order (first is bottom)."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, outline=OUTLINE, flat=False):
         self.width = width
         self.height = height
+        self.outline = outline  # default stroke width of outlines
+        self.flat = flat  # default: flat fills instead of the soft shade
         self.defs = {}
         self.body = []
         self._indent = 1
@@ -120,7 +131,7 @@ class Svg:
     def _paint(self, fill, stroke, sw, flat, extra):
         if fill is None:
             f = "none"
-        elif fill.startswith("url(") or flat or fill == "none":
+        elif fill.startswith("url(") or (self.flat if flat is None else flat) or fill == "none":
             f = fill
         else:
             f = self.shade(fill)
@@ -132,7 +143,8 @@ class Svg:
             a += f' {k.replace("_", "-")}="{v if isinstance(v, str) else num(v)}"'
         return a
 
-    def add(self, tag, geometry, fill, stroke=INK, sw=OUTLINE, flat=False, **extra):
+    def add(self, tag, geometry, fill, stroke=INK, sw=None, flat=None, **extra):
+        sw = self.outline if sw is None else sw
         self.body.append("  " * self._indent +
                          f"<{tag} {geometry} {self._paint(fill, stroke, sw, flat, extra)}/>")
 
@@ -152,14 +164,14 @@ class Svg:
     def polygon(self, points, fill, **kw):
         self.add("polygon", f'points="{pts(points)}"', fill, **kw)
 
-    def polyline(self, points, stroke=INK, sw=OUTLINE, **kw):
+    def polyline(self, points, stroke=INK, sw=None, **kw):
         self.add("polyline", f'points="{pts(points)}"', None, stroke=stroke, sw=sw, **kw)
 
-    def line(self, x1, y1, x2, y2, stroke=INK, sw=OUTLINE, **kw):
+    def line(self, x1, y1, x2, y2, stroke=INK, sw=None, **kw):
         self.add("line", f'x1="{num(x1)}" y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}"',
                  None, stroke=stroke, sw=sw, **kw)
 
-    def stroke_path(self, d, stroke=INK, sw=OUTLINE, **kw):
+    def stroke_path(self, d, stroke=INK, sw=None, **kw):
         self.path(d, None, stroke=stroke, sw=sw, **kw)
 
     def gloss(self, cx, cy, rx, ry, opacity=0.6, rot=0):
@@ -174,7 +186,7 @@ class Svg:
         self.circle(cx, cy, r, INK, stroke=None, flat=True)
         self.circle(cx + r * 0.35, cy - r * 0.35, r * 0.32, "#ffffff", stroke=None, flat=True)
 
-    def smile(self, cx, cy, w, depth=None, sw=OUTLINE):
+    def smile(self, cx, cy, w, depth=None, sw=None):
         d = depth if depth is not None else w * 0.45
         self.stroke_path(f"M{num(cx - w / 2)},{num(cy)} Q{num(cx)},{num(cy + d)} {num(cx + w / 2)},{num(cy)}", sw=sw)
 

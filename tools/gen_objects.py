@@ -14,7 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cartoon_svg import INK, Svg, crescent, darker, lettering, lighter, num, star_points, word_width  # noqa: E402
+from cartoon_svg import INK, Svg, cloud_path, darker, lettering, lighter, num, star_points, word_width  # noqa: E402
 
 OBJECTS = []  # (category, name, width, height, draw)
 
@@ -603,15 +603,6 @@ def sun(s):
     s.ellipse(84, 136, 11, 7, ORANGE, stroke=None, opacity=0.7)
     s.ellipse(156, 136, 11, 7, ORANGE, stroke=None, opacity=0.7)
     s.gloss(88, 74, 16, 8, rot=-35, opacity=0.5)
-
-
-def cloud_path(x, y, w, h):
-    """A puffy cloud outline inside x..x+w, y..y+h."""
-    def p(fx, fy):
-        return f"{num(x + fx * w)},{num(y + fy * h)}"
-    return (f"M{p(0.12, 1)} Q{p(0, 1)} {p(0, 0.78)} Q{p(0, 0.52)} {p(0.18, 0.5)} Q{p(0.18, 0.12)} {p(0.42, 0.16)} "
-            f"Q{p(0.56, -0.04)} {p(0.72, 0.2)} Q{p(0.92, 0.16)} {p(0.92, 0.46)} Q{p(1, 0.58)} {p(1, 0.76)} "
-            f"Q{p(1, 1)} {p(0.86, 1)}Z")
 
 
 @clip("nature", "cloud", 240, 150)
