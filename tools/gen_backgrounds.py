@@ -328,7 +328,7 @@ def office(s):
 def kitchen(s):
     wall(s, "#fff7e6", 1420)
     for y in range(980, 1420, 80):
-        for x in range(0, S, 80):
+        for x in range(-80, S, 80):
             s.rect(x + (40 if (y // 80) % 2 else 0), y, 78, 78, "#cbeefd", stroke=WHITE, sw=3)
     s.line(0, 980, S, 980, sw=LINE)
     window(s, 784, 240, 480, 480, gid="w")
@@ -362,7 +362,7 @@ def kitchen(s):
             if (i + j) % 2 == 0:
                 y0, y1 = 1420 + j * 80 * (1 + j * 0.15), 1420 + (j + 1) * 80 * (1 + (j + 1) * 0.15)
                 x0, x1 = i * 128 - 64, i * 128 + 64
-                s.rect(x0, y0, x1 - x0, y1 - y0, "#d9a66a", stroke=None)
+                s.rect(x0, y0, x1 - x0, y1 - y0, "#e6c29a", stroke=None)
     s.line(0, 1420, S, 1420, sw=LINE)
 
 
@@ -571,8 +571,9 @@ def sumo_ring(s):
         for i in range(30):
             x = i * 72 + (36 if row % 2 else 0)
             c = rng.choice(("#8c6a55", "#a07a60", "#7a5a48", "#b58a6a"))
-            s.circle(x, y, 26, c, stroke=None)
-            s.rect(x - 30, y + 20, 60, 50, darker(c, 0.2), rx=14, stroke=None)
+            # the crowd stays dim so the wrestlers in front read clearly
+            s.circle(x, y, 26, c, stroke=None, opacity=0.45)
+            s.rect(x - 30, y + 20, 60, 50, darker(c, 0.2), rx=14, stroke=None, opacity=0.45)
     s.rect(0, 1300, S, 80, "#5a3d2c", stroke=None)
     # roof
     s.path("M260,120 L1788,120 L1920,280 L128,280Z", "#4a3a6a")
@@ -719,13 +720,13 @@ def photo_face(s):
            f"Q{cx + 520},{h - 330} {cx + 560},{h}Z",
            s.linear("shirt", [(0, "#5a8fc8"), (1, "#2f5f96")]), stroke=None)
     s.rect(cx - 130, 1030, 260, 280, s.linear("neck", [(0, "#d99a78"), (1, "#f2b896")]), stroke=None, rx=60)
+    s.ellipse(cx, 1150, 170, 70, s.radial("chin", [(0, "#8a4f33", 0.35), (1, "#8a4f33", 0)], r=0.5), stroke=None)
     # hair behind
     s.ellipse(cx, 690, 380, 440, s.radial("hairb", [(0, "#6b4430"), (1, "#3a2318")]), stroke=None)
     # ears and face
     for sign in (-1, 1):
         s.ellipse(cx + sign * 318, 760, 56, 92, skin, stroke=None)
     s.ellipse(cx, 740, 320, 410, skin, stroke=None)
-    s.ellipse(cx, 880, 250, 200, s.radial("chin", [(0, "#ffffff", 0), (1, "#b57755", 0.25)], r=0.5), stroke=None)
     # fringe
     s.path(f"M{cx - 340},700 Q{cx - 330},330 {cx},320 Q{cx + 330},330 {cx + 340},700 Q{cx + 260},470 {cx + 60},460 "
            f"Q{cx - 120},520 {cx - 220},480 Q{cx - 300},560 {cx - 340},700Z",

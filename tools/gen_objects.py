@@ -77,7 +77,7 @@ def books(s):
     s.line(30, 160, 50, 160, stroke=darker(BLUE), sw=4)
 
 
-@clip("props", "mug", 200, 200)
+@clip("props", "mug", 210, 200)
 def mug(s):
     with s.group("translate(0 12)"):
         mug_body(s)
@@ -94,8 +94,13 @@ def mug_body(s):
     s.gloss(52, 100, 8, 22, opacity=0.45)
 
 
-@clip("props", "trophy", 190, 240)
+@clip("props", "trophy", 210, 240)
 def trophy(s):
+    with s.group("translate(10 0)"):
+        trophy_body(s)
+
+
+def trophy_body(s):
     for sign in (-1, 1):
         x = 95 + sign * 62
         s.path(f"M{95 + sign * 50},40 Q{x + sign * 34},40 {x + sign * 22},84 Q{x + sign * 10},116 {95 + sign * 36},118",
@@ -780,9 +785,9 @@ def drop(s, x, y, h, color=SKY):
     s.gloss(x - h * 0.14, y + h * 0.66, h * 0.07, h * 0.12, rot=20, opacity=0.8)
 
 
-@clip("effects", "sweat_drop", 110, 160)
+@clip("effects", "sweat_drop", 130, 160)
 def sweat_drop(s):
-    drop(s, 55, 10, 140)
+    drop(s, 65, 10, 140)
 
 
 @clip("effects", "sweat_drops", 170, 150)
@@ -820,8 +825,13 @@ def speed_cloud(s):
     s.gloss(56, 90, 14, 6, opacity=0.9)
 
 
-@clip("effects", "question", 140, 220)
+@clip("effects", "question", 140, 240)
 def question(s):
+    with s.group("translate(0 14)"):
+        question_body(s)
+
+
+def question_body(s):
     d = "M30,62 Q30,16 72,16 Q112,16 112,58 Q112,86 82,100 Q70,108 70,130 L70,144"
     s.stroke_path(d, sw=42)
     s.stroke_path(d, stroke=BLUE, sw=30)
@@ -836,8 +846,13 @@ def exclamation(s):
     s.gloss(38, 40, 6, 14, opacity=0.5)
 
 
-@clip("effects", "zzz", 190, 180)
+@clip("effects", "zzz", 210, 200)
 def zzz(s):
+    with s.group("translate(10 10)"):
+        zzz_body(s)
+
+
+def zzz_body(s):
     for x, y, hgt, tilt in ((12, 100, 70, -10), (90, 46, 52, -6), (148, 12, 36, 4)):
         lettering(s, "Z", x, y, hgt, fill=SKY, weight=0.22, rotate=tilt)
 
