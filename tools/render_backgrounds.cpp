@@ -54,6 +54,15 @@ void addGrain(QImage& img, quint32 seed)
     }
 }
 
+// FNV-1a of the name: a grain seed that is the same on every run and machine
+// (qHash is seeded per process).
+quint32 stableSeed(const QString& name)
+{
+    quint32 h = 2166136261u;
+    for (const char c : name.toUtf8()) h = (h ^ quint8(c)) * 16777619u;
+    return h;
+}
+
 bool writeJpeg(const QImage& img, const QString& path, int quality)
 {
     QImageWriter w(path, "jpg");
@@ -101,7 +110,7 @@ int renderPhotos(const QDir& sources, const QDir& out)
         QSvgRenderer svg(fi.filePath());
         if (!svg.isValid()) return -1;
         QImage img = renderSvg(svg, svg.defaultSize());
-        addGrain(img, quint32(qHash(fi.completeBaseName(), 7)));
+        addGrain(img, stableSeed(fi.completeBaseName()));
         if (!writeJpeg(img, out.filePath(fi.completeBaseName() + ".jpg"), kPictureQuality)) return -1;
         ++count;
     }
