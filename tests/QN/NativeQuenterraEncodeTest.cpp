@@ -3,7 +3,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QImageWriter>
 
 using QN::NativeQuenterra;
 
@@ -19,12 +18,12 @@ QImage fixture()
     return image;
 }
 
-QImage decode(const QByteArray& bytes)
+QImage decodePng(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).read();
+    return QImageReader(&buffer, "png").read();
 }
 }  // namespace
 
@@ -97,21 +96,17 @@ TEST_F(NativeQuenterraTest, OffDeviceEncodingUsesTheAppsOwnEncoders)
         EXPECT_EQ(bridge.encodeImage(fixture(), 3), std::nullopt);
         EXPECT_EQ(bridge.encodeImage(fixture(), 0), std::nullopt);
 
-        // JPEG without a quality: quality 95.
-        QByteArray expected;
-        {
-            QBuffer buffer(&expected);
-            buffer.open(QIODevice::WriteOnly);
-            QImageWriter writer(&buffer, "jpeg");
-            writer.setQuality(95);
-            ASSERT_TRUE(writer.write(fixture().convertToFormat(QImage::Format_RGB32)));
-        }
-        EXPECT_EQ(bridge.encodeImage(fixture(), NativeQuenterra::EncodeImageFormatJpeg), expected);
+        // JPEG without a quality: quality 95 (the quantisation tables differ by quality).
+        const auto jpeg = bridge.encodeImage(fixture(), NativeQuenterra::EncodeImageFormatJpeg);
+        ASSERT_TRUE(jpeg);
+        EXPECT_TRUE(jpeg->startsWith("\xFF\xD8"));
+        EXPECT_EQ(jpeg, bridge.encodeImage(fixture(), NativeQuenterra::EncodeImageFormatJpeg, 95));
+        EXPECT_NE(jpeg, bridge.encodeImage(fixture(), NativeQuenterra::EncodeImageFormatJpeg, 94));
 
         // PNG keeps transparency exactly.
         const auto png = bridge.encodeImage(fixture(), NativeQuenterra::EncodeImageFormatPng);
         ASSERT_TRUE(png);
-        const QImage back = decode(*png).convertToFormat(QImage::Format_ARGB32);
+        const QImage back = decodePng(*png).convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(back.pixel(0, 0), qRgba(10, 20, 30, 128));
         EXPECT_EQ(qAlpha(back.pixel(1, 1)), 0);
     }

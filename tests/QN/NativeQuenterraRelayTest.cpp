@@ -19,8 +19,8 @@ void listen(NativeQuenterra& bridge, Heard& heard)
         bridge.addEventListener(type, [&heard](platform::Event& e) {
             auto& event = dynamic_cast<NativeQuenterraEvent&>(e);
             heard.types << event.type();
-            heard.userData << event.UserData();
-            heard.responses += event.Response() ? 1 : 0;
+            heard.userData << event.UserData;
+            heard.responses += event.Response ? 1 : 0;
         });
 }
 }  // namespace
