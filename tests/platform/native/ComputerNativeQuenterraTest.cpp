@@ -1,9 +1,6 @@
 // The computer's stand-in for the native half: honest answers, real network
 // interfaces and real in-place encoding; and the bridge on top of it.
-#include "QN/NativeQuenterra.h"
-#include "QN/Util/QNLog.h"
-#include "TestEnv.h"
-#include "platform/DeviceProfile.h"
+#include "QN/NativeQuenterraFixture.h"
 #include "platform/native/ComputerNativeQuenterra.h"
 #include "platform/native/ExtensionError.h"
 #include "platform/native/ExtensionRegistry.h"
@@ -16,29 +13,15 @@
 using namespace platform::native;
 
 namespace {
-class ComputerNativeQuenterraTest : public FreshEnvTest {
+// The bridge fixture (fresh environment, device, captured log) with the
+// stand-in registered in place of the recording extension.
+class ComputerNativeQuenterraTest : public NativeQuenterraTest {
 protected:
     void SetUp() override
     {
-        FreshEnvTest::SetUp();
-        saved_ = platform::DeviceProfile::current();
-        QN::NativeQuenterra::resetClassStateForTest();
+        NativeQuenterraTest::SetUp();
         ComputerNativeQuenterra::registerAsExtension();
         context_ = ExtensionRegistry::createContext(ComputerNativeQuenterra::EXTENSION_ID);
-    }
-    void TearDown() override
-    {
-        QN::NativeQuenterra::resetClassStateForTest();
-        ExtensionRegistry::unregisterExtension(ComputerNativeQuenterra::EXTENSION_ID);
-        platform::DeviceProfile::setCurrent(saved_);
-        FreshEnvTest::TearDown();
-    }
-    static void setManufacturer(const QString& os, const QString& manufacturer)
-    {
-        platform::DeviceProfile p = platform::DeviceProfile::current();
-        p.osName = os;
-        p.manufacturer = manufacturer;
-        platform::DeviceProfile::setCurrent(p);
     }
     int errorOf(const QString& name, QVariantList args)
     {
@@ -51,9 +34,6 @@ protected:
     }
 
     std::shared_ptr<ExtensionContext> context_;
-
-private:
-    platform::DeviceProfile saved_;
 };
 }  // namespace
 
@@ -131,7 +111,7 @@ TEST_F(ComputerNativeQuenterraTest, ListsTheHostInterfacesWithLoopback)
 
 TEST_F(ComputerNativeQuenterraTest, EncodesInPlaceForABridgeThatBelievesItIsOnAndroid)
 {
-    setManufacturer("Linux 5.10", "Android Linux");
+    runOn(Device::Android);
     QImage picture(3, 2, QImage::Format_ARGB32);
     picture.fill(qRgba(200, 100, 50, 77));
     picture.setPixel(2, 1, qRgba(1, 2, 3, 255));
@@ -152,7 +132,7 @@ TEST_F(ComputerNativeQuenterraTest, EncodesInPlaceForABridgeThatBelievesItIsOnAn
 
 TEST_F(ComputerNativeQuenterraTest, CallersOnAComputerTakeTheirOwnWay)
 {
-    setManufacturer("Windows 10", "Windows");
+    runOn(Device::Windows);
     QN::NativeQuenterra bridge;
     EXPECT_FALSE(QN::NativeQuenterra::isSupported());
     EXPECT_FALSE(bridge.isMailComposerAvailable());  // the editor opens a "mailto:" link instead
