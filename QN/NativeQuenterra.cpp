@@ -18,7 +18,9 @@ namespace QN {
 namespace {
 
 namespace answers = NativeQuenterraAnswers;
+using platform::native::encodePicture;
 using platform::native::ExtensionContext;
+using platform::native::PictureFormat;
 using platform::native::StatusEvent;
 
 const QString kLogGroup = QStringLiteral("NativeQuenterra");
@@ -266,8 +268,8 @@ std::optional<QByteArray> NativeQuenterra::encodeImage(const QImage& image, int 
     try {
         if ((IsIOS() && !IsIOSEmulator()) || IsAandroid()) return encodeOnDevice(image, formato, quality);
         switch (formato) {
-        case EncodeImageFormatPng: return platform::native::encodePicture(image, platform::native::PictureFormat::Png, quality);
-        case EncodeImageFormatJpeg: return platform::native::encodePicture(image, platform::native::PictureFormat::Jpeg, quality);
+        case EncodeImageFormatPng: return encodePicture(image, PictureFormat::Png, quality);
+        case EncodeImageFormatJpeg: return encodePicture(image, PictureFormat::Jpeg, quality);
         default:
             QNLog::Log(QStringLiteral("encodeImage: unknown picture format %1").arg(formato), QNLog::ALARM, kLogGroup);
             return std::nullopt;
