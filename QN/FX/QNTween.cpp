@@ -81,13 +81,4 @@ std::shared_ptr<QNTweenGroup> QNTween::Tween(const std::vector<platform::TweenTa
     return group;
 }
 
-std::shared_ptr<QNTweenGroup> QNTween::Tween(const std::vector<platform::TweenTarget*>& targets,
-                                             const QStringList& properties, const std::vector<double>& fromValues,
-                                             const std::vector<double>& toValues, int duration, int delay,
-                                             const QNTweenEndCallback& onEnd, bool play)
-{
-    return Tween(targets, properties, fromValues, toValues, duration, delay,
-                 std::vector<QNTweenEndCallback>{onEnd}, play);
-}
-
 }  // namespace QN

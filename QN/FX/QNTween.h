@@ -57,7 +57,8 @@ private:
 
 class QNTween {
 public:
-    // Returns the group, or null when targets or properties is empty or a
+    // `onEnd` holds one callback or several, run in order; empty functions
+    // are skipped. Returns the group, or null when targets or properties is empty or a
     // target is null. A property without a start value starts from the
     // target's present value; one without an end value is not animated.
     static std::shared_ptr<QNTweenGroup> Tween(const std::vector<platform::TweenTarget*>& targets,
@@ -65,11 +66,6 @@ public:
                                                const std::vector<double>& toValues, int duration = 1000,
                                                int delay = 0, const std::vector<QNTweenEndCallback>& onEnd = {},
                                                bool play = true);
-    // The same with one end callback.
-    static std::shared_ptr<QNTweenGroup> Tween(const std::vector<platform::TweenTarget*>& targets,
-                                               const QStringList& properties, const std::vector<double>& fromValues,
-                                               const std::vector<double>& toValues, int duration, int delay,
-                                               const QNTweenEndCallback& onEnd, bool play = true);
 };
 
 }  // namespace QN
