@@ -1,6 +1,6 @@
 #include "QN/FX/QNTween.h"
 
-#include "QN/Util/QNLog.h"
+#include "QN/Util/TraceFailures.h"
 #include "platform/Tweener.h"
 
 #include <optional>
@@ -44,13 +44,7 @@ void QNTweenGroup::finish()
     const auto callbacks = endCallbacks_;
     for (const QNTweenEndCallback& cb : callbacks) {
         if (isRealGuard(cb.owner) && cb.owner.expired()) continue;
-        try {
-            cb.fn();
-        } catch (const std::exception& e) {
-            QNLog::traceException(e);  // the other callbacks still run
-        } catch (...) {
-            QNLog::traceException(QStringLiteral("unknown exception"), QStringLiteral("(none)"));
-        }
+        traceFailures(cb.fn);  // the other callbacks still run
     }
 }
 

@@ -3,6 +3,7 @@
 #include "QN/Util/UT.h"
 
 #include "QN/Util/QNLog.h"
+#include "QN/Util/TraceFailures.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
 
@@ -12,18 +13,6 @@
 
 namespace QN {
 namespace {
-template <typename Fn>
-void logFailures(Fn&& fn)
-{
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        QNLog::traceException(e);
-    } catch (...) {
-        QNLog::traceException(QStringLiteral("unknown exception"), QStringLiteral("(none)"));
-    }
-}
-
 // One pending request of QNCallLater. The scheduled executor owns it; the
 // pending list only looks at it, so a runtime that drops its deferred calls
 // (reset) drops the request with them.
@@ -46,7 +35,7 @@ void pruneExpired()
 
 void runCallLater(const std::shared_ptr<CallLaterEntry>& entry)
 {
-    logFailures([&] {
+    traceFailures([&] {
         entry->frames -= 1;
         if (entry->frames > 0) {
             UT::Application()->callLater([entry](const QVariantList&) { runCallLater(entry); });
@@ -101,12 +90,12 @@ std::size_t UT::pendingCallLaterCount()
 void UT::RichiamaCallBack(const Callback& callback, const QVariant& callbackObj)
 {
     if (!callback) return;
-    logFailures([&] { callback(callbackObj); });
+    traceFailures([&] { callback(callbackObj); });
 }
 
 void UT::RichiamaCallBack(const std::vector<Callback>& callbacks, const QVariant& callbackObj)
 {
-    logFailures([&] {
+    traceFailures([&] {
         const bool isList = callbackObj.typeId() == QMetaType::QVariantList ||
                             callbackObj.typeId() == QMetaType::QStringList;
         const QVariantList list = isList ? callbackObj.toList() : QVariantList();
@@ -114,7 +103,7 @@ void UT::RichiamaCallBack(const std::vector<Callback>& callbacks, const QVariant
             if (!callbacks[i]) continue;  // not a function
             const auto index = static_cast<qsizetype>(i);
             const QVariant& arg = isList && list.size() > index ? list[index] : callbackObj;
-            logFailures([&] { callbacks[i](arg); });
+            traceFailures([&] { callbacks[i](arg); });
         }
     });
 }

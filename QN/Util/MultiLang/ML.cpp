@@ -1,6 +1,7 @@
 #include "QN/Util/MultiLang/ML.h"
 
 #include "QN/Util/QNLog.h"
+#include "QN/Util/TraceFailures.h"
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
 #include "platform/Lifetime.h"
@@ -90,18 +91,6 @@ QString argumentText(const QVariant& arg, int n)
     return arg.toString();
 }
 
-template <typename Fn>
-void logFailures(Fn&& fn)
-{
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        QNLog::traceException(e);
-    } catch (...) {
-        QNLog::traceException(QStringLiteral("unknown exception"), QStringLiteral("(none)"));
-    }
-}
-
 void translateProperties(LayoutElement& el)
 {
     if (!el.properties) {
@@ -111,7 +100,7 @@ void translateProperties(LayoutElement& el)
     }
     State& s = state();
     for (const QString& name : s.propertyNames) {
-        logFailures([&] {
+        traceFailures([&] {
             auto it = el.properties->find(name);
             if (it == el.properties->end() || !it->isValid() || it->isNull()) return;
             const QString original = it->toString();
@@ -133,7 +122,7 @@ void walk(std::vector<LayoutElement>& elements)
 {
     for (LayoutElement& el : elements) {
         if (el.kind == LayoutElement::Kind::DataGridColumn) continue;
-        logFailures([&] {
+        traceFailures([&] {
             if (!el.children.empty()) walk(el.children);
             else if (!el.gridColumns.empty()) walk(el.gridColumns);
         });
@@ -145,7 +134,7 @@ void walk(std::vector<LayoutElement>& elements)
 void ML::Init(const QString& app, const QString& lingua, const QString& modulo)
 {
     if (app.isEmpty()) return;
-    logFailures([&] {
+    traceFailures([&] {
         State& s = state();
         s.fileName = app + kFileSuffix;
         s.lingua = lingua;
@@ -199,7 +188,7 @@ void ML::setLingua(const QString& lingua) { state().lingua = lingua; }
 
 void ML::Traduci(LayoutElement& obj, const QString& nameSpace)
 {
-    logFailures([&] {
+    traceFailures([&] {
         state().namespacePath = nameSpace.split(QLatin1Char('.'), Qt::SkipEmptyParts);
         if (!state().document) return;
         walk(obj.children);
@@ -209,7 +198,7 @@ void ML::Traduci(LayoutElement& obj, const QString& nameSpace)
 QString ML::TraduciDiretto(const QString& id, const QString& prop)
 {
     QString result;
-    logFailures([&] {
+    traceFailures([&] {
         const State& s = state();
         if (!s.document || !consultsCatalogue()) return;
         QStringList path{s.modulo};
