@@ -32,7 +32,11 @@ class UT {
 public:
     static const RunningApplication* Application();
 
-    // Any value to a whole number (see UT.cpp for the reading rules).
+    // Any value to a whole number. Null, empty or blank text gives the
+    // default; otherwise the value's text is read: blanks, a sign, "0x" for
+    // hexadecimal (a leading 0 is not octal), digits up to the first that
+    // cannot continue ("12px" is 12, "3.9" is 3); no number gives 0. The value
+    // wraps modulo 2^32 into a signed int.
     static int toInt(const QVariant& value, int defaultValue = 0);
     // The decimal number at the start of the value's text, else the default.
     static double toFloat(const QVariant& value, double defaultValue = 0);

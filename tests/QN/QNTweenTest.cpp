@@ -1,4 +1,4 @@
-#include "FakeTweenTarget.h"
+#include "QN/FakeTweenTarget.h"
 #include "TestEnv.h"
 
 #include "QN/FX/QNTween.h"
