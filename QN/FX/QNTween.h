@@ -4,10 +4,11 @@
 // parallel group on the platform's tweening engine.
 //
 // The group runs `duration + 50` ms after its start delay; every property
-// animation inside it lasts `duration` ms. End callbacks run when the group
-// ends; one given with an owner guard is weak (skipped once the owner is gone,
-// never keeping it alive). A running group keeps itself alive; otherwise it
-// lives as long as the caller holds it.
+// animation inside it lasts `duration` ms, eased with the engine's default
+// easing. End callbacks run when the group ends; one given with an owner
+// guard is weak (skipped once the owner is gone, never keeping it alive). A
+// running group keeps itself alive; otherwise it lives as long as the caller
+// holds it.
 #include "platform/TweenTarget.h"
 
 #include <QStringList>
