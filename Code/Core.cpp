@@ -60,6 +60,16 @@ void runStep(const char* step, Fn&& fn)
     }
 }
 
+ViewTransition slideSuspendingWork(ViewTransition::Direction direction, ViewTransition::Mode mode)
+{
+    ViewTransition t;
+    t.kind = ViewTransition::Kind::Slide;
+    t.direction = direction;
+    t.mode = mode;
+    t.suspendBackgroundProcessing = true;
+    return t;
+}
+
 const platform::DeviceProfile& device() { return platform::DeviceProfile::current(); }
 
 }  // namespace
@@ -162,22 +172,12 @@ QString Core::CreateGuid() { return Guid::create(); }
 
 ViewTransition Core::getJumpTransiction()
 {
-    ViewTransition t;
-    t.kind = ViewTransition::Kind::Slide;
-    t.direction = ViewTransition::Direction::Up;
-    t.mode = ViewTransition::Mode::Cover;
-    t.suspendBackgroundProcessing = true;
-    return t;
+    return slideSuspendingWork(ViewTransition::Direction::Up, ViewTransition::Mode::Cover);
 }
 
 ViewTransition Core::getReturnTransiction()
 {
-    ViewTransition t;
-    t.kind = ViewTransition::Kind::Slide;
-    t.direction = ViewTransition::Direction::Down;
-    t.mode = ViewTransition::Mode::Uncover;
-    t.suspendBackgroundProcessing = true;
-    return t;
+    return slideSuspendingWork(ViewTransition::Direction::Down, ViewTransition::Mode::Uncover);
 }
 
 const Code::JpegEncoder& Core::JpegEncoder()
