@@ -74,15 +74,13 @@ def load_rig(path):
         else:
             rest_xy = _xy(_first(j, "rest", "restOffset", "offset"))
             angle = float(_first(j, "restAngle", "angle", default=0))
-        kind = str(_first(j, "kind", "type", default="")).lower()
+        if "handle" in j:
+            is_handle = bool(j["handle"])
+        else:
+            is_handle = "handle" in str(_first(j, "kind", "role", default="")).lower()
         joints.append(Joint(name, _first(j, "parent"), list(_first(j, "children", default=[]) or []),
-                            _xy(j["pivot"]), rest_xy, angle, kind == "handle"))
+                            _xy(j["pivot"]), rest_xy, angle, is_handle))
     by_name = {j.name: j for j in joints}
-    for j in joints:
-        if not j.children:
-            j.children = [k.name for k in joints if k.parent == j.name]
-        if not _first(raw[joints.index(j)], "kind", "type"):
-            j.is_handle = not j.children and j.name != "testa"
     return joints, by_name
 
 

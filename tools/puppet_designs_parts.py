@@ -193,7 +193,7 @@ class Context:
         self.r_fore = 0.135 * U * design["arm_w"]
         self.r_thigh = 0.19 * U * design["leg_w"]
         self.r_shin = 0.16 * U * design["leg_w"]
-        self.r_hand = 0.17 * U * design.get("hand_w", 1.0)
+        self.r_hand = 0.2 * U * design.get("hand_w", 1.0)
         self.shoe_h = 0.3 * U * design.get("shoe_w", 1.0)
 
 
@@ -1076,7 +1076,8 @@ def draw_head_covering_front(ctx, look, H, w):
 
 def draw_head(ctx, look, joint, expr="felice", hat=True):
     pen = ctx.pen
-    H = ctx.U
+    # cartoon heads are drawn a little larger than the neck-to-crown handle distance
+    H = ctx.U * look.get("head_scale", 1.18)
     w = look.get("face_w", 0.84) * H
     skin = look.get("face_skin") or look["skin"]
     s = draw_head_covering_back(ctx, look, H, w)

@@ -1,6 +1,6 @@
 // Renders every puppet clip in its rest pose into one PNG contact sheet.
 //
-//   puppet_sheet [--clips DIR] [--out FILE] [--cell PX] [--frame N] [--handles]
+//   puppet_sheet [--clips DIR] [--out FILE] [--cell PX] [--cols N] [--frame N] [--handles]
 //
 // The clip files are read as plain SVG: for each variant part only frame N
 // (default 1) is kept, and the handle instances are left out unless --handles
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "no puppet clips in " << clips << "\n";
         return 1;
     }
-    const int cols = 8;
+    const int cols = std::max(1, argValue(args, QStringLiteral("--cols"), QStringLiteral("8")).toInt());
     const int rows = (int(files.size()) + cols - 1) / cols;
     const int label = 22;
     QImage sheet(cols * cell, rows * (cell + label), QImage::Format_ARGB32);
@@ -94,7 +94,6 @@ int main(int argc, char** argv)
         if (svg.isValid()) {
             // fit the drawing's own bounds, not the viewBox
             QRectF bounds;
-            QImage probe(512, 512, QImage::Format_ARGB32);
             const QRectF vb = svg.viewBoxF();
             bounds = vb;
             const double s = std::min((cell - 12) / bounds.width(), (cell - 12) / bounds.height());
