@@ -55,7 +55,7 @@ DESIGNS = {
                     eyes="dot", mouth="smile", top="ball", top_col="#fbfbff", body="ball", sleeves="none",
                     arm_skin="#8e5b34", arm_w=0.45, bottom="bare", leg_skin="#fbfbff", leg_w=1.4, shoes="bare",
                     foot_skin="#fbfbff", gloves="#c0392b", hat="top", hat_col="#2b2118", hat_col2="#c0392b",
-                    emblem="scarf", emblem_col="#c0392b", neck=False, brows=False, variants=["testa"], hat_alt="beanie"),
+                    emblem="scarf", emblem_col="#c0392b", neck_col="#fbfbff", brows=False, variants=["testa"], hat_alt="beanie"),
     # -- Sport
     "basket": dict(skin=SKIN["deep"], hair="#1e1410", hair_style="shaved", top="tank", top_col="#e67e22", sleeves="none",
                    bottom="shorts", pants_col="#e67e22", socks="#ffffff", sock_stripe="#e67e22", shoes="sneaker",

@@ -1147,9 +1147,14 @@ def torso_outline(ctx, look, shoulders, hips):
         sr += ra * 0.5
     hgt = bottom - top
     if kind == "ball":
+        # a snowball: wide enough that every shoulder and hip lies well inside
         cx = (sl + sr + hl + hr) / 4
+        cy, ry = (top + bottom) / 2, hgt / 2 * 1.02
         rx = max(sr - sl, hr - hl) / 2 * 1.05
-        return ellipse_pts(cx, (top + bottom) / 2, rx, hgt / 2 * 1.02, 48)
+        for x, y in shoulders + hips:
+            room = 0.8 - ((y - cy) / ry) ** 2
+            rx = max(rx, abs(x - cx) / math.sqrt(max(room, 0.05)))
+        return ellipse_pts(cx, cy, rx, ry, 48)
     if kind == "box":
         return rounded_rect_pts(min(sl, hl), top, max(sr, hr), bottom, ra * 0.6)
     belly = look.get("belly", 0.0) * ctx.U
