@@ -332,14 +332,21 @@ def draw_peg_leg(ctx, look, joint, child):
 # Hands
 
 
-def draw_hand_shape(ctx, look, L, r, pose, prop, thumb=1):
-    """A cartoon hand along +x from the wrist; `thumb` is the side (+1/-1) of the thumb."""
+def draw_hand_shape(ctx, look, L, r, pose, prop, thumb=1, up=None):
+    """A cartoon hand along +x from the wrist; `thumb` is the side (+1/-1) of the thumb.
+
+    A held prop is drawn pointing along its own "up" (-thumb on y) and then
+    turned so that it stands up on screen (`up`: the screen's up in this frame)."""
     pen = ctx.pen
     col = look.get("gloves") or look["skin"]
     out = ""
     cx = max(L * 0.5, r * 0.9)
     if prop:
-        out += draw_prop(ctx, look, prop, cx, r, thumb)
+        art = draw_prop(ctx, look, prop, cx, r, thumb)
+        if up is not None:
+            turn = math.atan2(up[1], up[0]) - math.atan2(-thumb, 0)
+            art = group("translate(%s,0) rotate(%s) translate(%s,0)" % (n2(cx), n3(math.degrees(turn)), n2(-cx)), art)
+        out += art
     if pose == "open":
         palm = ellipse_pts(cx, 0, max(L * 0.55, r * 1.05), r * 0.95)
         thumb_pts = capsule_pts(0, r * 0.95, r * 0.32, r * 0.28)
@@ -371,11 +378,14 @@ def _place(pts, x, y, a):
 
 
 def draw_hand(ctx, look, joint, child, pose, prop, length=None, direction=None, thumb_in=1):
-    tr, L, flip, _ = segment(ctx, joint, child, length, direction)
+    tr, L, flip, a = segment(ctx, joint, child, length, direction)
     thumb = -thumb_in if flip else thumb_in
     r = ctx.r_hand
     L = min(max(L, r * 1.4), r * 3.2)
-    return group(tr, draw_hand_shape(ctx, look, L * 0.8, r, pose, prop, thumb))
+    up = _rot(_rot((0.0, -1.0), -joint.rot), -a)
+    if flip:
+        up = (up[0], -up[1])
+    return group(tr, draw_hand_shape(ctx, look, L * 0.8, r, pose, prop, thumb, up))
 
 
 # --------------------------------------------------------------------------
