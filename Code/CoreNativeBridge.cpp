@@ -1,17 +1,13 @@
 #include "Code/CoreNativeBridge.h"
 
-#include "platform/Diagnostics.h"
+#include "QN/NativeQuenterra.h"
 
 namespace Code {
 
 std::shared_ptr<QN::NativeQuenterra> createNativeQuenterra()
 {
-    // BRIDGE WIRING: replace the body with
-    //     return std::make_shared<QN::NativeQuenterra>();
-    // once QN::NativeQuenterra exists. Until then no native extension is
-    // reachable, as on a computer.
-    throw platform::Error(QStringLiteral("The native extension QN.NativeQuenterra is not available"),
-                          QStringLiteral("Code::createNativeQuenterra"));
+    // Throws (and Core logs) when no extension is registered for the bridge's id.
+    return std::make_shared<QN::NativeQuenterra>();
 }
 
 }  // namespace Code

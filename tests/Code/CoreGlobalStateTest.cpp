@@ -1,3 +1,6 @@
+#include "QN/NativeQuenterra.h"
+#include "platform/native/ExtensionRegistry.h"
+#include "platform/native/RecordingExtension.h"
 #include "Code/CoreGuid.h"
 #include "Code/VLEvent.h"
 #include "CoreTestEnv.h"
@@ -176,7 +179,18 @@ class CoreNativeBridgeTest : public CoreTestEnv {};
 
 TEST_F(CoreNativeBridgeTest, WithoutTheExtensionEveryReadIsNullAndLogged)
 {
+    platform::native::ExtensionRegistry::unregisterExtension(QN::NativeQuenterra::EXTENSION_ID);
     EXPECT_EQ(Core::nativeQuenterra(), nullptr);
     EXPECT_EQ(Core::nativeQuenterra(), nullptr);
-    EXPECT_EQ(logCount(QStringLiteral("QN.NativeQuenterra is not available")), 2);
+    EXPECT_EQ(logCount(QStringLiteral("No native extension is registered for \"QN.NativeQuenterra\"")), 2);
+}
+
+TEST_F(CoreNativeBridgeTest, WithTheExtensionEveryReadGivesTheSameBridge)
+{
+    auto extension = platform::native::RecordingExtension::install(QN::NativeQuenterra::EXTENSION_ID);
+    QN::NativeQuenterra* first = Core::nativeQuenterra();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Core::nativeQuenterra(), first);
+    EXPECT_EQ(extension->contextsMade(), 1);
+    extension->uninstall();
 }
