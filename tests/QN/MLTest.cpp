@@ -132,7 +132,9 @@ TEST_F(MLTest, MissingFileGivesOneErrorEntryAndDefaultsForever)
 {
     LogCapture log;
     load(QStringLiteral("absent"), QStringLiteral("en_uk"));
+    EXPECT_FALSE(ML::LoadFailed());  // still loading until the next frame
     rt().advanceFrames(5);
+    EXPECT_TRUE(ML::LoadFailed());
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_EQ(log.entries[0].level, QN::QNLog::ERRORE);
     EXPECT_TRUE(log.entries[0].message.contains(QStringLiteral("absent.QNLang.xml")));
@@ -152,6 +154,7 @@ TEST_F(MLTest, MalformedFileGivesOneExceptionEntry)
     EXPECT_EQ(log.entries[0].level, QN::QNLog::EXCEPTION);
     EXPECT_TRUE(log.entries[0].message.contains(QStringLiteral(" Stack trace: ")));
     EXPECT_FALSE(ML::IsXMLLoaded());
+    EXPECT_TRUE(ML::LoadFailed());
     EXPECT_EQ(ML::Msg(108, QStringLiteral("Ciao")), QStringLiteral("Ciao"));
 }
 

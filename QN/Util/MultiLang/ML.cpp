@@ -29,6 +29,7 @@ struct State {
     QStringList namespacePath;
     QStringList propertyNames;
     std::optional<QDomDocument> document;
+    bool loadFailed = false;  // the last load ended without a document
     platform::Lifetime pendingLoad;  // expired to cancel a load not yet run
 };
 
@@ -68,6 +69,7 @@ void loadCatalogue(const QString& fileName)
     if (file.open(QIODevice::ReadOnly)) content = file.readAll();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
         QNLog::Log(path + QStringLiteral(": ") + file.errorString(), QNLog::ERRORE);
+        state().loadFailed = true;
         return;
     }
     QDomDocument doc;
@@ -79,6 +81,7 @@ void loadCatalogue(const QString& fileName)
                                   .arg(line)
                                   .arg(column),
                               QStringLiteral("ML catalogue load"));
+        state().loadFailed = true;
         return;
     }
     state().document = std::move(doc);
@@ -142,6 +145,7 @@ void ML::Init(const QString& app, const QString& lingua, const QString& modulo)
         s.propertyNames = {QStringLiteral("label"),  QStringLiteral("text"),        QStringLiteral("Titolo"),
                            QStringLiteral("toolTip"), QStringLiteral("prompt"),     QStringLiteral("DescDefault"),
                            QStringLiteral("title")};
+        s.loadFailed = false;
         s.pendingLoad.expire();  // a later Init replaces a load not yet run
         platform::Runtime::instance().callLater([fileName = s.fileName] { loadCatalogue(fileName); },
                                                 s.pendingLoad.weak());
@@ -149,6 +153,8 @@ void ML::Init(const QString& app, const QString& lingua, const QString& modulo)
 }
 
 bool ML::IsXMLLoaded() { return state().document.has_value(); }
+
+bool ML::LoadFailed() { return state().loadFailed; }
 
 QString ML::Msg(int id, const QString& messaggio, const QVariantList& args)
 {

@@ -29,6 +29,9 @@ public:
     static void Init(const QString& app = QString(), const QString& lingua = QStringLiteral("en_uk"),
                      const QString& modulo = QString());
     static bool IsXMLLoaded();
+    // True once a load has ended without a catalogue (missing or malformed
+    // file): start-up then goes on with the built-in texts.
+    static bool LoadFailed();
 
     static QString Msg(int id, const QString& messaggio, const QVariantList& args = {});
 
