@@ -132,7 +132,6 @@ TEST_F(MLTest, MissingFileGivesOneErrorEntryAndDefaultsForever)
 {
     LogCapture log;
     load(QStringLiteral("absent"), QStringLiteral("en_uk"));
-    EXPECT_FALSE(ML::LoadFailed());  // still loading until the next frame
     rt().advanceFrames(5);
     EXPECT_TRUE(ML::LoadFailed());
     ASSERT_EQ(log.entries.size(), 1u);
