@@ -1,11 +1,13 @@
-// The chain solver behind dragging and moving: cyclic coordinate descent.
-// Each pass turns every joint of the chain, nearest the effector first, so
-// that the effector points at the target as seen from that joint, clamped to
-// the joint's limit along the way it turns. Every such turn brings the
-// effector closer (distance falls monotonically towards the joint's best
-// angle), so the solver cannot oscillate. A target at the right distance
-// from the effector's parent is reached by the very first turn, which makes
-// a restore walk in pre-order exact.
+// The chain solver behind dragging and moving. Two kinds of step, each kept
+// only when it brings the effector closer, so the solver never oscillates:
+// - a damped Gauss-Newton step turning all joints of the chain at once, which
+//   converges fast near the goal (cyclic descent alone crawls there);
+// - a cyclic-descent pass, which turns each joint, nearest the effector first,
+//   to point the effector at the target as seen from that joint. Every such
+//   turn brings the effector closer, and it copes with poses far from the goal.
+// Every turn is clamped to the joint's limit along the way it turns. A target
+// at the right distance from the effector's parent is reached by the first
+// turn, which makes a restore walk in pre-order exact.
 #include "platform/ik/Rig.h"
 
 #include <cmath>
@@ -17,6 +19,7 @@ namespace {
 constexpr int kMaxPasses = 48;
 constexpr double kMinTurn = 1e-13;        // radians; smaller turns are noise
 constexpr double kMinImprovement = 1e-6;  // units; less leaves the pose still
+constexpr int kMaxNewtonLinks = 16;
 
 }  // namespace
 
@@ -62,8 +65,45 @@ bool Rig::solve(Joint& effector, double localX, double localY, bool turnEffector
         broughtIntoRange = true;
     }
 
+    // One damped Gauss-Newton step; undone (and false) unless it gets closer.
+    // A turn dθ of link k moves the effector by dθ * (-(ey - ky), ex - kx).
+    double turns[kMaxNewtonLinks];
+    auto newtonStep = [&](double distanceBefore) {
+        if (n > kMaxNewtonLinks) return false;
+        const double rx = tx - ex, ry = ty - ey;
+        double a11 = 0, a12 = 0, a22 = 0;
+        for (int k = 0; k < n; ++k) {
+            const double jx = -(ey - chain_[k].y), jy = ex - chain_[k].x;
+            a11 += jx * jx;
+            a12 += jx * jy;
+            a22 += jy * jy;
+        }
+        const double damping = 1e-6 * (a11 + a22) + 1e-18;
+        a11 += damping;
+        a22 += damping;
+        const double det = a11 * a22 - a12 * a12;
+        if (!(det > 0)) return false;
+        const double wx = (a22 * rx - a12 * ry) / det, wy = (a11 * ry - a12 * rx) / det;
+        for (int k = 0; k < n; ++k) {
+            const double jx = -(ey - chain_[k].y), jy = ex - chain_[k].x;
+            turns[k] = jx * wx + jy * wy;
+        }
+        // Farthest first: each turn carries the nearer links before they turn.
+        for (int k = n - 1; k >= 0; --k) {
+            turns[k] = limitedTurn(*chain_[k].joint, wrapSigned(turns[k]));
+            turnLink(k, turns[k]);
+        }
+        if (std::hypot(tx - ex, ty - ey) < distanceBefore) return true;
+        for (int k = 0; k < n; ++k) turnLink(k, -turns[k]);
+        return false;
+    };
+
     double distance = std::hypot(tx - ex, ty - ey);
     for (int pass = 0; pass < kMaxPasses && distance > kReachTolerance; ++pass) {
+        if (newtonStep(distance)) {
+            distance = std::hypot(tx - ex, ty - ey);
+            continue;
+        }
         double largestTurn = 0;
         for (int k = 0; k < n; ++k) {
             const Link& l = chain_[k];
