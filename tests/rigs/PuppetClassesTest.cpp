@@ -27,25 +27,6 @@ int handleCount(const Rig& rig)
     return n;
 }
 
-// Every joint that obeys a limit lies on its arc (a joint that rests a hair
-// outside and has not moved keeps its drawn angle).
-void expectLimitsKept(const Rig& rig, const std::vector<double>& restRotations, const QString& what)
-{
-    for (int i = 0; i < rig.jointCount(); ++i) {
-        const Joint& j = *rig.jointAt(i);
-        if (j.rotation() == restRotations[i]) continue;
-        EXPECT_TRUE(j.withinLimits(1e-9)) << what.toStdString() << ": " << j.part().toStdString() << " at "
-                                          << degreesOf(j.rotation());
-    }
-}
-
-std::vector<double> rotationsOf(const Rig& rig)
-{
-    std::vector<double> out;
-    for (int i = 0; i < rig.jointCount(); ++i) out.push_back(rig.jointAt(i)->rotation());
-    return out;
-}
-
 TEST(PuppetClasses, TheCatalogueHoldsFiftySixClassesAllWithData)
 {
     EXPECT_EQ(rigs::builtInPuppetClasses().size(), 56u);
