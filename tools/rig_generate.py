@@ -171,6 +171,8 @@ def build(c):
         return 'ikNode_%d' % counter[0]
 
     def rotation(kind, side):
+        if kind == 'torso':
+            return 'off', 0.0, 0.0, None
         lim = limits.get(kind)
         if isinstance(lim, dict):
             lim = lim[side]

@@ -1,0 +1,54 @@
+#include "rigs/RigCatalogue.h"
+
+#include "platform/AppPaths.h"
+#include "platform/Diagnostics.h"
+#include "rigs/PuppetClasses.h"
+
+#include <QDir>
+
+namespace rigs {
+
+const RigCatalogue& RigCatalogue::builtIn()
+{
+    static const RigCatalogue catalogue(platform::AppPaths::inAppDir(QStringLiteral("rigs/data")));
+    return catalogue;
+}
+
+RigCatalogue::RigCatalogue(const QString& dataDir)
+{
+    const QDir dir(dataDir);
+    const auto& classes = builtInPuppetClasses();
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        const PuppetClass& c = classes[i];
+        try {
+            RigData data = readRigFile(dir.filePath(c.className + QStringLiteral(".json")));
+            if (data.className != c.className || data.category != c.category
+                || data.catalogueIndex != static_cast<int>(i))
+                throw platform::Error(QStringLiteral("rig file of %1 names %2, category \"%3\", position %4; "
+                                                     "expected category \"%5\", position %6")
+                                          .arg(c.className, data.className, data.category)
+                                          .arg(data.catalogueIndex)
+                                          .arg(c.category)
+                                          .arg(i));
+            names_ << c.className;
+            data_.insert(c.className, std::move(data));
+        } catch (const platform::Error& e) {
+            platform::reportError(e.message() + QStringLiteral("; puppet class %1 is unavailable").arg(c.className));
+        }
+    }
+}
+
+const RigData* RigCatalogue::find(const QString& className) const
+{
+    const auto it = data_.constFind(className);
+    return it == data_.constEnd() ? nullptr : &it.value();
+}
+
+const RigData& RigCatalogue::require(const QString& className) const
+{
+    if (const RigData* d = find(className)) return *d;
+    throw platform::Error(QStringLiteral("no puppet class named \"%1\"").arg(className),
+                          QStringLiteral("rigs::RigCatalogue::require"));
+}
+
+}  // namespace rigs
