@@ -66,8 +66,9 @@ public:
     // setting it changes the scale.
     double width() const;
     double height() const;
-    void setWidth(double w);
-    void setHeight(double h);
+    // Text fields override these to size their box instead.
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     // Appearance ---------------------------------------------------------
     double alpha() const { return alpha_; }
