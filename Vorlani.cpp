@@ -1,10 +1,12 @@
 #include "Vorlani.h"
 
 #include "platform/AppPaths.h"
+#include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
+#include "platform/host/HostWindow.h"
+#include "platform/text/FontLibrary.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int Vorlani::run(int argc, char** argv)
 {
@@ -12,14 +14,20 @@ int Vorlani::run(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("vorlani"));
     QApplication::setApplicationVersion(QStringLiteral(VORLANI_VERSION));
     platform::AppPaths::configure(QApplication::arguments());
+    platform::DeviceProfile::setCurrent(platform::DeviceProfile::fromArguments(QApplication::arguments()));
+    platform::FontLibrary::ensureRegistered();
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Vorlani"));
-    window.resize(768 / 2, 1024 / 2);
-    window.show();
-
-    platform::Runtime::instance().startRealClock();
-    const int code = QApplication::exec();
-    platform::Runtime::instance().stopRealClock();
+    const QSize screen = platform::DeviceProfile::current().screenPixels;
+    auto stage = platform::Stage::create(screen.width(), screen.height());
+    int code = 0;
+    {
+        platform::HostWindow window(stage);
+        window.setWindowTitle(QStringLiteral("Vorlani"));
+        window.show();
+        platform::Runtime::instance().startRealClock();
+        code = QApplication::exec();
+        platform::Runtime::instance().stopRealClock();
+    }
+    stage->removeChildren();
     return code;
 }

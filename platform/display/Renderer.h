@@ -1,0 +1,30 @@
+#pragma once
+// Draws display trees with QPainter. Colour transforms (node alpha included)
+// are concatenated down the tree and applied to each leaf's colours, so no
+// off-screen pass is needed; only masked nodes use one.
+#include "platform/display/ColorTransform.h"
+
+#include <QTransform>
+
+class QPainter;
+class QImage;
+
+namespace platform {
+
+class DisplayObject;
+
+class Renderer {
+public:
+    // Draws `node` as a draw source: its children with their transforms but
+    // not its own transform, alpha, colour transform or visibility.
+    static void drawContent(QPainter& painter, const DisplayObject& node, const QTransform& matrix,
+                            const ColorTransform& ct, bool smoothing);
+    // Draws `node` as it shows in its parent's coordinates mapped by `matrix`
+    // (nothing when hidden): the stage and previews.
+    static void drawNode(QPainter& painter, const DisplayObject& node, const QTransform& matrix, bool smoothing);
+    // A picture of `node` as it shows on screen, cropped to its bounds in
+    // root coordinates (or the stage's size for a stage).
+    static QImage snapshot(const DisplayObject& node);
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// The app's window on a computer: shows the stage one to one in real pixels,
+// repaints on frame ticks only when the display list changed, and turns Qt's
+// mouse, wheel, touch and key input into stage input (Escape is the back
+// key). Resizing the window resizes the stage; the stage's orientation
+// request swaps the window's sides.
+#include "platform/Lifetime.h"
+#include "platform/input/Stage.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+class HostWindow : public QWidget {
+public:
+    // The window takes the device profile's screen size.
+    explicit HostWindow(StagePtr stage, QWidget* parent = nullptr);
+    ~HostWindow() override;
+
+    const StagePtr& stage() const { return stage_; }
+    int paintCount() const { return paints_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    bool event(QEvent*) override;
+
+private:
+    QPointF toStage(QPointF widgetPos) const;
+    void frameTick();
+
+    StagePtr stage_;
+    QImage backBuffer_;
+    std::uint64_t paintedChange_ = 0;
+    int paints_ = 0;
+    int wheelRemainder_ = 0;
+    Lifetime lifetime_;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/pictures/PictureLoader.h"
+
+#include "platform/AppPaths.h"
+#include "platform/Diagnostics.h"
+#include "platform/Runtime.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace platform {
+
+PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason)
+{
+    const QString full = QDir::isAbsolutePath(path) ? path : AppPaths::inAppDir(path);
+    auto fail = [&](const QString& why) -> PixelBufferPtr {
+        if (reason) *reason = QStringLiteral("Picture %1: %2").arg(full, why);
+        return nullptr;
+    };
+    if (!QFileInfo(full).isFile()) return fail(QStringLiteral("no such file"));
+    QImageReader reader(full);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (!reader.canRead()) return fail(QStringLiteral("not a picture (%1)").arg(reader.errorString()));
+    if (size.isValid() && static_cast<std::int64_t>(size.width()) * size.height() > PixelBuffer::kMaxPixels)
+        return fail(QStringLiteral("%1 x %2 pixels exceed the limit of %3")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(PixelBuffer::kMaxPixels));
+    const QImage image = reader.read();
+    if (image.isNull()) return fail(QStringLiteral("cannot decode (%1)").arg(reader.errorString()));
+    auto buffer = PixelBuffer::fromImage(image);
+    if (!buffer) return fail(QStringLiteral("cannot hold the picture"));
+    return buffer;
+}
+
+void PictureLoader::load(const QString& path, Done done, Failed failed, std::weak_ptr<const void> guard)
+{
+    Runtime::instance().callLater(
+        [path, done = std::move(done), failed = std::move(failed)] {
+            QString reason;
+            PixelBufferPtr buffer = loadNow(path, &reason);
+            if (buffer) {
+                if (done) done(buffer);
+                return;
+            }
+            reportError(reason);
+            if (failed) failed(reason);
+        },
+        std::move(guard));
+}
+
+}  // namespace platform

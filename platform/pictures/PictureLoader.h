@@ -1,0 +1,25 @@
+#pragma once
+// Loads JPEG and PNG pictures by path. The result always arrives on a later
+// frame, on the app thread, so a listener set up after the call still hears
+// it. Pictures above PixelBuffer::kMaxPixels are refused before decoding.
+#include "platform/display/PixelBuffer.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class PictureLoader {
+public:
+    using Done = std::function<void(PixelBufferPtr)>;
+    using Failed = std::function<void(const QString& reason)>;
+
+    // `path` absolute or relative to the application directory. Exactly one
+    // of the callbacks runs (unless `guard` expired); failures are also reported.
+    static void load(const QString& path, Done done, Failed failed = {}, std::weak_ptr<const void> guard = {});
+    // The same work at once: null and `reason` on failure.
+    static PixelBufferPtr loadNow(const QString& path, QString* reason = nullptr);
+};
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#include "TestEnv.h"
+
+#include "PixelCheck.h"
+#include "platform/display/Shape.h"
+#include "platform/host/HostWindow.h"
+#include "platform/pictures/PictureEncoder.h"
+#include "platform/pictures/PictureLoader.h"
+
+#include "platform/DeviceProfile.h"
+
+#include <QCoreApplication>
+#include <QImage>
+
+using namespace platform;
+
+class PictureTest : public FreshEnvTest {
+protected:
+    void SetUp() override
+    {
+        FreshEnvTest::SetUp();
+        setDiagnosticSink([this](const QString& m) { reports << m; });
+    }
+    void TearDown() override
+    {
+        setDiagnosticSink({});
+        FreshEnvTest::TearDown();
+    }
+    QStringList reports;
+};
+
+TEST_F(PictureTest, JpegIsWhiteWhereTransparent)
+{
+    auto b = PixelBuffer::create(32, 16, true, 0x00FFFFFF);
+    b->fillRect(QRect(0, 0, 16, 16), 0x80000000);  // half-transparent black on the left
+    // A transparent black area must come out white too.
+    b->fillRect(QRect(24, 0, 8, 16), 0x00000000);
+    const QByteArray bytes = PictureEncoder::jpeg(*b, 90);
+    ASSERT_FALSE(bytes.isEmpty());
+    const QImage back = QImage::fromData(bytes, "JPEG");
+    ASSERT_FALSE(back.isNull());
+    auto decoded = PixelBuffer::fromImage(back);
+    EXPECT_TRUE(pixelNear(*decoded, 20, 8, 0xFFFFFFFF, 3, "jpeg-white"));
+    EXPECT_TRUE(pixelNear(*decoded, 28, 8, 0xFFFFFFFF, 3, "jpeg-white"));
+    EXPECT_TRUE(pixelNear(*decoded, 6, 8, 0xFF7F7F7F, 4, "jpeg-white"));
+}
+
+TEST_F(PictureTest, PngKeepsAlphaAndLoadsBackLater)
+{
+    auto b = PixelBuffer::create(8, 8, true, 0x00FFFFFF);
+    b->fillRect(QRect(0, 0, 4, 8), 0x80FF0000);
+    const QString path = tempPath("face.png");
+    ASSERT_TRUE(PictureEncoder::writeFile(path, PictureEncoder::png(*b)));
+
+    PixelBufferPtr loaded;
+    PictureLoader::load(path, [&](PixelBufferPtr p) { loaded = p; });
+    EXPECT_FALSE(loaded);  // never inside the call
+    rt().advanceFrames(1);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(pixelNear(*loaded, 1, 1, 0x80FF0000, 1, "png-alpha"));
+    EXPECT_TRUE(pixelNear(*loaded, 6, 1, 0x00FFFFFF, 0, "png-alpha"));
+}
+
+TEST_F(PictureTest, BadPicturesFailWithAReport)
+{
+    const QString cases[] = {
+        tempPath("missing.jpg"),
+        QStringLiteral(VORLANI_TEST_DATA_DIR "/pictures/not_a_picture.png"),
+        QStringLiteral(VORLANI_TEST_DATA_DIR "/pictures/oversized_5000x5000.png"),
+    };
+    for (const QString& path : cases) {
+        reports.clear();
+        bool ok = false;
+        QString why;
+        PictureLoader::load(path, [&](PixelBufferPtr) { ok = true; }, [&](const QString& r) { why = r; });
+        rt().advanceFrames(1);
+        EXPECT_FALSE(ok) << path.toStdString();
+        EXPECT_FALSE(why.isEmpty()) << path.toStdString();
+        EXPECT_EQ(reports.size(), 1) << path.toStdString();
+        if (path.contains("oversized")) {
+            EXPECT_TRUE(why.contains("exceed")) << why.toStdString();
+        }
+    }
+}
+
+TEST_F(PictureTest, HostWindowRepaintsOnlyAfterChanges)
+{
+    DeviceProfile::setCurrent(DeviceProfile::fromArguments({"app", "--screen", "200x300"}));
+    auto stage = Stage::create(10, 10);
+    HostWindow window(stage);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stage->stageWidth(), 200);
+    EXPECT_EQ(stage->stageHeight(), 300);
+    QImage first = window.grab().toImage();
+    const int paints = window.paintCount();
+    rt().advanceFrames(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.paintCount(), paints);  // nothing changed, nothing painted
+
+    auto dot = Shape::create();
+    dot->graphics().beginFill(0xFF0000);
+    dot->graphics().drawRect(0, 0, 20, 20);
+    stage->addChild(dot);
+    rt().advanceFrames(1);
+    QCoreApplication::processEvents();
+    EXPECT_GT(window.paintCount(), paints);
+    EXPECT_EQ(first.pixelColor(5, 5), QColor(Qt::white));
+
+    int resizes = 0;
+    stage->addEventListener(StageResizeEvent::RESIZE, [&](Event&) { ++resizes; });
+    stage->requestOrientation(Stage::Orientation::Landscape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stage->stageWidth(), 300);
+    EXPECT_EQ(stage->stageHeight(), 200);
+    EXPECT_EQ(resizes, 1);
+    DeviceProfile::setCurrent(DeviceProfile::fromArguments({"app"}));
+}
