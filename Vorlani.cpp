@@ -1,12 +1,19 @@
 #include "Vorlani.h"
 
+#include "Code/AppStartupHooks.h"
+#include "Code/Core.h"
+#include "Code/StageScreenHost.h"
+#include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
+#include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
 #include "platform/host/HostWindow.h"
+#include "platform/native/ComputerNativeQuenterra.h"
 #include "platform/text/FontLibrary.h"
 
 #include <QApplication>
+#include <memory>
 
 int Vorlani::run(int argc, char** argv)
 {
@@ -16,17 +23,27 @@ int Vorlani::run(int argc, char** argv)
     platform::AppPaths::configure(QApplication::arguments());
     platform::DeviceProfile::setCurrent(platform::DeviceProfile::fromArguments(QApplication::arguments()));
     platform::FontLibrary::ensureRegistered();
+    // Failures the platform layer survives go to the app's log.
+    platform::setDiagnosticSink([](const QString& message) { QN::QNLog::Log(message, QN::QNLog::ERRORE); });
+    // On a computer the native half of the extension is our stand-in.
+    platform::native::ComputerNativeQuenterra::registerAsExtension();
 
     const QSize screen = platform::DeviceProfile::current().screenPixels;
     auto stage = platform::Stage::create(screen.width(), screen.height());
+    Code::StageScreenHost screenHost(stage);
+    std::unique_ptr<Code::Core> core;
     int code = 0;
     {
         platform::HostWindow window(stage);
         window.setWindowTitle(QStringLiteral("Vorlani"));
         window.show();
-        platform::Runtime::instance().startRealClock();
+        platform::Runtime& runtime = platform::Runtime::instance();
+        // The application is complete once its window is up: Core comes next.
+        runtime.callLater([&] { core = std::make_unique<Code::Core>(screenHost, Code::appStartupHooks()); });
+        runtime.startRealClock();
         code = QApplication::exec();
-        platform::Runtime::instance().stopRealClock();
+        runtime.stopRealClock();
+        core.reset();
     }
     stage->removeChildren();
     return code;

@@ -1,0 +1,24 @@
+#include "Code/AppStartupHooks.h"
+
+#include "QN/Util/MultiLang/ML.h"
+#include "platform/Tweener.h"
+
+#include <QEasingCurve>
+
+namespace Code {
+
+StartupHooks appStartupHooks()
+{
+    StartupHooks hooks;
+    hooks.initCatalogue = [](const QString& appName, const QString& language) {
+        QN::ML::Init(appName, language);
+    };
+    hooks.catalogueState = [] {
+        if (QN::ML::IsXMLLoaded()) return CatalogueState::Loaded;
+        return QN::ML::LoadFailed() ? CatalogueState::Failed : CatalogueState::Loading;
+    };
+    hooks.setDefaultEase = [] { platform::Tweener::setDefaultEase(QEasingCurve(QEasingCurve::InOutQuad)); };
+    return hooks;
+}
+
+}  // namespace Code
