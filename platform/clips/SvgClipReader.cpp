@@ -34,6 +34,19 @@ QString href(const QDomElement& e)
     return h;
 }
 
+// Bounding-box gradients drawn by Qt are far slower than user-space ones, so
+// they are placed in user space once, on the outline they fill.
+QBrush inUserSpace(const QBrush& brush, const QRectF& box)
+{
+    const QGradient* g = brush.gradient();
+    if (!g || g->coordinateMode() != QGradient::ObjectBoundingMode) return brush;
+    QGradient copy = *g;
+    copy.setCoordinateMode(QGradient::LogicalMode);
+    QBrush out(copy);
+    out.setTransform(brush.transform() * QTransform(box.width(), 0, 0, box.height(), box.x(), box.y()));
+    return out;
+}
+
 class Reader {
 public:
     Reader(QString baseDir, QString source) : baseDir_(std::move(baseDir)), source_(std::move(source)) {}
@@ -196,7 +209,7 @@ private:
         path.setFillRule(style.fillRule);
         VectorPath vp;
         vp.path = m.map(path);
-        vp.fill = paint(e, style.fill, style.fillOpacity * op, m);
+        vp.fill = inUserSpace(paint(e, style.fill, style.fillOpacity * op, m), vp.path.boundingRect());
         if (tag == u"line" || tag == u"polyline") {
             // Open outlines are filled too in SVG, except a single line.
             if (tag == u"line") vp.fill = Qt::NoBrush;
@@ -204,9 +217,10 @@ private:
         const QBrush strokeBrush = paint(e, style.stroke, style.strokeOpacity * op, m);
         if (strokeBrush.style() != Qt::NoBrush && style.strokeWidth > 0) {
             const double scale = std::sqrt(std::abs(m.determinant()));
-            QPen pen(strokeBrush, style.strokeWidth * scale, Qt::SolidLine, style.cap, style.join);
+            QPen pen(inUserSpace(strokeBrush, vp.path.boundingRect()), style.strokeWidth * scale, Qt::SolidLine, style.cap, style.join);
             pen.setMiterLimit(style.miterLimit);
             vp.stroke = pen;
+            vp.prepareStrokeOutline();
         }
         if (vp.hasFill() || vp.hasStroke()) c.run.push_back(std::move(vp));
     }

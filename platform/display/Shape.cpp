@@ -19,6 +19,11 @@ void paintPaths(QPainter& painter, const std::vector<VectorPath>& paths, const C
         // A fully transparent fill is a hit area only.
         const bool fillShows = fill.style() != Qt::NoBrush && (fill.gradient() || fill.color().alpha() > 0);
         if (!fillShows && !p.hasStroke()) continue;
+        if (!p.strokeOutline.isEmpty()) {
+            if (fillShows) painter.fillPath(p.path, fill);
+            painter.fillPath(p.strokeOutline, ct.apply(p.stroke.brush()));
+            continue;
+        }
         painter.setBrush(fillShows ? fill : QBrush(Qt::NoBrush));
         painter.setPen(ct.apply(p.stroke));
         painter.drawPath(p.path);

@@ -29,10 +29,18 @@ QRectF VectorPath::bounds(const QTransform& m, bool withStrokes) const
     return r;
 }
 
+void VectorPath::prepareStrokeOutline()
+{
+    if (!hasStroke() || nonScalingStroke || stroke.isCosmetic()) return;
+    QPainterPathStroker stroker(stroke);
+    strokeOutline = stroker.createStroke(path);
+}
+
 bool VectorPath::contains(const QPointF& local, double pixelsPerUnit) const
 {
     if (hasFill() && path.contains(local)) return true;
     if (!hasStroke()) return false;
+    if (!strokeOutline.isEmpty()) return strokeOutline.contains(local);
     QPainterPathStroker stroker(stroke);
     double width = stroke.widthF();
     if (nonScalingStroke && pixelsPerUnit > 0) width /= pixelsPerUnit;

@@ -16,6 +16,12 @@ struct VectorPath {
     QPen stroke = Qt::NoPen;
     // The stroke keeps its width in screen pixels whatever the scale.
     bool nonScalingStroke = false;
+    // The stroke as a filled outline, made once for static art: filling it
+    // is much cheaper than stroking on every paint.
+    QPainterPath strokeOutline;
+
+    // Makes strokeOutline for a scaling stroke (no effect otherwise).
+    void prepareStrokeOutline();
 
     bool hasFill() const { return fill.style() != Qt::NoBrush; }
     bool hasStroke() const { return stroke.style() != Qt::NoPen; }
