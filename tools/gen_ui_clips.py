@@ -205,7 +205,7 @@ def mini_balloon(s, kind, cx, cy):
         shapes.append(("path", f'd="{cloud_path(CLOUD[0] * k * 0.92, CLOUD[1] * k * 0.92)}" transform="translate({num(cx)} {num(cy - 3)})"'))
     elif kind == 3:
         shapes.append(("polygon", f'points="{pts([(cx + 2, cy + 4), (cx + 15, cy + 20), (cx + 11, cy + 2)])}"'))
-        shapes.append(("polygon", f'points="{pts(burst_points(BURST[0] * k * 0.9, BURST[1] * k * 0.9, 0.45, n=11))}" '
+        shapes.append(("polygon", f'points="{pts(burst_points(BURST[0] * k * 0.82, BURST[1] * k * 0.82, 0.42, n=11))}" '
                                   f'transform="translate({num(cx)} {num(cy - 2)})"'))
     else:
         w, h = CAPTION_BOX[0] * k * 0.95, CAPTION_BOX[1] * k * 0.95
