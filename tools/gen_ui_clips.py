@@ -187,6 +187,11 @@ TEXT_WELL = (18, 70, 414, 114)
 TEXT_BOX = (26, 78, 398, 98)  # where the code lays its editable text area
 
 
+def panel_fill(s):
+    """Large panels take a gentler shade than small shapes: a plain darkening would look dirty over that much area."""
+    return s.linear("panelFill", [(0, CREAM), (0.55, CREAM), (1, "#f6e7c8")], 0.2, 0, 0.8, 1)
+
+
 def tile(s, x, y, w, h, fill, sw=3):
     s.rect(x, y, w, h, fill, rx=12, sw=sw, flat=True)
 
@@ -220,7 +225,7 @@ def mini_balloon(s, kind, cx, cy):
 def window_text():
     s = Svg(WIN_W, WIN_H)
     # The window box (the code never addresses it).
-    s.rect(2, 2, WIN_W - 4, WIN_H - 4, CREAM, rx=26, stroke=None)
+    s.rect(2, 2, WIN_W - 4, WIN_H - 4, panel_fill(s), rx=26, stroke=None)
     s.path(f"M2,{HEADER_H} L2,28 Q2,2 28,2 L{WIN_W - 28},2 Q{WIN_W - 2},2 {WIN_W - 2},28 "
            f"L{WIN_W - 2},{HEADER_H}Z", BLUE, stroke=None)
     s.line(2, HEADER_H, WIN_W - 2, HEADER_H)
@@ -455,10 +460,9 @@ def message_box_panel():
     """The box's panel at its design size; named placeholders show where the
     icon, the text and the button row go at scale 1."""
     s = Svg(BOX_W, BOX_H)
-    s.rect(2, 2, BOX_W - 4, BOX_H - 4, CREAM, rx=34)
-    s.rect(16, 16, BOX_W - 32, BOX_H - 32, None, rx=24, stroke=darker(CREAM, 0.12), sw=3,
+    s.rect(2, 2, BOX_W - 4, BOX_H - 4, panel_fill(s), rx=34)
+    s.rect(16, 16, BOX_W - 32, BOX_H - 32, None, rx=24, stroke=darker(CREAM, 0.14), sw=3,
            stroke_dasharray="1 9")
-    s.gloss(120, 26, 70, 6, opacity=0.6)
     with s.part("imgIcon", "translate(36 44)"):
         pass
     s.text_field("testo", 176, 40, 388, 220, 30, bold=False, anchor="start", multiline=True, wrap=True)
