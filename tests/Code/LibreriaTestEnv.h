@@ -7,6 +7,7 @@
 #include "Code/InfoPuppet.h"
 #include "Code/Libreria.h"
 #include "Code/LibreriaListing.h"
+#include "Code/LibreriaSort.h"
 #include "QN/Util/QNLog.h"
 #include "TestEnv.h"
 #include "platform/DeviceProfile.h"
