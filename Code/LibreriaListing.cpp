@@ -1,0 +1,169 @@
+#include "Code/LibreriaListing.h"
+
+#include "QN/Util/QNLog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QObject>
+#include <QThreadPool>
+#include <algorithm>
+#include <exception>
+#include <mutex>
+
+namespace Code {
+
+namespace {
+
+const QString kLogGroup = QStringLiteral("Libreria");
+
+// Listings are short and few; two workers keep the catalogue's start-up
+// listings moving without taking the machine.
+QThreadPool& listingPool()
+{
+    static QThreadPool pool;
+    static const bool configured = [] {
+        pool.setMaxThreadCount(2);
+        return true;
+    }();
+    (void)configured;
+    return pool;
+}
+
+void readXmlContent(const QString& folder, ListingEntry& entry)
+{
+    QFile file(QDir(folder).filePath(entry.name));
+    if (!file.open(QIODevice::ReadOnly)) {
+        entry.readError = file.errorString();
+        return;
+    }
+    entry.content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        entry.readError = file.errorString();
+        entry.content.clear();
+        return;
+    }
+    entry.contentRead = true;
+}
+
+}  // namespace
+
+ListingResult listFolderNow(const ListingRequest& request)
+{
+    ListingResult result;
+    result.folder = request.folder;
+    const QFileInfo folderInfo(request.folder);
+    if (!folderInfo.isDir()) {
+        result.error = QStringLiteral("not a folder");
+        return result;
+    }
+    if (!folderInfo.isReadable()) {
+        result.error = QStringLiteral("folder not readable");
+        return result;
+    }
+    result.canonicalFolder = folderInfo.canonicalFilePath();
+
+    const QDir dir(request.folder);
+    const QFileInfoList infos = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    result.entries.reserve(static_cast<std::size_t>(infos.size()));
+    for (const QFileInfo& info : infos) {
+        ListingEntry entry;
+        entry.name = info.fileName();
+        entry.isFile = info.isFile();
+        entry.isDir = info.isDir();
+        entry.modifiedMs = info.lastModified().toMSecsSinceEpoch();
+        if (request.readXmlFiles && entry.isFile && entry.name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) {
+            readXmlContent(request.folder, entry);
+        }
+        result.entries.push_back(std::move(entry));
+    }
+
+    const auto byName = [](const ListingEntry& a, const ListingEntry& b) {
+        return QString::compare(a.name, b.name, Qt::CaseSensitive) < 0;
+    };
+    if (request.order == ListingOrder::NewestFirst) {
+        std::sort(result.entries.begin(), result.entries.end(), [&](const ListingEntry& a, const ListingEntry& b) {
+            if (a.modifiedMs != b.modifiedMs) return a.modifiedMs > b.modifiedMs;
+            return byName(a, b);
+        });
+    } else {
+        std::sort(result.entries.begin(), result.entries.end(), byName);
+    }
+    result.ok = true;
+    return result;
+}
+
+// Shared between the lister (app thread) and its running listings (workers).
+// `receiver` lives on the app thread; a worker posts to it only while the
+// lister is alive, which the mutex makes certain.
+struct FolderLister::Mailbox {
+    std::mutex mutex;
+    QObject* receiver = nullptr;
+    FolderLister* owner = nullptr;
+};
+
+FolderLister::FolderLister() : mailbox_(std::make_shared<Mailbox>())
+{
+    mailbox_->receiver = new QObject();
+    mailbox_->owner = this;
+}
+
+FolderLister::~FolderLister()
+{
+    QObject* receiver = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mailbox_->mutex);
+        receiver = mailbox_->receiver;
+        mailbox_->receiver = nullptr;
+        mailbox_->owner = nullptr;
+    }
+    // Deleting the receiver drops the reports already posted to it.
+    delete receiver;
+}
+
+void FolderLister::list(const ListingRequest& request, Report onReport)
+{
+    const std::uint64_t id = ++nextId_;
+    reports_.emplace(id, std::move(onReport));
+    listingPool().start([mailbox = mailbox_, request, id] {
+        ListingResult result;
+        try {
+            result = listFolderNow(request);
+        } catch (const std::exception& e) {
+            result = ListingResult{};
+            result.folder = request.folder;
+            result.error = QString::fromUtf8(e.what());
+        } catch (...) {
+            result = ListingResult{};
+            result.folder = request.folder;
+            result.error = QStringLiteral("unknown failure");
+        }
+        std::lock_guard<std::mutex> lock(mailbox->mutex);
+        if (!mailbox->receiver) return;
+        FolderLister* owner = mailbox->owner;
+        QMetaObject::invokeMethod(
+            mailbox->receiver, [owner, id, result = std::move(result)]() mutable { owner->deliver(id, std::move(result)); },
+            Qt::QueuedConnection);
+    });
+}
+
+void FolderLister::deliver(std::uint64_t id, ListingResult result)
+{
+    const auto it = reports_.find(id);
+    if (it == reports_.end()) return;
+    Report report = std::move(it->second);
+    reports_.erase(it);
+    try {
+        report(std::move(result));
+    } catch (const std::exception& e) {
+        QN::QNLog::traceException(e, kLogGroup);
+    } catch (...) {
+        QN::QNLog::traceException(QStringLiteral("Unknown failure in a folder listing's report"), QString(), kLogGroup);
+    }
+}
+
+void FolderLister::waitForWorkers() { listingPool().waitForDone(); }
+
+}  // namespace Code

@@ -1,0 +1,155 @@
+#include "Code/LibreriaRecords.h"
+
+#include "Code/GuidForm.h"
+#include "platform/AppPaths.h"
+#include "platform/EcmaNumber.h"
+
+#include <QDomDocument>
+
+namespace Code::LibreriaRecords {
+
+namespace {
+
+const QString kObjectsDir = QStringLiteral("assets/objects/");
+const QString kBackgroundDir = QStringLiteral("assets/background/");
+const QString kNewObjectPrefix = QStringLiteral("o_");
+
+bool parse(const QByteArray& content, QDomDocument& doc, QString& why)
+{
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!doc.setContent(QString::fromUtf8(content), &message, &line, &column)) {
+        why = QStringLiteral("not well-formed XML (line %1, column %2: %3)").arg(line).arg(column).arg(message);
+        return false;
+    }
+    if (doc.documentElement().isNull()) {
+        why = QStringLiteral("no root element");
+        return false;
+    }
+    return true;
+}
+
+QString childText(const QDomElement& root, const QString& name) { return root.firstChildElement(name).text(); }
+
+double childNumber(const QDomElement& root, const QString& name)
+{
+    return platform::EcmaNumber::toNumber(childText(root, name));
+}
+
+// The older form, with one child element per field; nothing writes it now.
+void readElementForm(const QDomElement& root, InfoPuppet& p)
+{
+    p.categoria = QStringLiteral("custom");
+    p.setCustom(true);
+    p.guid = childText(root, QStringLiteral("guid"));
+    p.time = childNumber(root, QStringLiteral("time"));
+    p.nome = childText(root, QStringLiteral("name"));
+    p.className = childText(root, QStringLiteral("classname"));
+    p.testaScale = childNumber(root, QStringLiteral("headScale"));
+    p.testaShiftX = childNumber(root, QStringLiteral("headX"));
+    p.testaShiftY = childNumber(root, QStringLiteral("headY"));
+    p.TestaFile = childText(root, QStringLiteral("headFile"));
+    p.fileMiniatura = childText(root, QStringLiteral("iconFile"));
+}
+
+bool isEmptyOrPlainName(const QString& name) { return name.isEmpty() || platform::AppPaths::isPlainFileName(name); }
+
+}  // namespace
+
+bool hasExtension(const QString& fileName, QLatin1StringView extension)
+{
+    const qsizetype dot = fileName.size() - extension.size() - 1;
+    return dot >= 0 && fileName.at(dot) == QLatin1Char('.') &&
+           QStringView(fileName).sliced(dot + 1).compare(extension, Qt::CaseInsensitive) == 0;
+}
+
+ObjectClip objectFromFile(const QString& relativeFolder, const QString& fileName)
+{
+    ObjectClip clip;
+    if (!hasExtension(fileName, kClipExtension)) return clip;
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    QString nome = fileName.left(dot);
+    if (nome.startsWith(kNewObjectPrefix)) {
+        nome.remove(0, kNewObjectPrefix.size());
+        clip.isNew = true;
+    }
+    const QString categoria = relativeFolder.section(QLatin1Char('/'), 0, 0);
+    auto record = std::make_shared<InfoOggetto>();
+    record->categoria = categoria;
+    record->nome = nome;
+    record->file = kObjectsDir + categoria + QLatin1Char('/') + fileName;
+    record->fileMiniatura = kObjectsDir + categoria + QLatin1Char('/') + nome + QStringLiteral("_icon.png");
+    clip.record = std::move(record);
+    return clip;
+}
+
+std::shared_ptr<InfoBackground> backgroundFromFile(const QString& fileName, bool ownPhoto)
+{
+    if (!hasExtension(fileName, QLatin1StringView("jpg"))) return nullptr;
+    if (fileName.contains(QLatin1String("_icon."))) return nullptr;
+    const QString nome = fileName.left(fileName.size() - 4);
+    if (nome.isEmpty()) return nullptr;
+    auto record = std::make_shared<InfoBackground>();
+    record->nome = nome;
+    record->custom = ownPhoto;
+    record->colore = InfoBackground::kWhite;
+    if (ownPhoto) {
+        record->file = fileName;
+        record->fileMiniatura = nome + QStringLiteral("_icon.jpg");
+    } else {
+        record->file = kBackgroundDir + fileName;
+        record->fileMiniatura = kBackgroundDir + nome + QStringLiteral("_icon.jpg");
+    }
+    return record;
+}
+
+std::shared_ptr<InfoPuppet> customPuppetFromXml(const QByteArray& content, QString& why)
+{
+    QDomDocument doc;
+    if (!parse(content, doc, why)) return nullptr;
+    const QDomElement root = doc.documentElement();
+    auto record = std::make_shared<InfoPuppet>();
+    if (!root.firstChildElement(QStringLiteral("guid")).isNull()) {
+        readElementForm(root, *record);
+    } else {
+        record->LoadFromXML(root);
+    }
+    // The GUID names the puppet's files and the face and icon are opened by
+    // name, so a record that would lead elsewhere is refused whole.
+    if (!isGuid(record->guid)) {
+        why = QStringLiteral("its guid \"%1\" is not a GUID").arg(record->guid);
+        return nullptr;
+    }
+    if (!isEmptyOrPlainName(record->TestaFile)) {
+        why = QStringLiteral("its face file \"%1\" is not a plain file name").arg(record->TestaFile);
+        return nullptr;
+    }
+    const QString icon = record->fileMiniatura.value_or(QString());
+    if (!isEmptyOrPlainName(icon)) {
+        why = QStringLiteral("its icon file \"%1\" is not a plain file name").arg(icon);
+        return nullptr;
+    }
+    return record;
+}
+
+std::shared_ptr<InfoScena> sceneFromXml(const QString& fileName, const QByteArray& content, QString& why)
+{
+    const QString guid = fileName.left(fileName.size() - 4);
+    if (!isGuid(guid)) {
+        why = QStringLiteral("its name is not a GUID");
+        return nullptr;
+    }
+    QDomDocument doc;
+    if (!parse(content, doc, why)) return nullptr;
+    const QDomElement layout = doc.documentElement().firstChildElement(QStringLiteral("layout"));
+    auto record = std::make_shared<InfoScena>();
+    record->custom = true;
+    record->file = fileName;
+    record->guid = guid;
+    record->fileMiniatura = guid + QStringLiteral("_icon.jpg");
+    record->horizzontal = layout.attribute(QStringLiteral("landscape")) == QLatin1String("true");
+    return record;
+}
+
+}  // namespace Code::LibreriaRecords
