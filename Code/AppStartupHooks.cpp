@@ -1,5 +1,6 @@
 #include "Code/AppStartupHooks.h"
 
+#include "Code/Libreria.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "platform/Tweener.h"
 
@@ -18,6 +19,11 @@ StartupHooks appStartupHooks()
         return QN::ML::LoadFailed() ? CatalogueState::Failed : CatalogueState::Loading;
     };
     hooks.setDefaultEase = [] { platform::Tweener::setDefaultEase(QEasingCurve(QEasingCurve::InOutQuad)); };
+    hooks.startLibreria = [] {
+        auto libreria = std::make_shared<Libreria>();
+        libreria->load();
+        return libreria;
+    };
     return hooks;
 }
 
