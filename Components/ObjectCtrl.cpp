@@ -47,8 +47,11 @@ void ObjectCtrl::clipArrived(const platform::ClipPtr& clip)
 {
     oggettoControllato_ = clip;
     cont_->addChild(clip);
-    // Object clips draw from their own origin, so this centres the drawing.
-    clip->setPosition(-clip->width() / 2, -clip->height() / 2);
+    // Centred by its drawn bounds: for a drawing that starts at the clip's
+    // origin this is -(width / 2), -(height / 2); one drawn with a margin is
+    // centred too, so mirroring turns it about its middle.
+    const QRectF drawn = clip->getBounds(clip.get());
+    clip->setPosition(-(drawn.left() + drawn.width() / 2), -(drawn.top() + drawn.height() / 2));
     const QRectF r = clip->getBounds(cont_.get());
     platform::Graphics& g = cont_->graphics();
     g.clear();
