@@ -2,11 +2,14 @@
 
 #include "Code/AppStartupHooks.h"
 #include "Code/Core.h"
+#include "Code/Scena.h"
 #include "Code/StageScreenHost.h"
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Diagnostics.h"
+#include "platform/Lifetime.h"
+#include "platform/display/DisplayContainer.h"
 #include "platform/Runtime.h"
 #include "platform/host/HostWindow.h"
 #include "platform/native/ComputerNativeQuenterra.h"
@@ -40,6 +43,20 @@ int Vorlani::run(int argc, char** argv)
         platform::Runtime& runtime = platform::Runtime::instance();
         // The application is complete once its window is up: Core comes next.
         runtime.callLater([&] { core = std::make_unique<Code::Core>(screenHost, Code::appStartupHooks()); });
+        // The application root lays out in units (scaled by 1 / factor); it
+        // shows the scene full-window as soon as start-up has made it.
+        auto appRoot = std::make_shared<platform::DisplayContainer>();
+        stage->addChild(appRoot);
+        platform::Lifetime waitForScene;
+        runtime.onEnterFrame(
+            [&] {
+                Code::Scena* scena = Code::Core::scenaCorrente();
+                if (!scena || scena->parent()) return;
+                appRoot->setScale(1.0 / Code::Core::curScaleFactor());
+                appRoot->addChild(scena->shared_from_this());
+                waitForScene.expire();
+            },
+            waitForScene.weak());
         runtime.startRealClock();
         code = QApplication::exec();
         runtime.stopRealClock();

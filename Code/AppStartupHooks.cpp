@@ -1,6 +1,7 @@
 #include "Code/AppStartupHooks.h"
 
 #include "Code/Libreria.h"
+#include "Code/Scena.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "platform/Tweener.h"
 
@@ -24,6 +25,7 @@ StartupHooks appStartupHooks()
         libreria->load();
         return libreria;
     };
+    hooks.createScena = [] { return Scena::createForStartup(); };
     return hooks;
 }
 
