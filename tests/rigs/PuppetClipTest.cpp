@@ -182,3 +182,24 @@ TEST_F(PuppetClipTest, TurningAJointShowsItsPartOnThePivotAndKeepsTheHandleScale
     EXPECT_DOUBLE_EQ(handle->scaleX(), drawnScale);
     EXPECT_DOUBLE_EQ(handle->scaleY(), drawnScale);
 }
+
+// The shipped icons are the renderer's pictures of today's drawings: rerun
+// tools/make_puppet_icons when this fails after an art change.
+TEST_F(PuppetClipTest, EveryBuiltInPuppetShipsAnUpToDateIcon)
+{
+    for (const QString& className : builtInClasses()) {
+        SCOPED_TRACE(className.toStdString());
+        const QString path = platform::AppPaths::inAppDir(QStringLiteral("assets/puppets/%1_icon.png").arg(className.mid(7)));
+        const QImage shipped(path);
+        ASSERT_FALSE(shipped.isNull()) << path.toStdString();
+        EXPECT_EQ(shipped.size(), QSize(rigs::kPuppetIconSide, rigs::kPuppetIconSide));
+        EXPECT_EQ(qAlpha(shipped.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(shipped.pixel(rigs::kPuppetIconSide / 2, rigs::kPuppetIconSide / 2)), 255);
+
+        rigs::PuppetClipPtr clip = make(className);
+        rigs::setHandlesVisible(*clip, false);
+        platform::PixelBufferPtr fresh = rigs::renderFitted(*clip, rigs::kPuppetIconSide, rigs::kPuppetIconMargin);
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_TRUE(fresh->toImage().convertToFormat(QImage::Format_ARGB32) == shipped.convertToFormat(QImage::Format_ARGB32));
+    }
+}
