@@ -1158,13 +1158,13 @@ def torso_outline(ctx, look, shoulders, hips):
     hgt = bottom - top
     if kind == "ball":
         # a snowball: wide enough that every shoulder and hip lies well inside
+        # (grown evenly on both axes: widening alone turns a shoulder near the
+        # top into a flat disc many times wider than the figure)
         cx = (sl + sr + hl + hr) / 4
         cy, ry = (top + bottom) / 2, hgt / 2 * 1.02
         rx = max(sr - sl, hr - hl) / 2 * 1.05
-        for x, y in shoulders + hips:
-            room = 0.8 - ((y - cy) / ry) ** 2
-            rx = max(rx, abs(x - cx) / math.sqrt(max(room, 0.05)))
-        return ellipse_pts(cx, cy, rx, ry, 48)
+        k = max([1.0] + [math.hypot((x - cx) / rx, (y - cy) / ry) / math.sqrt(0.8) for x, y in shoulders + hips])
+        return ellipse_pts(cx, cy, rx * k, ry * k, 48)
     if kind == "box":
         return rounded_rect_pts(min(sl, hl), top, max(sr, hr), bottom, ra * 0.6)
     belly = look.get("belly", 0.0) * ctx.U

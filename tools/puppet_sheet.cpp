@@ -1,20 +1,26 @@
-// Renders every puppet clip in its rest pose into one PNG contact sheet.
+// Contact sheets of every built-in puppet, drawn with the app's own renderer
+// from the clips the app creates (rigs::createPuppet), to look at the art:
+//   <out>/puppets_rest.png     every puppet in its rest pose
+//   <out>/puppets_lively.png   every puppet in one lively pose, reached by
+//                              driving a few handles with Rig::moveJointTo
 //
-//   puppet_sheet [--clips DIR] [--out FILE] [--cell PX] [--cols N] [--frame N] [--handles]
+//   puppet_sheet [--out DIR] [--cell PX] [--cols N] [--frame N] [--handles]
 //
-// The clip files are read as plain SVG: for each variant part only frame N
-// (default 1) is kept, and the handle instances are left out unless --handles
-// is given (then each is drawn as the Handle clip's marker). Puppets are
-// fitted into square cells, in file-name order, with their names below.
-#include <QApplication>
+// DIR defaults to the folder of this executable (the build tree). --frame N
+// shows variant frame N of every variant part (clamped to its frame count);
+// --handles shows the drag markers.
+#include "platform/AppPaths.h"
+#include "platform/Diagnostics.h"
+#include "rigs/PuppetClip.h"
+#include "rigs/PuppetPicture.h"
+#include "rigs/RigCatalogue.h"
+
 #include <QDir>
-#include <QDomDocument>
-#include <QFile>
-#include <QImage>
+#include <QGuiApplication>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextStream>
-#include <cmath>
+#include <QtMath>
+#include <functional>
 
 namespace {
 
@@ -24,92 +30,113 @@ QString argValue(const QStringList& args, const QString& name, const QString& fa
     return (i >= 0 && i + 1 < args.size()) ? args.at(i + 1) : fallback;
 }
 
-// Keeps only frame `frame` of every element with data-frames.
-void keepFrame(QDomElement parent, int frame)
+void showFrame(platform::DisplayContainer& node, int frame)
 {
-    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.hasAttribute(QStringLiteral("data-frames"))) {
-            const int count = e.attribute(QStringLiteral("data-frames")).toInt();
-            const int keep = std::min(std::max(frame, 1), std::max(count, 1));
-            QList<QDomElement> drop;
-            for (QDomElement f = e.firstChildElement(); !f.isNull(); f = f.nextSiblingElement())
-                if (f.attribute(QStringLiteral("data-frame")).toInt() != keep) drop << f;
-            for (auto& f : drop) e.removeChild(f);
+    for (const platform::DisplayObjectPtr& child : node.children()) {
+        auto* clip = dynamic_cast<platform::Clip*>(child.get());
+        if (!clip) continue;
+        if (clip->totalFrames() > 1) clip->gotoAndStop(std::clamp(frame, 1, clip->totalFrames()));
+        showFrame(*clip, frame);
+    }
+}
+
+// Length of the chain from the root's child above `joint` down to it, and
+// that top joint.
+platform::ik::Joint* chainTop(platform::ik::Joint& joint, double& reach)
+{
+    reach = 0;
+    platform::ik::Joint* j = &joint;
+    while (j->parent() && !j->parent()->isRoot()) {
+        const QPointF d = j->position() - j->parent()->position();
+        reach += std::hypot(d.x(), d.y());
+        j = j->parent();
+    }
+    return j->parent() ? j : nullptr;
+}
+
+void reachOut(platform::ik::Rig& rig, platform::ik::Joint& handle, double dx, double dy)
+{
+    double reach = 0;
+    platform::ik::Joint* top = chainTop(handle, reach);
+    if (!top || reach <= 0) return;
+    const double n = std::hypot(dx, dy);
+    rig.moveJointTo(handle, top->position() + QPointF(dx / n, dy / n) * reach * 0.92);
+}
+
+// Right hand waving up, left hand out to the side, right foot stepping
+// forward, head tilted: every limb kind leaves its rest angle.
+void poseLively(platform::ik::Rig& rig, const rigs::RigData& data)
+{
+    for (std::size_t i = 0; i < data.definition.joints.size(); ++i) {
+        const rigs::JointInfo& info = data.info[i];
+        platform::ik::Joint* j = rig.joint(data.definition.joints[i].part);
+        if (!j || !j->isHandle()) continue;
+        const bool right = info.side == QLatin1String("right");
+        if (info.kind == QLatin1String("headHandle")) {
+            const QPointF neck = j->parent()->position(), d = j->position() - neck;
+            const double a = qDegreesToRadians(12.0);
+            rig.moveJointTo(*j, neck + QPointF(d.x() * std::cos(a) - d.y() * std::sin(a),
+                                              d.x() * std::sin(a) + d.y() * std::cos(a)));
+        } else if (info.kind == QLatin1String("handHandle") || info.kind == QLatin1String("forearmHandle")) {
+            if (right) reachOut(rig, *j, 0.55, -0.85);
+            else reachOut(rig, *j, -0.95, 0.15);
+        } else if (right) {
+            reachOut(rig, *j, 0.45, 0.9);
         }
-        keepFrame(e, frame);
     }
 }
 
-QByteArray flatten(const QString& path, int frame, bool handles, const QDomElement& handleMarker)
+QImage sheet(const QStringList& classes, int cell, int cols, int frame, bool handles,
+             const std::function<void(rigs::PuppetClip&, const QString&)>& pose)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QDomDocument doc;
-    if (!doc.setContent(&f)) return {};
-    QDomElement root = doc.documentElement();
-    keepFrame(root, frame);
-    QList<QDomElement> instances;
-    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        if (e.hasAttribute(QStringLiteral("data-class"))) instances << e;
-    for (auto& e : instances) {
-        if (handles && !handleMarker.isNull()) e.appendChild(doc.importNode(handleMarker, true));
-        else root.removeChild(e);
+    const int label = 22, rows = (int(classes.size()) + cols - 1) / cols;
+    QImage image(cols * cell, rows * (cell + label), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xf4, 0xef, 0xe6));
+    QPainter p(&image);
+    for (int i = 0; i < classes.size(); ++i) {
+        const QRect cellRect((i % cols) * cell, (i / cols) * (cell + label), cell, cell);
+        try {
+            rigs::PuppetClipPtr clip = rigs::createPuppet(classes[i]);
+            showFrame(*clip, frame);
+            rigs::setHandlesVisible(*clip, handles);
+            if (pose) pose(*clip, classes[i]);
+            if (auto picture = rigs::renderFitted(*clip, cell, 6)) p.drawImage(cellRect.topLeft(), picture->image());
+        } catch (const platform::Error& e) {
+            QTextStream(stderr) << e.message() << "\n";
+        }
+        p.setPen(QColor(0x2b, 0x21, 0x18));
+        p.drawText(QRect(cellRect.left(), cellRect.bottom(), cell, label), Qt::AlignCenter, classes[i].mid(7));
     }
-    return doc.toByteArray();
+    return image;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const QString clips = argValue(args, QStringLiteral("--clips"), QStringLiteral(VORLANI_DEFAULT_APP_DIR "/assets/clips"));
-    const QString out = argValue(args, QStringLiteral("--out"), QStringLiteral("puppet_sheet.png"));
-    const int cell = argValue(args, QStringLiteral("--cell"), QStringLiteral("220")).toInt();
+    platform::setDiagnosticSink([](const QString& message) { QTextStream(stderr) << message << "\n"; });
+    platform::AppPaths::setAppDir(QStringLiteral(VORLANI_DEFAULT_APP_DIR));
+    const QString outDir = argValue(args, QStringLiteral("--out"), QCoreApplication::applicationDirPath());
+    const int cell = std::max(40, argValue(args, QStringLiteral("--cell"), QStringLiteral("220")).toInt());
+    const int cols = std::max(1, argValue(args, QStringLiteral("--cols"), QStringLiteral("8")).toInt());
     const int frame = argValue(args, QStringLiteral("--frame"), QStringLiteral("1")).toInt();
     const bool handles = args.contains(QStringLiteral("--handles"));
+    const QStringList classes = rigs::RigCatalogue::builtIn().classNames();
+    QDir().mkpath(outDir);
 
-    QDomElement marker;
-    QDomDocument handleDoc;
-    QFile hf(QDir(clips).filePath(QStringLiteral("Handle.svg")));
-    if (hf.open(QIODevice::ReadOnly) && handleDoc.setContent(&hf)) marker = handleDoc.documentElement().firstChildElement(QStringLiteral("g"));
-
-    const QStringList files = QDir(clips).entryList({QStringLiteral("puppet_*.svg")}, QDir::Files, QDir::Name);
-    if (files.isEmpty()) {
-        QTextStream(stderr) << "no puppet clips in " << clips << "\n";
+    const QString rest = QDir(outDir).filePath(QStringLiteral("puppets_rest.png"));
+    const QString lively = QDir(outDir).filePath(QStringLiteral("puppets_lively.png"));
+    const bool ok = sheet(classes, cell, cols, frame, handles, {}).save(rest) &&
+                    sheet(classes, cell, cols, frame, handles, [](rigs::PuppetClip& clip, const QString& className) {
+                        if (clip.rig()) poseLively(*clip.rig(), rigs::RigCatalogue::builtIn().require(className));
+                    }).save(lively);
+    if (!ok) {
+        QTextStream(stderr) << "cannot write the sheets in " << outDir << "\n";
         return 1;
     }
-    const int cols = std::max(1, argValue(args, QStringLiteral("--cols"), QStringLiteral("8")).toInt());
-    const int rows = (int(files.size()) + cols - 1) / cols;
-    const int label = 22;
-    QImage sheet(cols * cell, rows * (cell + label), QImage::Format_ARGB32);
-    sheet.fill(QColor(0xf4, 0xef, 0xe6));
-    QPainter p(&sheet);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < files.size(); ++i) {
-        QSvgRenderer svg(flatten(QDir(clips).filePath(files[i]), frame, handles, marker));
-        const QRectF cellRect((i % cols) * cell, (i / cols) * (cell + label), cell, cell);
-        if (svg.isValid()) {
-            // fit the drawing's own bounds, not the viewBox
-            QRectF bounds;
-            const QRectF vb = svg.viewBoxF();
-            bounds = vb;
-            const double s = std::min((cell - 12) / bounds.width(), (cell - 12) / bounds.height());
-            const QSizeF sz(bounds.width() * s, bounds.height() * s);
-            const QRectF target(cellRect.center().x() - sz.width() / 2, cellRect.center().y() - sz.height() / 2, sz.width(), sz.height());
-            svg.render(&p, target);
-        }
-        p.setPen(QColor(0x2b, 0x21, 0x18));
-        p.drawText(QRectF(cellRect.left(), cellRect.bottom(), cell, label), Qt::AlignCenter,
-                   files[i].mid(7, files[i].size() - 11));
-    }
-    p.end();
-    if (!sheet.save(out)) {
-        QTextStream(stderr) << "cannot write " << out << "\n";
-        return 1;
-    }
-    QTextStream(stdout) << "wrote " << out << " (" << files.size() << " puppets)\n";
+    QTextStream(stdout) << "wrote " << rest << " and " << lively << " (" << classes.size() << " puppets)\n";
     return 0;
 }

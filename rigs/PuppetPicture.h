@@ -1,0 +1,29 @@
+#pragma once
+// Pictures of puppet clips drawn with the app's own renderer: the shipped
+// icons (assets/puppets/<name>_icon.png) and the contact sheets the tools
+// make to look at the artwork.
+#include "platform/display/DisplayContainer.h"
+#include "platform/display/PixelBuffer.h"
+
+namespace rigs {
+
+// Side of the shipped puppet icons, in pixels: the largest icon a custom
+// puppet gets, so built-in and custom puppets sit alike in the grid.
+constexpr int kPuppetIconSide = 200;
+// Transparent border kept around the figure in an icon, in pixels.
+constexpr int kPuppetIconMargin = 6;
+
+// A handle is a part that holds a "handleRif" child (the drag marker).
+bool isHandlePart(const platform::DisplayObject& part);
+// Shows or hides every handle among the clip's direct children.
+void setHandlesVisible(platform::DisplayContainer& clip, bool visible);
+// Bounds of the clip's visible direct children in the clip's coordinates,
+// lines included; hidden parts such as the handles do not count.
+QRectF visiblePartBounds(const platform::DisplayContainer& clip);
+
+// The clip's visible parts fitted into a transparent `side` x `side` square
+// with `margin` pixels to spare, centred, drawn with smoothing. Null when
+// nothing is visible.
+platform::PixelBufferPtr renderFitted(const platform::DisplayContainer& clip, int side, int margin);
+
+}  // namespace rigs
