@@ -82,9 +82,11 @@ def cloud_path(x, y, w, h):
 class Svg:
     """One SVG document: shapes are appended in stacking order (first is bottom)."""
 
-    def __init__(self, width, height, outline=OUTLINE, flat=False):
+    def __init__(self, width, height, outline=OUTLINE, flat=False, x0=0, y0=0):
         self.width = width
         self.height = height
+        self.x0, self.y0 = x0, y0  # top-left of the viewBox: clips drawn round their origin start below 0
+        self.root_attrs = {}  # extra attributes of the root <svg>, e.g. data-frames
         self.outline = outline  # default stroke width of outlines
         self.flat = flat  # default: flat fills instead of the soft shade
         self.defs = {}
@@ -206,13 +208,53 @@ class Svg:
 
         return _G()
 
+    def _open(self, attrs):
+        svg = self
+
+        class _G:
+            def __enter__(self_inner):
+                a = "".join(f' {k}="{v}"' for k, v in attrs if v not in (None, ""))
+                svg.body.append("  " * svg._indent + f"<g{a}>")
+                svg._indent += 1
+
+            def __exit__(self_inner, *exc):
+                svg._indent -= 1
+                svg.body.append("  " * svg._indent + "</g>")
+
+        return _G()
+
+    def part(self, name, transform="", frames=None):
+        """A named part (or a named child when nested): <g id> with an optional
+        frame count; its frames are written with frame()."""
+        return self._open([("id", name), ("transform", transform),
+                           ("data-frames", str(frames) if frames else None)])
+
+    def frame(self, k, label=None):
+        """Frame k (from 1) of the enclosing part, or of the root when the root has data-frames."""
+        return self._open([("data-frame", str(k)), ("data-label", label)])
+
+    def text_field(self, name, x, y, w, h, size, fill=INK, bold=True, anchor="middle",
+                   multiline=False, wrap=False, text="", family="comic"):
+        """A text field of the clip convention: (x, y) is the top-left of its box."""
+        from xml.sax.saxutils import escape
+        a = (f'<text id="{name}" x="{num(x)}" y="{num(y)}" data-width="{num(w)}" data-height="{num(h)}" '
+             f'font-family="{family}" font-size="{num(size)}" font-weight="{"bold" if bold else "normal"}" '
+             f'fill="{fill}" text-anchor="{anchor}"')
+        if multiline:
+            a += ' data-multiline="true"'
+        if wrap:
+            a += ' data-wrap="true"'
+        self.body.append("  " * self._indent + a + f">{escape(text)}</text>")
+
     def raw(self, text):
         self.body.append("  " * self._indent + text)
 
     def text(self):
         w, h = num(self.width), num(self.height)
+        extra = "".join(f' {k}="{v}"' for k, v in self.root_attrs.items())
         out = ['<?xml version="1.0" encoding="UTF-8"?>',
-               f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">']
+               f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+               f'viewBox="{num(self.x0)} {num(self.y0)} {w} {h}"{extra}>']
         if self.defs:
             out.append("  <defs>")
             out.extend("    " + self.defs[k] for k in sorted(self.defs))
