@@ -161,7 +161,9 @@ void MessageBoxPanel::setButtons(const QStringList& captions)
     double x = (rowWidth_ - total) / 2;
     for (int i = 0; i < shown; ++i) {
         auto& b = buttons_[i];
-        b->setPosition(x, (rowHeight_ - b->height()) / 2);
+        // Place by the drawn extent, which need not start at the face's origin.
+        const QRectF drawn = b->getBounds(b.get());
+        b->setPosition(x - drawn.left(), (rowHeight_ - drawn.height()) / 2 - drawn.top());
         buttonRow_->addChild(b);
         x += b->width() + kButtonGap;
     }
