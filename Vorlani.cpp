@@ -14,6 +14,7 @@
 #include "platform/host/HostWindow.h"
 #include "platform/native/ComputerNativeQuenterra.h"
 #include "platform/text/FontLibrary.h"
+#include "rigs/PuppetClip.h"
 
 #include <QApplication>
 #include <memory>
@@ -30,6 +31,8 @@ int Vorlani::run(int argc, char** argv)
     platform::setDiagnosticSink([](const QString& message) { QN::QNLog::Log(message, QN::QNLog::ERRORE); });
     // On a computer the native half of the extension is our stand-in.
     platform::native::ComputerNativeQuenterra::registerAsExtension();
+    // The built-in puppets are clip classes made by name.
+    rigs::registerPuppetClasses();
 
     const QSize screen = platform::DeviceProfile::current().screenPixels;
     auto stage = platform::Stage::create(screen.width(), screen.height());
