@@ -100,6 +100,15 @@ DisplayContainerPtr twentyClips()
     return container;
 }
 
+// Paints the stage the way the host window does.
+void paintScreen(QImage& screen, const Stage& stage)
+{
+    QPainter p(&screen);
+    Renderer::drawNode(p, stage, QTransform(), true);
+    p.end();
+    benchmark::DoNotOptimize(screen.constBits());
+}
+
 }  // namespace
 
 // One screen frame: background picture, two cached full-screen layers and a
@@ -125,10 +134,7 @@ static void BM_ComposeFrameDragging(benchmark::State& state)
     for (auto _ : state) {
         x += 3.37;
         scene.live->setPosition(std::fmod(x, 400.0), 0.5 * std::fmod(x, 300.0));
-        QPainter p(&screen);
-        Renderer::drawNode(p, *scene.stage, QTransform(), true);
-        p.end();
-        benchmark::DoNotOptimize(screen.constBits());
+        paintScreen(screen, *scene.stage);
     }
 }
 BENCHMARK(BM_ComposeFrameDragging)->Unit(benchmark::kMillisecond);
@@ -145,10 +151,7 @@ static void BM_ComposeFramePosing(benchmark::State& state)
         angle += 1.5;
         a->setRotation(angle);
         b->setRotation(-angle);
-        QPainter p(&screen);
-        Renderer::drawNode(p, *scene.stage, QTransform(), true);
-        p.end();
-        benchmark::DoNotOptimize(screen.constBits());
+        paintScreen(screen, *scene.stage);
     }
 }
 BENCHMARK(BM_ComposeFramePosing)->Unit(benchmark::kMillisecond);
