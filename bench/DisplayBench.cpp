@@ -1,12 +1,15 @@
 // Frame composition, clip drawing and clip creation costs of the display layer.
 #include "platform/clips/ClipLibrary.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Renderer.h"
 #include "platform/input/Stage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstring>
 
 using namespace platform;
@@ -71,26 +74,87 @@ PixelBufferPtr picture(bool transparent, std::uint32_t fill)
     return b;
 }
 
+// The frame's stage: background, lower layer, the live clip, upper layer.
+struct FrameScene {
+    std::shared_ptr<Stage> stage = Stage::create(kWidth, kHeight);
+    ClipPtr live = makePuppet();
+    FrameScene()
+    {
+        stage->addChild(Bitmap::create(picture(false, 0xFFFFFFFF)));
+        stage->addChild(Bitmap::create(picture(true, 0x00FFFFFF)));
+        live->setScale(2);
+        stage->addChild(live);
+        stage->addChild(Bitmap::create(picture(true, 0x00FFFFFF)));
+    }
+};
+
+DisplayContainerPtr twentyClips()
+{
+    auto container = DisplayContainer::create();
+    for (int i = 0; i < 20; ++i) {
+        auto clip = makePuppet();
+        clip->setPosition((i % 4) * 380.0, (i / 4) * 400.0);
+        clip->setScale(0.9);
+        container->addChild(clip);
+    }
+    return container;
+}
+
+// Paints the stage the way the host window does.
+void paintScreen(QImage& screen, const Stage& stage)
+{
+    QPainter p(&screen);
+    Renderer::drawNode(p, stage, QTransform(), true);
+    p.end();
+    benchmark::DoNotOptimize(screen.constBits());
+}
+
 }  // namespace
 
 // One screen frame: background picture, two cached full-screen layers and a
 // live 20-part vector clip, composed into a full-screen buffer.
 static void BM_ComposeFrame(benchmark::State& state)
 {
-    auto stage = Stage::create(kWidth, kHeight);
-    stage->addChild(Bitmap::create(picture(false, 0xFFFFFFFF)));
-    stage->addChild(Bitmap::create(picture(true, 0x00FFFFFF)));
-    auto live = makePuppet();
-    live->setScale(2);
-    stage->addChild(live);
-    stage->addChild(Bitmap::create(picture(true, 0x00FFFFFF)));
+    FrameScene scene;
     auto target = PixelBuffer::create(kWidth, kHeight, false);
     for (auto _ : state) {
-        target->draw(*stage);
+        target->draw(*scene.stage);
         benchmark::DoNotOptimize(target->image().constBits());
     }
 }
 BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
+
+// A screen frame while the selection is dragged: the live clip moves by a
+// fraction of a pixel each frame, painted the way the host window paints.
+static void BM_ComposeFrameDragging(benchmark::State& state)
+{
+    FrameScene scene;
+    QImage screen(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    double x = 0;
+    for (auto _ : state) {
+        x += 3.37;
+        scene.live->setPosition(std::fmod(x, 400.0), 0.5 * std::fmod(x, 300.0));
+        paintScreen(screen, *scene.stage);
+    }
+}
+BENCHMARK(BM_ComposeFrameDragging)->Unit(benchmark::kMillisecond);
+
+// A screen frame while a puppet is posed: two parts turn every frame, the
+// other eighteen keep their pictures.
+static void BM_ComposeFramePosing(benchmark::State& state)
+{
+    FrameScene scene;
+    auto a = scene.live->getChildByName("part7"), b = scene.live->getChildByName("part8");
+    QImage screen(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    double angle = 0;
+    for (auto _ : state) {
+        angle += 1.5;
+        a->setRotation(angle);
+        b->setRotation(-angle);
+        paintScreen(screen, *scene.stage);
+    }
+}
+BENCHMARK(BM_ComposeFramePosing)->Unit(benchmark::kMillisecond);
 
 // The reference for the frame: copying the same three buffers.
 static void BM_CopyThreeBuffers(benchmark::State& state)
@@ -108,13 +172,7 @@ BENCHMARK(BM_CopyThreeBuffers)->Unit(benchmark::kMillisecond);
 // A refresh of a cached layer: 20 clips of 20 parts drawn into a full-screen buffer.
 static void BM_DrawTwentyClips(benchmark::State& state)
 {
-    auto container = DisplayContainer::create();
-    for (int i = 0; i < 20; ++i) {
-        auto clip = makePuppet();
-        clip->setPosition((i % 4) * 380.0, (i / 4) * 400.0);
-        clip->setScale(0.9);
-        container->addChild(clip);
-    }
+    auto container = twentyClips();
     auto target = PixelBuffer::create(kWidth, kHeight, true, 0x00FFFFFF);
     for (auto _ : state) {
         target->fill(0x00FFFFFF);
@@ -123,6 +181,22 @@ static void BM_DrawTwentyClips(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DrawTwentyClips)->Unit(benchmark::kMillisecond);
+
+// The same refresh with clips never drawn before (a scene just loaded): every
+// part draws its picture first.
+static void BM_DrawTwentyNewClips(benchmark::State& state)
+{
+    auto target = PixelBuffer::create(kWidth, kHeight, true, 0x00FFFFFF);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto container = twentyClips();
+        state.ResumeTiming();
+        target->fill(0x00FFFFFF);
+        target->draw(*container, QTransform(), ColorTransform(), true);
+        benchmark::DoNotOptimize(target->image().constBits());
+    }
+}
+BENCHMARK(BM_DrawTwentyNewClips)->Unit(benchmark::kMillisecond);
 
 // Making a 20-part clip once its document is parsed.
 static void BM_MakeTwentyPartClip(benchmark::State& state)

@@ -13,6 +13,9 @@ struct RenderContext {
     const DisplayObject* renderRoot = nullptr;
     // renderRoot's coordinates to the device.
     QTransform base;
+    // Cached pictures of moving content may be placed at the nearest whole
+    // pixel (the live screen) instead of being drawn again (see RasterCache).
+    bool snapCachedPictures = false;
 };
 
 }  // namespace platform

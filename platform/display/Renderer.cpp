@@ -100,13 +100,22 @@ void Renderer::drawContent(QPainter& painter, const DisplayObject& node, const Q
     paintChildren(painter, node, matrix, ct, ctx);
 }
 
-void Renderer::drawNode(QPainter& painter, const DisplayObject& node, const QTransform& matrix, bool smoothing)
+namespace {
+void drawVisibleNode(QPainter& painter, const DisplayObject& node, const QTransform& matrix, bool smoothing,
+                     bool snapCachedPictures)
 {
     if (!node.visible()) return;
     prepare(painter);
     const QTransform world = node.localTransform() * matrix;
-    RenderContext ctx{smoothing, &node, world};
+    RenderContext ctx{smoothing, &node, world, snapCachedPictures};
     paintTree(painter, node, world, ColorTransform{}, ctx);
+}
+}  // namespace
+
+void Renderer::drawNode(QPainter& painter, const DisplayObject& node, const QTransform& matrix, bool smoothing)
+{
+    // The screen shows a moving picture for a frame: snapping is allowed.
+    drawVisibleNode(painter, node, matrix, smoothing, true);
 }
 
 QImage Renderer::snapshot(const DisplayObject& node)
@@ -125,7 +134,7 @@ QImage Renderer::snapshot(const DisplayObject& node)
     QPainter p(&img);
     const QTransform parentWorld =
         (node.parent() ? node.parent()->concatenatedTransform() : QTransform()) * QTransform::fromTranslate(-r.x(), -r.y());
-    drawNode(p, node, parentWorld, true);
+    drawVisibleNode(p, node, parentWorld, true, false);
     return img;
 }
 
