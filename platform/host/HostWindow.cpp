@@ -59,6 +59,9 @@ void HostWindow::paintEvent(QPaintEvent*)
     const QSize size(stage_->stageWidth(), stage_->stageHeight());
     if (backBuffer_.size() != size) backBuffer_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
     paintedChange_ = DisplayObject::changeCount();
+    // Paint the stage in real pixels (ratio 1); the ratio only tells Qt how
+    // to map the finished picture onto the window.
+    backBuffer_.setDevicePixelRatio(1.0);
     backBuffer_.fill(Qt::white);
     {
         QPainter p(&backBuffer_);
