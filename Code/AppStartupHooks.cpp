@@ -1,5 +1,6 @@
 #include "Code/AppStartupHooks.h"
 
+#include "Code/AppLibreriaHooks.h"
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
 #include "QN/Util/MultiLang/ML.h"
@@ -21,7 +22,7 @@ StartupHooks appStartupHooks()
     };
     hooks.setDefaultEase = [] { platform::Tweener::setDefaultEase(QEasingCurve(QEasingCurve::InOutQuad)); };
     hooks.startLibreria = [] {
-        auto libreria = std::make_shared<Libreria>();
+        auto libreria = std::make_shared<Libreria>(appLibreriaHooks());
         libreria->load();
         return libreria;
     };
