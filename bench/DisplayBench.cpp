@@ -50,7 +50,6 @@ struct Assets {
         f.open(QIODevice::WriteOnly);
         f.write(twentyPartSvg());
         f.close();
-        ClipLibrary::instance().setClipsDir(dir.path());
     }
 };
 
@@ -60,10 +59,11 @@ Assets& assets()
     return a;
 }
 
+// Loaded from the benchmark's own folder by path (parsed once, then only
+// built), leaving the library's class folder as it is for other benchmarks.
 ClipPtr makePuppet()
 {
-    assets();
-    return ClipLibrary::instance().create("bench_puppet");
+    return ClipLibrary::instance().loadFile(assets().dir.filePath("bench_puppet.svg"));
 }
 
 PixelBufferPtr picture(bool transparent, std::uint32_t fill)
@@ -203,7 +203,7 @@ static void BM_MakeTwentyPartClip(benchmark::State& state)
 {
     makePuppet();  // parses and caches
     for (auto _ : state) {
-        auto clip = ClipLibrary::instance().create("bench_puppet");
+        auto clip = makePuppet();
         benchmark::DoNotOptimize(clip.get());
     }
 }
