@@ -1,0 +1,26 @@
+#pragma once
+// What the scene asks of a puppet item and of a balloon item beyond the item
+// interface. The puppet and balloon classes implement these, so the scene
+// adds, poses and edits them without knowing the concrete classes; it makes
+// them through the factories it is given (Scena::setPuppetFactory,
+// Scena::setBalloonFactory).
+#include "Code/IOggettoScena.h"
+
+namespace Code {
+
+class IPuppetScena : public IOggettoScena {
+public:
+    // Pose mode: the rig follows the finger instead of the whole item.
+    virtual bool TrasformazioneAttiva() const = 0;
+    virtual void setTrasformazioneAttiva(bool value) = 0;
+    // Starts making the drawing. When ready the item sends "loadComplete" on
+    // itself on a later frame. May throw when its rig class does not exist.
+    virtual void loadPuppet() = 0;
+};
+
+class IBalloonScena : public IOggettoScena {
+public:
+    virtual void setTipoBallon(int tipo) = 0;
+};
+
+}  // namespace Code

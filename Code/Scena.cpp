@@ -1,0 +1,93 @@
+// Construction, gesture seams, selection, zoom and the empty test.
+#include "Code/Scena.h"
+
+#include "Code/Core.h"
+#include "Code/InfoBackground.h"
+#include "QN/Util/QNLog.h"
+
+namespace Code {
+
+namespace {
+const QString kGroup = QStringLiteral("Scena");
+}
+
+Scena::Scena()
+    : background_(platform::DisplayContainer::create()),
+      layerSotto_(platform::Bitmap::create()),
+      container_(platform::DisplayContainer::create()),
+      layerSopra_(platform::Bitmap::create())
+{
+    background_->setName(QStringLiteral("background"));
+    layerSotto_->setName(QStringLiteral("layerSotto"));
+    container_->setName(QStringLiteral("container"));
+    layerSopra_->setName(QStringLiteral("layerSopra"));
+    addChild(background_);
+    addChild(layerSotto_);
+    addChild(container_);
+    addChild(layerSopra_);
+    layerSotto_->setVisible(false);
+    layerSopra_->setVisible(false);
+    drawBackground(InfoBackground::kWhite);
+    Modificato = false;
+    InizializzaControlli();
+}
+
+// No events from here: Core may itself be going away.
+Scena::~Scena()
+{
+    for (const auto& child : container_->children())
+        if (IOggettoScena* item = asOggettoScena(child.get())) item->Dispose();
+}
+
+std::shared_ptr<Scena> Scena::createForStartup() { return std::make_shared<Scena>(); }
+
+// The scene's gesture source plugs in here: make it on Core::stage() and
+// subscribe the handlers for "touchDown", "touchUP", "tap" and
+// "touchMoveZoomRotate"; RilasciaControlli undoes exactly that.
+void Scena::InizializzaControlli()
+{
+    if (controlliAttivi_) return;
+    controlliAttivi_ = true;
+}
+
+void Scena::RilasciaControlli()
+{
+    controlliAttivi_ = false;
+    EditObjectEnd();
+}
+
+void Scena::setSelezione(const platform::DisplayObjectPtr& item)
+{
+    if (item == selezione_) return;
+    if (item && item->parent() != container_.get()) {
+        QN::QNLog::Log(QStringLiteral("Selection ignored: the node is not an item of this scene"), QN::QNLog::ALARM,
+                       kGroup);
+        return;
+    }
+    selezione_ = item;
+    AggiornaLayer();
+}
+
+std::shared_ptr<IPuppetScena> Scena::puppetCorrente() const
+{
+    return std::dynamic_pointer_cast<IPuppetScena>(selezione_);
+}
+
+void Scena::setPuppetCorrente(const std::shared_ptr<IPuppetScena>& puppet)
+{
+    setSelezione(std::dynamic_pointer_cast<platform::DisplayObject>(puppet));
+}
+
+bool Scena::IsEmpty() const
+{
+    const bool noPicture = !infoBackground_ || infoBackground_->file.isEmpty();
+    return noPicture && container_->numChildren() == 0;
+}
+
+void Scena::ResetScenaZoom()
+{
+    setScale(1);
+    setPosition(0, 0);
+}
+
+}  // namespace Code

@@ -1,0 +1,142 @@
+#pragma once
+// The one scene of the run: document and live canvas at once. A display
+// container the size of the screen with four children that never change
+// order:
+//   background   the background picture or colour
+//   layerSotto   cached lower layer: every item below the selection (all
+//                items without one; all but the selection in item edit mode)
+//   container    the items, index 0 at the bottom; only the selection shows
+//   layerSopra   cached upper layer: the items above the selection
+// The layers are pixel buffers of the screen's real-pixel size shown at the
+// scale factor, so dragging, zooming or posing the selection redraws one
+// item between two bitmaps. They are redrawn only by AggiornaLayer, on the
+// events that change what they hold (selection, edit modes, reordering,
+// loading), never while the selection moves or the scene is zoomed.
+//
+// Positions are in application units; the scene's own scale and offset are
+// the view zoom (1..2), never saved and ignored by the snapshot.
+#include "Code/IOggettoScenaKinds.h"
+#include "platform/Lifetime.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayContainer.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Code {
+
+class InfoBackground;
+class InfoOggetto;
+class InfoPuppet;
+
+class Scena : public platform::DisplayContainer {
+public:
+    using PuppetFactory =
+        std::function<std::shared_ptr<platform::DisplayObject>(const std::shared_ptr<InfoPuppet>&)>;
+    using BalloonFactory = std::function<std::shared_ptr<platform::DisplayObject>()>;
+
+    // Needs the screen metrics (Core started). Builds the four children,
+    // fills the background white and starts listening for gestures.
+    Scena();
+    ~Scena() override;
+
+    // The `createScena` hook of start-up.
+    static std::shared_ptr<Scena> createForStartup();
+
+    // Gestures: the editor screen starts them each time it places the scene
+    // and releases them when it is removed (which also ends item edit mode).
+    void InizializzaControlli();
+    void RilasciaControlli();
+    void dispose() { RilasciaControlli(); }
+    bool controlliAttivi() const { return controlliAttivi_; }
+
+    // Children -------------------------------------------------------------
+    const platform::DisplayContainerPtr& background() const { return background_; }
+    const std::shared_ptr<platform::Bitmap>& layerSotto() const { return layerSotto_; }
+    const platform::DisplayContainerPtr& container() const { return container_; }
+    const std::shared_ptr<platform::Bitmap>& layerSopra() const { return layerSopra_; }
+
+    // Selection ------------------------------------------------------------
+    const platform::DisplayObjectPtr& selezione() const { return selezione_; }
+    // A new value (an item of `container`, or null) refreshes the layers;
+    // the current value changes nothing. Anything else is logged and ignored.
+    void setSelezione(const platform::DisplayObjectPtr& item);
+    // The selection when it is a puppet, else null.
+    std::shared_ptr<IPuppetScena> puppetCorrente() const;
+    void setPuppetCorrente(const std::shared_ptr<IPuppetScena>& puppet);
+    // The puppet items in the order they were added.
+    const std::vector<std::shared_ptr<IPuppetScena>>& puppets() const { return puppets_; }
+
+    // Item edit mode: the selected puppet posed, or the selected balloon's text edited.
+    bool inEditObject() const { return inEditObject_; }
+    void EditObjectStart();
+    void EditObjectEnd();
+
+    // Background edit mode. Entering it clears the selection; both ways
+    // refresh the layers (the lower layer shows at half opacity meanwhile).
+    bool EditBackground() const { return editBackground_; }
+    void setEditBackground(bool on);
+    // The background record: null (white) or a colour. Marks the scene modified.
+    void SetBackground(std::shared_ptr<InfoBackground> info = nullptr);
+    const std::shared_ptr<InfoBackground>& infoBackground() const { return infoBackground_; }
+
+    // Items ------------------------------------------------------------------
+    // Each adds on top and returns the item; outside loading it is centred
+    // and selected. Null (logged) when the item cannot be made.
+    std::shared_ptr<platform::DisplayObject> AddObject(const std::shared_ptr<InfoOggetto>& info);
+    std::shared_ptr<IPuppetScena> AddPuppet(const std::shared_ptr<InfoPuppet>& info);
+    std::shared_ptr<IBalloonScena> AddBallon();
+    // Deletes the selection: disposed, removed, "selectionChanged" on Core
+    // with UserData = the removed item (std::shared_ptr<platform::DisplayObject>).
+    void Delete();
+
+    // How puppet and balloon items are made (their classes live elsewhere).
+    // The node made must implement IPuppetScena / IBalloonScena.
+    void setPuppetFactory(PuppetFactory f) { puppetFactory_ = std::move(f); }
+    void setBalloonFactory(BalloonFactory f) { balloonFactory_ = std::move(f); }
+
+    // No background picture and no item (a colour alone counts as empty).
+    bool IsEmpty() const;
+    bool Modificato = false;  // unsaved changes
+    // While a scene file is loading, added items are neither placed nor selected.
+    bool ScenaLoading = false;
+
+    // Scene zoom ---------------------------------------------------------------
+    bool IsScenaZoomed() const { return scaleX() > 1; }
+    void ResetScenaZoom();
+
+    // A new buffer of the screen in real pixels with the scene as shown, at
+    // zoom 1; the caller owns it. Null (logged) before the metrics are known.
+    platform::PixelBufferPtr getSnapShot() const;
+
+    // Layer refreshes so far (tests and benchmarks watch it).
+    int layerRefreshCount() const { return layerRefreshes_; }
+
+private:
+    void AggiornaLayer();
+    void deleteObject(const platform::DisplayObjectPtr& item);
+    void addItemOnTop(const platform::DisplayObjectPtr& item);
+    void placeAtCentre(platform::DisplayObject& item, double scale) const;
+    void fitLoadedPuppet(const std::shared_ptr<platform::DisplayObject>& puppet);
+    void drawBackground(unsigned colour);
+
+    platform::DisplayContainerPtr background_;
+    std::shared_ptr<platform::Bitmap> layerSotto_;
+    platform::DisplayContainerPtr container_;
+    std::shared_ptr<platform::Bitmap> layerSopra_;
+
+    platform::DisplayObjectPtr selezione_;
+    std::vector<std::shared_ptr<IPuppetScena>> puppets_;
+    std::shared_ptr<InfoBackground> infoBackground_;
+    bool inEditObject_ = false;
+    bool editBackground_ = false;
+    bool controlliAttivi_ = false;
+    int layerRefreshes_ = 0;
+
+    PuppetFactory puppetFactory_;
+    BalloonFactory balloonFactory_;
+    platform::Lifetime lifetime_;
+};
+
+}  // namespace Code
