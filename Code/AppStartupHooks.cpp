@@ -3,6 +3,7 @@
 #include "Code/AppLibreriaHooks.h"
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
+#include "Components/BalloonCtrl.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "platform/Tweener.h"
 
@@ -26,7 +27,11 @@ StartupHooks appStartupHooks()
         libreria->load();
         return libreria;
     };
-    hooks.createScena = [] { return Scena::createForStartup(); };
+    hooks.createScena = [] {
+        auto scena = Scena::createForStartup();
+        scena->setBalloonFactory([] { return Components::BalloonCtrl::createForScene(); });
+        return scena;
+    };
     return hooks;
 }
 
