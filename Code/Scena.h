@@ -20,6 +20,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
 
+#include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -73,13 +75,41 @@ public:
     void EditObjectStart();
     void EditObjectEnd();
 
-    // Background edit mode. Entering it clears the selection; both ways
-    // refresh the layers (the lower layer shows at half opacity meanwhile).
+    // Background (Code/ScenaBackground*.cpp) -------------------------------
+    // `background` is centred on the screen (its origin is the middle of the
+    // picture) and holds one picture, a colour rectangle, or nothing.
+    using BackgroundCallback = std::function<void()>;
+    // Sets the background from a record (a built-in picture, an own photo
+    // looked up in DirectoryScena first and then in storage "background",
+    // a colour; null = white) or from a given picture, which the scene then
+    // owns (`rotate90`: a quarter turn clockwise). Pictures are scaled to
+    // cover the screen, except while a scene file is loading: the loader
+    // applies the saved position and scale right after this returns.
+    // `callback` runs once when the background is in place: at once for a
+    // colour or a given picture, on a later frame for a file, and also when
+    // the picture cannot be had (logged; the scene then shows white).
+    // Marks the scene modified.
+    void SetBackground(std::shared_ptr<InfoBackground> info = nullptr, BackgroundCallback callback = {},
+                       platform::PixelBufferPtr bitmap = nullptr, bool rotate90 = false);
+    const std::shared_ptr<InfoBackground>& infoBackground() const { return infoBackground_; }
+    // The picture shown in `background`, or null (colour, loading, missing).
+    const std::shared_ptr<platform::Bitmap>& backgroundPicture() const { return backgroundPicture_; }
+    // Background edit mode, set by the background-position menu. Both ways
+    // clear the selection and refresh the layers; while on, the items show
+    // only through the lower layer at half opacity. Leaving it writes a
+    // fresh photo (SalvareImmagine) as an own background.
     bool EditBackground() const { return editBackground_; }
     void setEditBackground(bool on);
-    // The background record: null (white) or a colour. Marks the scene modified.
-    void SetBackground(std::shared_ptr<InfoBackground> info = nullptr);
-    const std::shared_ptr<InfoBackground>& infoBackground() const { return infoBackground_; }
+    // Moves the picture by (dx, dy) units, multiplies its scale by `zoom` and
+    // turns it by `dRot` degrees. Except for a fresh photo, the picture keeps
+    // covering the screen, at a scale between the cover scale and 3.
+    void EditBackgroundMoveZoom(double dx, double dy, double zoom, double dRot = 0);
+    // A move/zoom/rotate gesture while background edit mode is on (nothing
+    // otherwise): only a fresh photo takes the turn.
+    void EditBackgroundGesture(double deltaX, double deltaY, double deltaZoom, double deltaRotation);
+    // The scene's own folder in storage (absolute path; empty = none): own
+    // photos are looked up there first. The scene file sets it.
+    QString DirectoryScena;
 
     // Items ------------------------------------------------------------------
     // Each adds on top and returns the item; outside loading it is centred
@@ -119,7 +149,17 @@ private:
     void addItemOnTop(const platform::DisplayObjectPtr& item);
     void placeAtCentre(platform::DisplayObject& item, double scale) const;
     void fitLoadedPuppet(const std::shared_ptr<platform::DisplayObject>& puppet);
+
+    // Background (Code/ScenaBackground*.cpp)
     void drawBackground(unsigned colour);
+    void layWhitePaper();
+    void resetBackgroundNode();
+    void startBackgroundLoad(const QString& path);
+    void backgroundLoadComplete(platform::PixelBufferPtr picture);
+    void backgroundUnavailable(const QString& why);
+    void runBackgroundCallback();
+    void SalvaBackground();
+    void writeCustomBackgroundFiles(const platform::PixelBuffer& capture);
 
     platform::DisplayContainerPtr background_;
     std::shared_ptr<platform::Bitmap> layerSotto_;
@@ -128,11 +168,16 @@ private:
 
     platform::DisplayObjectPtr selezione_;
     std::vector<std::shared_ptr<IPuppetScena>> puppets_;
-    std::shared_ptr<InfoBackground> infoBackground_;
     bool inEditObject_ = false;
-    bool editBackground_ = false;
     bool controlliAttivi_ = false;
     int layerRefreshes_ = 0;
+
+    // Background
+    std::shared_ptr<InfoBackground> infoBackground_;
+    std::shared_ptr<platform::Bitmap> backgroundPicture_;
+    BackgroundCallback setBackgroundCallback_;
+    std::uint64_t backgroundLoadId_ = 0;  // a picture delivered for an older id is dropped
+    bool editBackground_ = false;
 
     PuppetFactory puppetFactory_;
     BalloonFactory balloonFactory_;
