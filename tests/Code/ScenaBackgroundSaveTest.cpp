@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, FreshPhotoFileSizes,
                                            ScreenCase{{320, 240}, {160, 120}},   // landscape
                                            ScreenCase{{120, 100}, {120, 100}},   // smaller than 160: own size
                                            ScreenCase{{1536, 2048}, {120, 160}}  // a tablet
-                                           ));
+                                           ),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             const QSize s = info.param.screenPixels;
+                             return std::to_string(s.width()) + "x" + std::to_string(s.height());
+                         });
 
 TEST_F(ScenaBackgroundSaveTest, TheFramedBackgroundAloneIsCapturedOverWhiteAndShownOneToOne)
 {
