@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <QPointF>
 #include <vector>
 
 namespace Code {
@@ -31,6 +32,8 @@ namespace Code {
 class InfoBackground;
 class InfoOggetto;
 class InfoPuppet;
+class GestureManager;
+class QNGestureEvent;
 
 class Scena : public platform::DisplayContainer {
 public:
@@ -143,6 +146,44 @@ public:
     // Layer refreshes so far (tests and benchmarks watch it).
     int layerRefreshCount() const { return layerRefreshes_; }
 
+    // Input and item operations (Code/ScenaInput*.cpp, Code/ScenaOperations*.cpp)
+    // The scene's own gestures pick, select and drag items, zoom and pan the
+    // scene, start and end item edit mode and frame the background; the
+    // operations below are what the item menu calls on the selection.
+    // Units as everywhere in the scene; stage points in real pixels.
+
+    // Whether `obj` is the scene or lies in it at most seven levels down.
+    bool InObjectChild(const platform::DisplayObject* obj) const;
+    // Reordering: the selection ends directly above (below) the nearest item
+    // above (below) it whose stage bounds overlap its own; items that do not
+    // overlap are skipped. Both mark the scene modified and refresh the
+    // layers, also when nothing moves; nothing without a selection.
+    void SpostaSu();
+    void SpostaGiu();
+    // The overlapping items above (below) `item`, nearest first; empty for an
+    // item that is not in the scene. The Ha* forms default to the selection
+    // and are false without one.
+    std::vector<platform::DisplayObjectPtr> GetOggettiSopra(const platform::DisplayObjectPtr& item,
+                                                           bool firstOnly = true) const;
+    std::vector<platform::DisplayObjectPtr> GetOggettiSotto(const platform::DisplayObjectPtr& item,
+                                                           bool firstOnly = true) const;
+    bool HaOggettiSopra(const platform::DisplayObjectPtr& item = nullptr) const;
+    bool HaOggettiSotto(const platform::DisplayObjectPtr& item = nullptr) const;
+    // Mirror, scale by `delta` (kept in 0.05..10), turn by `degrees` (kept in
+    // -180..180). Each marks the scene modified; the layers are not redrawn,
+    // the selection being live.
+    void FlipOriz();
+    void Zoom(double delta);
+    void Rotate(double degrees);
+    static constexpr double kMinItemScale = 0.05;
+    static constexpr double kMaxItemScale = 10;
+    // A selection exists and the current touch may drag it.
+    bool IsOggettoInTrasinamento() const { return selezione_ && permettiTrascinamento_; }
+    // Scene zoom limits and the double-tap window.
+    static constexpr double kMaxScenaZoom = 2;
+    static constexpr int kDoppioTapMillisec = 800;
+    static constexpr double kDoppioTapTolleranza = 50;  // units, on each axis
+
 private:
     void AggiornaLayer();
     void deleteObject(const platform::DisplayObjectPtr& item);
@@ -178,6 +219,27 @@ private:
     BackgroundCallback setBackgroundCallback_;
     std::uint64_t backgroundLoadId_ = 0;  // a picture delivered for an older id is dropped
     bool editBackground_ = false;
+
+    // Input and item operations
+    struct TapInfo {
+        int time = 0;  // runtime clock, ms
+        std::weak_ptr<platform::DisplayObject> obj;  // the item hit, or none
+        QPointF pos;
+        bool doppio = false;
+    };
+    void gestureTouchDownHandler(QNGestureEvent& e);
+    void gestureTouchUpHandler(QNGestureEvent& e);
+    void gestureTapHandler(QNGestureEvent& e);
+    void gestureMoveZoomRotateHandler(QNGestureEvent& e);
+    platform::DisplayObjectPtr GetOggettoCliccato(QPointF point) const;
+    void zoomAndPanScena(QPointF delta, double deltaZoom);
+    std::vector<platform::DisplayObjectPtr> overlappingItems(const platform::DisplayObjectPtr& item, int step,
+                                                             bool firstOnly) const;
+    void moveSelectionNextTo(const std::vector<platform::DisplayObjectPtr>& found);
+    std::shared_ptr<GestureManager> gestureManager_;
+    bool permettiTrascinamento_ = false;
+    bool permettiMoveScena_ = false;
+    TapInfo lastTapInfo_;
 
     PuppetFactory puppetFactory_;
     BalloonFactory balloonFactory_;
