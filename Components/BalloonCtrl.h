@@ -19,6 +19,7 @@
 // The text window and the scene loader set the public fields and then call
 // `aggiorna()`.
 #include "Code/IOggettoScenaKinds.h"
+#include "Code/ScenaInputBalloonTail.h"
 #include "platform/Lifetime.h"
 #include "platform/clips/Clip.h"
 #include "platform/display/DisplayContainer.h"
@@ -40,7 +41,7 @@ class TextField;
 
 namespace Components {
 
-class BalloonCtrl : public platform::DisplayContainer, public Code::IBalloonScena {
+class BalloonCtrl : public platform::DisplayContainer, public Code::IBalloonScena, public Code::IBalloonTailScena {
 public:
     static inline const QString kClipClass = QStringLiteral("flBallon");
     static inline const QString PUNTO_ORIGINE = QStringLiteral("puntoOrigine");
@@ -71,6 +72,8 @@ public:
     // Starts a tail drag from the press `event`, or from the stage's pointer
     // position when there is none (the scene's call on a press it took).
     void handleMouseDown(const platform::PointerEvent* event = nullptr);
+    // The scene's press on the handle of a balloon it has just selected.
+    void startTailDrag() override { handleMouseDown(); }
     // The pointer during a tail drag, in the balloon's coordinates.
     const std::optional<QPointF>& lastPosMouse() const { return lastPosMouse_; }
 
