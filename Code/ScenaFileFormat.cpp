@@ -63,7 +63,11 @@ double Rescale::kCover() const { return std::max(rx(), ry()); }
 
 QPointF Rescale::itemPosition(double xperc, double yperc) const
 {
-    return {screenW / 2 - (savedW / 2 - xperc * savedW) * k(), screenH / 2 - (savedH / 2 - yperc * savedH) * k()};
+    // SW / 2 - (W0 / 2 - xperc * W0) * k, arranged so that a scene loaded on
+    // the screen it was saved on comes back at exactly its saved position.
+    const double scale = k();
+    return {(screenW - savedW * scale) / 2 + xperc * savedW * scale,
+            (screenH - savedH * scale) / 2 + yperc * savedH * scale};
 }
 
 }  // namespace Code::ScenaFileFormat
