@@ -60,12 +60,16 @@ void Scena::clearItems()
 void Scena::DeleteScena(const InfoScena& infoScena)
 {
     if (!infoScena.custom) return;
+    // Taken first: removing the gallery record may free the record itself.
+    const QString guid = infoScena.guid;
+    const QString file = infoScena.file;
+    const QString fileMiniatura = infoScena.fileMiniatura;
     try {
-        if (Libreria* lib = Core::libreria()) lib->removeInfoScena(infoScena.guid);
+        if (Libreria* lib = Core::libreria()) lib->removeInfoScena(guid);
         const QDir dir(ScenaFilePaths::sceneDir());
         // Names come from the gallery listing: only plain names become paths,
         // so an odd entry can never remove anything outside its own files.
-        for (const QString& name : {infoScena.file, infoScena.fileMiniatura}) {
+        for (const QString& name : {file, fileMiniatura}) {
             if (!platform::AppPaths::isPlainFileName(name))
                 throw platform::Error(QStringLiteral("Not a plain file name: \"%1\"").arg(name), kGroup);
             QFile file(dir.filePath(name));
@@ -73,9 +77,9 @@ void Scena::DeleteScena(const InfoScena& infoScena)
                 throw platform::Error(QStringLiteral("Cannot delete %1: %2").arg(file.fileName(), file.errorString()),
                                       kGroup);
         }
-        if (!platform::AppPaths::isPlainFileName(infoScena.guid))
-            throw platform::Error(QStringLiteral("Not a plain folder name: \"%1\"").arg(infoScena.guid), kGroup);
-        QDir folder(dir.filePath(infoScena.guid));
+        if (!platform::AppPaths::isPlainFileName(guid))
+            throw platform::Error(QStringLiteral("Not a plain folder name: \"%1\"").arg(guid), kGroup);
+        QDir folder(dir.filePath(guid));
         if (folder.exists() && !folder.removeRecursively())
             throw platform::Error(QStringLiteral("Cannot delete the folder %1").arg(folder.path()), kGroup);
     } catch (const std::exception& e) {
