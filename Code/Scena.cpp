@@ -41,21 +41,6 @@ Scena::~Scena()
 
 std::shared_ptr<Scena> Scena::createForStartup() { return std::make_shared<Scena>(); }
 
-// The scene's gesture source plugs in here: make it on Core::stage() and
-// subscribe the handlers for "touchDown", "touchUP", "tap" and
-// "touchMoveZoomRotate"; RilasciaControlli undoes exactly that.
-void Scena::InizializzaControlli()
-{
-    if (controlliAttivi_) return;
-    controlliAttivi_ = true;
-}
-
-void Scena::RilasciaControlli()
-{
-    controlliAttivi_ = false;
-    EditObjectEnd();
-}
-
 void Scena::setSelezione(const platform::DisplayObjectPtr& item)
 {
     if (item == selezione_) return;

@@ -20,8 +20,11 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
 
+#include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <QPointF>
 #include <vector>
 
 namespace Code {
@@ -29,6 +32,8 @@ namespace Code {
 class InfoBackground;
 class InfoOggetto;
 class InfoPuppet;
+class GestureManager;
+class QNGestureEvent;
 
 class Scena : public platform::DisplayContainer {
 public:
@@ -73,13 +78,41 @@ public:
     void EditObjectStart();
     void EditObjectEnd();
 
-    // Background edit mode. Entering it clears the selection; both ways
-    // refresh the layers (the lower layer shows at half opacity meanwhile).
+    // Background (Code/ScenaBackground*.cpp) -------------------------------
+    // `background` is centred on the screen (its origin is the middle of the
+    // picture) and holds one picture, a colour rectangle, or nothing.
+    using BackgroundCallback = std::function<void()>;
+    // Sets the background from a record (a built-in picture, an own photo
+    // looked up in DirectoryScena first and then in storage "background",
+    // a colour; null = white) or from a given picture, which the scene then
+    // owns (`rotate90`: a quarter turn clockwise). Pictures are scaled to
+    // cover the screen, except while a scene file is loading: the loader
+    // applies the saved position and scale right after this returns.
+    // `callback` runs once when the background is in place: at once for a
+    // colour or a given picture, on a later frame for a file, and also when
+    // the picture cannot be had (logged; the scene then shows white).
+    // Marks the scene modified.
+    void SetBackground(std::shared_ptr<InfoBackground> info = nullptr, BackgroundCallback callback = {},
+                       platform::PixelBufferPtr bitmap = nullptr, bool rotate90 = false);
+    const std::shared_ptr<InfoBackground>& infoBackground() const { return infoBackground_; }
+    // The picture shown in `background`, or null (colour, loading, missing).
+    const std::shared_ptr<platform::Bitmap>& backgroundPicture() const { return backgroundPicture_; }
+    // Background edit mode, set by the background-position menu. Both ways
+    // clear the selection and refresh the layers; while on, the items show
+    // only through the lower layer at half opacity. Leaving it writes a
+    // fresh photo (SalvareImmagine) as an own background.
     bool EditBackground() const { return editBackground_; }
     void setEditBackground(bool on);
-    // The background record: null (white) or a colour. Marks the scene modified.
-    void SetBackground(std::shared_ptr<InfoBackground> info = nullptr);
-    const std::shared_ptr<InfoBackground>& infoBackground() const { return infoBackground_; }
+    // Moves the picture by (dx, dy) units, multiplies its scale by `zoom` and
+    // turns it by `dRot` degrees. Except for a fresh photo, the picture keeps
+    // covering the screen, at a scale between the cover scale and 3.
+    void EditBackgroundMoveZoom(double dx, double dy, double zoom, double dRot = 0);
+    // A move/zoom/rotate gesture while background edit mode is on (nothing
+    // otherwise): only a fresh photo takes the turn.
+    void EditBackgroundGesture(double deltaX, double deltaY, double deltaZoom, double deltaRotation);
+    // The scene's own folder in storage (absolute path; empty = none): own
+    // photos are looked up there first. The scene file sets it.
+    QString DirectoryScena;
 
     // Items ------------------------------------------------------------------
     // Each adds on top and returns the item; outside loading it is centred
@@ -113,13 +146,61 @@ public:
     // Layer refreshes so far (tests and benchmarks watch it).
     int layerRefreshCount() const { return layerRefreshes_; }
 
+    // Input and item operations (Code/ScenaInput*.cpp, Code/ScenaOperations*.cpp)
+    // The scene's own gestures pick, select and drag items, zoom and pan the
+    // scene, start and end item edit mode and frame the background; the
+    // operations below are what the item menu calls on the selection.
+    // Units as everywhere in the scene; stage points in real pixels.
+
+    // Whether `obj` is the scene or lies in it at most seven levels down.
+    bool InObjectChild(const platform::DisplayObject* obj) const;
+    // Reordering: the selection ends directly above (below) the nearest item
+    // above (below) it whose stage bounds overlap its own; items that do not
+    // overlap are skipped. Both mark the scene modified and refresh the
+    // layers, also when nothing moves; nothing without a selection.
+    void SpostaSu();
+    void SpostaGiu();
+    // The overlapping items above (below) `item`, nearest first; empty for an
+    // item that is not in the scene. The Ha* forms default to the selection
+    // and are false without one.
+    std::vector<platform::DisplayObjectPtr> GetOggettiSopra(const platform::DisplayObjectPtr& item,
+                                                           bool firstOnly = true) const;
+    std::vector<platform::DisplayObjectPtr> GetOggettiSotto(const platform::DisplayObjectPtr& item,
+                                                           bool firstOnly = true) const;
+    bool HaOggettiSopra(const platform::DisplayObjectPtr& item = nullptr) const;
+    bool HaOggettiSotto(const platform::DisplayObjectPtr& item = nullptr) const;
+    // Mirror, scale by `delta` (kept in 0.05..10), turn by `degrees` (kept in
+    // -180..180). Each marks the scene modified; the layers are not redrawn,
+    // the selection being live.
+    void FlipOriz();
+    void Zoom(double delta);
+    void Rotate(double degrees);
+    static constexpr double kMinItemScale = 0.05;
+    static constexpr double kMaxItemScale = 10;
+    // A selection exists and the current touch may drag it.
+    bool IsOggettoInTrasinamento() const { return selezione_ && permettiTrascinamento_; }
+    // Scene zoom limits and the double-tap window.
+    static constexpr double kMaxScenaZoom = 2;
+    static constexpr int kDoppioTapMillisec = 800;
+    static constexpr double kDoppioTapTolleranza = 50;  // units, on each axis
+
 private:
     void AggiornaLayer();
     void deleteObject(const platform::DisplayObjectPtr& item);
     void addItemOnTop(const platform::DisplayObjectPtr& item);
     void placeAtCentre(platform::DisplayObject& item, double scale) const;
     void fitLoadedPuppet(const std::shared_ptr<platform::DisplayObject>& puppet);
+
+    // Background (Code/ScenaBackground*.cpp)
     void drawBackground(unsigned colour);
+    void layWhitePaper();
+    void resetBackgroundNode();
+    void startBackgroundLoad(const QString& path);
+    void backgroundLoadComplete(platform::PixelBufferPtr picture);
+    void backgroundUnavailable(const QString& why);
+    void runBackgroundCallback();
+    void SalvaBackground();
+    void writeCustomBackgroundFiles(const platform::PixelBuffer& capture);
 
     platform::DisplayContainerPtr background_;
     std::shared_ptr<platform::Bitmap> layerSotto_;
@@ -128,11 +209,37 @@ private:
 
     platform::DisplayObjectPtr selezione_;
     std::vector<std::shared_ptr<IPuppetScena>> puppets_;
-    std::shared_ptr<InfoBackground> infoBackground_;
     bool inEditObject_ = false;
-    bool editBackground_ = false;
     bool controlliAttivi_ = false;
     int layerRefreshes_ = 0;
+
+    // Background
+    std::shared_ptr<InfoBackground> infoBackground_;
+    std::shared_ptr<platform::Bitmap> backgroundPicture_;
+    BackgroundCallback setBackgroundCallback_;
+    std::uint64_t backgroundLoadId_ = 0;  // a picture delivered for an older id is dropped
+    bool editBackground_ = false;
+
+    // Input and item operations
+    struct TapInfo {
+        int time = 0;  // runtime clock, ms
+        std::weak_ptr<platform::DisplayObject> obj;  // the item hit, or none
+        QPointF pos;
+        bool doppio = false;
+    };
+    void gestureTouchDownHandler(QNGestureEvent& e);
+    void gestureTouchUpHandler(QNGestureEvent& e);
+    void gestureTapHandler(QNGestureEvent& e);
+    void gestureMoveZoomRotateHandler(QNGestureEvent& e);
+    platform::DisplayObjectPtr GetOggettoCliccato(QPointF point) const;
+    void zoomAndPanScena(QPointF delta, double deltaZoom);
+    std::vector<platform::DisplayObjectPtr> overlappingItems(const platform::DisplayObjectPtr& item, int step,
+                                                             bool firstOnly) const;
+    void moveSelectionNextTo(const std::vector<platform::DisplayObjectPtr>& found);
+    std::shared_ptr<GestureManager> gestureManager_;
+    bool permettiTrascinamento_ = false;
+    bool permettiMoveScena_ = false;
+    TapInfo lastTapInfo_;
 
     PuppetFactory puppetFactory_;
     BalloonFactory balloonFactory_;
