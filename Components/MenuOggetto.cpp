@@ -4,7 +4,6 @@
 #include "Code/IOggettoScenaKinds.h"
 #include "Code/Scena.h"
 #include "Code/TastoManager.h"
-#include "Components/MenuOggettoScena.h"
 #include "Components/MessageBox.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
@@ -89,17 +88,17 @@ void MenuOggetto::onEnterFrame()
 
     if (!operazione_.isEmpty()) {
         if (operazione_ == ZOOM_IN)
-            MenuScena::zoom(*scena, kZoomStep);
+            scena->Zoom(kZoomStep);
         else if (operazione_ == ZOOM_OUT)
-            MenuScena::zoom(*scena, -kZoomStep);
+            scena->Zoom(-kZoomStep);
         else if (operazione_ == ROTATE_LEFT)
-            MenuScena::rotate(*scena, -kRotateStep);
+            scena->Rotate(-kRotateStep);
         else if (operazione_ == ROTATE_RIGHT)
-            MenuScena::rotate(*scena, kRotateStep);
+            scena->Rotate(kRotateStep);
         return;
     }
 
-    const bool dragging = MenuScena::isOggettoInTrasinamento(*scena);
+    const bool dragging = scena->IsOggettoInTrasinamento();
     if (IsOggettoInTrasinamento_ && !dragging && deleteOggetto_ && oggettoSelezionato_) deleteSelection(*scena);
 
     const bool edit = scena->inEditObject();
@@ -168,7 +167,7 @@ void MenuOggetto::addButtons(Code::Scena& scena)
                        QN::QNLog::ALARM, kGroup);
         return;
     }
-    const bool dragging = MenuScena::isOggettoInTrasinamento(scena);
+    const bool dragging = scena.IsOggettoInTrasinamento();
     const bool edit = scena.inEditObject();
     const bool puppet = dynamic_cast<const Code::IPuppetScena*>(item) != nullptr;
     using R = MenuRiga;
@@ -192,8 +191,8 @@ void MenuOggetto::addButtons(Code::Scena& scena)
         add(btMoveUp, R::Column, A::FromStart);
         add(btMoveDown, R::Column, A::FromStart);
         // Judged anew at each rebuild: a move that changes nothing is not offered.
-        const bool up = MenuScena::haOggettiSopra(scena);
-        const bool down = MenuScena::haOggettiSotto(scena);
+        const bool up = scena.HaOggettiSopra();
+        const bool down = scena.HaOggettiSotto();
         bottoni_[btMoveUp]->setEnabled(up);
         bottoni_[btMoveUp]->setAlpha(up ? 1 : kDisabledAlpha);
         bottoni_[btMoveDown]->setEnabled(down);
@@ -310,7 +309,7 @@ void MenuOggetto::onClick(int bottone)
     Code::Scena* scena = Code::Core::scenaCorrente();
     if (!scena) return;
     switch (bottone) {
-    case btFlip: MenuScena::flipOriz(*scena); break;
+    case btFlip: scena->FlipOriz(); break;
     case btOk:
         if (isBalloon_ && windowText_) windowText_->ApplicaVariazioni();
         scena->EditObjectEnd();
@@ -319,11 +318,11 @@ void MenuOggetto::onClick(int bottone)
     case btEditText: scena->EditObjectStart(); break;
     case btDelete: askDelete(); break;
     case btMoveUp:
-        MenuScena::spostaSu(*scena);
+        scena->SpostaSu();
         UpdateButtons();
         break;
     case btMoveDown:
-        MenuScena::spostaGiu(*scena);
+        scena->SpostaGiu();
         UpdateButtons();
         break;
     case btScenaZoomOut: scena->ResetScenaZoom(); break;

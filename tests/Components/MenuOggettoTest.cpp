@@ -256,3 +256,130 @@ TEST_F(MenuOggettoTest, MoveButtonsWithNothingOverlappingAreDimmedAndTakeNoPress
         EXPECT_FALSE(button(b)->enabled()) << b;
     }
 }
+
+TEST_F(MenuOggettoTest, HoldingZoomAddsOneStepPerFrameAndStopsAtTheLimit)
+{
+    auto item = placeObject();
+    rt().advanceFrames(1);
+    injector->press(centreOf(M::btZoomPiu));
+    rt().advanceFrames(10);
+    EXPECT_NEAR(item->scaleX(), 1 + 10 * M::kZoomStep, 1e-9);
+    EXPECT_EQ(shown().size(), 8u);  // no rebuild during a hold
+    rt().advanceFrames(400);
+    EXPECT_DOUBLE_EQ(item->scaleX(), 10);
+    injector->release(centreOf(M::btZoomPiu));
+    rt().advanceFrames(3);
+    EXPECT_DOUBLE_EQ(item->scaleX(), 10);
+
+    item->setScale(1);
+    injector->press(centreOf(M::btZoomMeno));
+    rt().advanceFrames(100);
+    injector->release({300, 600});  // released elsewhere
+    EXPECT_NEAR(item->scaleX(), 0.05, 1e-9);
+    EXPECT_NEAR(item->scaleY(), 0.05, 1e-9);
+}
+
+TEST_F(MenuOggettoTest, HoldingRotateTurnsOneDegreePerFrame)
+{
+    auto item = placeObject();
+    rt().advanceFrames(1);
+    injector->press(centreOf(M::btRotateDx));
+    rt().advanceFrames(5);
+    injector->release(centreOf(M::btRotateDx));
+    EXPECT_NEAR(item->rotation(), 5, 1e-9);
+    injector->press(centreOf(M::btRotateSx));
+    rt().advanceFrames(12);
+    injector->release(centreOf(M::btRotateSx));
+    EXPECT_NEAR(item->rotation(), -7, 1e-9);
+}
+
+TEST_F(MenuOggettoTest, FlipMirrorsTheSelection)
+{
+    auto item = place(std::make_shared<MirrorItem>());
+    rt().advanceFrames(1);
+    injector->tap(centreOf(M::btFlip));
+    EXPECT_TRUE(item->RiflettiOrizzontale());
+    EXPECT_TRUE(scena->Modificato);
+}
+
+class MenuOggettoDragTest : public MenuOggettoTest {
+protected:
+    // Drags the item from its centre to `to` in small steps, leaving the finger down.
+    void dragTo(QPointF to)
+    {
+        const QPointF from(250, 350);
+        injector->press(from);
+        rt().advanceFrames(1);
+        for (int i = 1; i <= 12; ++i) {
+            rt().advanceTime(20);
+            injector->move(from + (to - from) * (i / 12.0));
+        }
+        rt().advanceFrames(1);
+    }
+};
+
+TEST_F(MenuOggettoDragTest, ADragOffersDeleteAloneAndADropOnItDeletesWithoutAQuestion)
+{
+    auto item = placeObject();
+    rt().advanceFrames(1);
+    dragTo({510, 50});
+    ASSERT_TRUE(scena->IsOggettoInTrasinamento());
+    EXPECT_EQ(shown(), std::vector<int>{M::btDelete});
+    EXPECT_EQ(QPointF(button(M::btDelete)->x(), button(M::btDelete)->y()), QPointF(470, 10));
+    EXPECT_EQ(deleteFrame(), 3);
+    EXPECT_TRUE(menu->deleteOggetto());
+
+    injector->release({510, 50});
+    rt().advanceFrames(1);
+    EXPECT_EQ(openBox(), nullptr);
+    EXPECT_EQ(item->disposed, 1);
+    EXPECT_EQ(scena->container()->numChildren(), 0);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(deleteFrame(), 1);
+}
+
+TEST_F(MenuOggettoDragTest, MovingOffTheDeleteButtonTurnsItBackAndTheDropKeepsTheItem)
+{
+    auto item = placeObject();
+    rt().advanceFrames(1);
+    dragTo({510, 50});
+    ASSERT_EQ(deleteFrame(), 3);
+    rt().advanceTime(20);
+    injector->move({400, 300});
+    rt().advanceFrames(1);
+    EXPECT_EQ(deleteFrame(), 1);
+    EXPECT_FALSE(menu->deleteOggetto());
+    injector->release({400, 300});
+    rt().advanceFrames(1);
+    EXPECT_EQ(item->disposed, 0);
+    EXPECT_EQ(scena->selezione(), item);
+    EXPECT_EQ(shown().size(), 8u);
+}
+
+TEST_F(MenuOggettoDragTest, InsideTheBoundsButOffTheDrawnFaceIsNoTarget)
+{
+    placeObject();
+    rt().advanceFrames(1);
+    dragTo({471, 11});  // the face's rounded corner: inside its box, outside its tile
+    ASSERT_TRUE(scena->IsOggettoInTrasinamento());
+    EXPECT_EQ(deleteFrame(), 1);
+    EXPECT_FALSE(menu->deleteOggetto());
+    injector->release({471, 11});
+}
+
+TEST_F(MenuOggettoTest, MoveUpIsOfferedOverAnOverlappingItemAndRebuildsAfterwards)
+{
+    auto below = place(std::make_shared<RectItem>(0xFF00FF00, QRectF(0, 0, 100, 100)), {200, 300}, false);
+    auto above = place(std::make_shared<RectItem>(0xFFFF0000, QRectF(0, 0, 100, 100)), {250, 350}, false);
+    scena->setSelezione(below);
+    rt().advanceFrames(1);
+    EXPECT_TRUE(button(M::btMoveUp)->enabled());
+    EXPECT_DOUBLE_EQ(button(M::btMoveUp)->alpha(), 1);
+    EXPECT_FALSE(button(M::btMoveDown)->enabled());
+    injector->tap(centreOf(M::btMoveUp));
+    EXPECT_EQ(scena->container()->getChildIndex(below.get()), 1);
+    // Rebuilt at once: now only down is possible.
+    EXPECT_FALSE(button(M::btMoveUp)->enabled());
+    EXPECT_TRUE(button(M::btMoveDown)->enabled());
+    (void)above;
+}

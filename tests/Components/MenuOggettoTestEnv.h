@@ -25,6 +25,15 @@ private:
     bool zoom_, rotate_, flip_, del_;
 };
 
+// An object that keeps its mirrored flag.
+class MirrorItem : public RectItem {
+public:
+    MirrorItem() : RectItem(0xFF3366CC, QRectF(0, 0, 100, 100)) {}
+    bool RiflettiOrizzontale() const override { return mirrored; }
+    void setRiflettiOrizzontale(bool v) override { mirrored = v; }
+    bool mirrored = false;
+};
+
 // A balloon answers as the balloon item does: no zoom, rotation or flip.
 class MenuBalloon : public FakeBalloon {
 public:
