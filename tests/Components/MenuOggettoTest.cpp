@@ -360,11 +360,14 @@ TEST_F(MenuOggettoDragTest, InsideTheBoundsButOffTheDrawnFaceIsNoTarget)
 {
     placeObject();
     rt().advanceFrames(1);
-    dragTo({471, 11});  // the face's rounded corner: inside its box, outside its tile
+    dragTo({476, 16});  // the face's rounded corner: inside its box, outside its tile
     ASSERT_TRUE(scena->IsOggettoInTrasinamento());
+    ASSERT_TRUE(button(M::btDelete)->getRect(nullptr).contains(QPointF(476, 16)));
     EXPECT_EQ(deleteFrame(), 1);
     EXPECT_FALSE(menu->deleteOggetto());
-    injector->release({471, 11});
+    injector->release({476, 16});
+    rt().advanceFrames(1);
+    EXPECT_NE(scena->selezione(), nullptr);
 }
 
 TEST_F(MenuOggettoTest, MoveUpIsOfferedOverAnOverlappingItemAndRebuildsAfterwards)
@@ -382,4 +385,72 @@ TEST_F(MenuOggettoTest, MoveUpIsOfferedOverAnOverlappingItemAndRebuildsAfterward
     EXPECT_FALSE(button(M::btMoveUp)->enabled());
     EXPECT_TRUE(button(M::btMoveDown)->enabled());
     (void)above;
+}
+
+TEST_F(MenuOggettoTest, APuppetInEditModeGetsOneVariantButtonPerGroupDownTheRightEdge)
+{
+    int made = 0, disposed = 0;
+    menu->setSeams({{},
+                    [&](const std::shared_ptr<Code::VariantePuppet>&) {
+                        ++made;
+                        auto b = platform::DisplayContainer::create();
+                        b->graphics().beginFill(0xFFFFFFFF);
+                        b->graphics().drawRect(0, 0, 80, 80);
+                        b->graphics().endFill();
+                        return b;
+                    },
+                    [&](platform::DisplayObject&) { ++disposed; }});
+    place(std::make_shared<VariantPuppet>(3));
+    scena->EditObjectStart();
+    rt().advanceFrames(1);
+    EXPECT_EQ(shown(), (std::vector<int>{M::btFlip, M::btRotateSx, M::btRotateDx, M::btZoomPiu, M::btZoomMeno,
+                                         M::btOk, -1, -1, -1}));
+    EXPECT_EQ(made, 3);
+    const auto nodes = menu->bottoniUsati();
+    EXPECT_EQ(QPointF(nodes[5]->x(), nodes[5]->y()), QPointF(470, 10));  // Ok, top right
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(QPointF(nodes[6 + i]->x(), nodes[6 + i]->y()), QPointF(470, 100 + 90 * i));
+
+    scena->EditObjectEnd();
+    rt().advanceFrames(1);
+    EXPECT_EQ(disposed, 3);
+    EXPECT_EQ(made, 3);  // none made outside edit mode
+}
+
+TEST_F(MenuOggettoTest, ABalloonInEditModeGetsTheTextWindowAndOkAppliesItFirst)
+{
+    auto window = std::make_shared<FakeTextWindow>();
+    int windowsMade = 0;
+    menu->setSeams({[&] {
+                        ++windowsMade;
+                        return window;
+                    },
+                    {},
+                    {}});
+    auto balloon = place(std::make_shared<MenuBalloon>());
+    rt().advanceFrames(1);
+    injector->tap(centreOf(M::btEditText));
+    rt().advanceFrames(1);
+    ASSERT_TRUE(scena->inEditObject());
+    EXPECT_EQ(shown(), std::vector<int>{M::btOk});
+    EXPECT_EQ(window->node->parent(), menu.get());
+    EXPECT_EQ(menu->getChildIndex(window->node.get()), menu->numChildren() - 1);  // above the buttons
+    ASSERT_EQ(window->balloons.size(), 1u);
+    EXPECT_EQ(window->balloons[0], balloon);
+    EXPECT_EQ(window->focused, 1);  // its failure was ignored
+
+    // A rebuild during the same edit gives the window the balloon again.
+    scena->setScale(1.5);
+    rt().advanceFrames(1);
+    EXPECT_EQ(window->balloons.size(), 3u);  // detached, then the balloon again
+    EXPECT_EQ(window->balloons.back(), balloon);
+    EXPECT_EQ(windowsMade, 1);
+    scena->ResetScenaZoom();
+    rt().advanceFrames(1);
+
+    injector->tap(centreOf(M::btOk));
+    EXPECT_EQ(window->applied, 1);
+    EXPECT_FALSE(scena->inEditObject());
+    rt().advanceFrames(1);
+    EXPECT_EQ(window->node->parent(), nullptr);
+    EXPECT_EQ(window->balloons.back(), nullptr);
 }

@@ -9,6 +9,8 @@
 #include "Components/MenuOggetto.h"
 #include "platform/clips/Clip.h"
 
+#include <stdexcept>
+
 // An item whose capabilities a test chooses; it records flips.
 class CapabilityItem : public RectItem {
 public:
@@ -32,6 +34,30 @@ public:
     bool RiflettiOrizzontale() const override { return mirrored; }
     void setRiflettiOrizzontale(bool v) override { mirrored = v; }
     bool mirrored = false;
+};
+
+// A puppet with `n` variant groups (the groups themselves are not needed here).
+class VariantPuppet : public FakePuppet {
+public:
+    explicit VariantPuppet(int n) : FakePuppet(0xFF3366CC, QRectF(0, 0, 100, 100)), groups(n) {}
+    const Code::VariantiPuppet* getVarianti() const override { return &groups; }
+    Code::VariantiPuppet groups;
+};
+
+// A text window that records what the menu asks of it.
+class FakeTextWindow : public Components::IMenuTextWindow {
+public:
+    platform::DisplayObjectPtr view() override { return node; }
+    void setBaloon(const platform::DisplayObjectPtr& b) override { balloons.push_back(b); }
+    void ApplicaVariazioni() override { ++applied; }
+    void selectAllAndFocus() override
+    {
+        ++focused;
+        throw std::runtime_error("no focus on this platform");
+    }
+    platform::DisplayContainerPtr node = platform::DisplayContainer::create();
+    std::vector<platform::DisplayObjectPtr> balloons;
+    int applied = 0, focused = 0;
 };
 
 // A balloon answers as the balloon item does: no zoom, rotation or flip.
