@@ -59,7 +59,7 @@ std::shared_ptr<MenuOggetto> MenuOggetto::menu()
 
 void MenuOggetto::releaseMenu() { theMenu().reset(); }
 
-MenuOggetto::MenuOggetto(platform::EventDispatcher& stage) : stage_(&stage)
+MenuOggetto::MenuOggetto(platform::EventDispatcher& stage)
 {
     const auto guard = lifetime_.weak();
     // Any release anywhere ends a hold, also one that slid off its button.
@@ -121,7 +121,7 @@ void MenuOggetto::trackDeleteTarget()
     const auto& del = bottoni_[btDelete];
     if (!del || !contains(del.get())) return;
     auto face = std::dynamic_pointer_cast<platform::Clip>(del->bottone());
-    auto* stage = dynamic_cast<platform::Stage*>(stage_);
+    auto* stage = dynamic_cast<platform::Stage*>(Code::Core::stage());
     // The finger must lie on the drawn face, not merely inside its bounds.
     const bool over = oggettoSelezionato_ && IsOggettoInTrasinamento_ && stage &&
                       del->hitTestPoint(stage->pointerPosition(), true);

@@ -60,6 +60,7 @@ public:
     // Drops the one menu (end of a run; tests).
     static void releaseMenu();
 
+    // Listens on `stage` for releases; the stage must outlive the menu's use of it.
     explicit MenuOggetto(platform::EventDispatcher& stage);
     ~MenuOggetto() override;
 
@@ -105,7 +106,6 @@ private:
     void askDelete();
     static void deleteSelection(Code::Scena& scena);
 
-    platform::EventDispatcher* stage_;
     MenuOggettoSeams seams_;
     std::array<std::shared_ptr<Code::TastoManager>, kBottoni> bottoni_{};
     std::shared_ptr<IMenuTextWindow> windowText_;
