@@ -21,6 +21,15 @@ public:
     static std::shared_ptr<MainView> instance();
     // Set by the screen's set-up, cleared (null) by its removal.
     static void setInstance(const std::shared_ptr<MainView>& view);
+
+    // The layer of the item menu: a plain child above the scene area at the
+    // screen's origin and scale 1, so the menu's coordinates are the screen's
+    // application units. Made, as this screen's child, on first use; message
+    // boxes shown later still lie above it.
+    const platform::DisplayContainerPtr& menuOggettoContainer();
+
+private:
+    platform::DisplayContainerPtr menuOggettoContainer_;
 };
 
 }  // namespace views
