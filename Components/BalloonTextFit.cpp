@@ -1,0 +1,56 @@
+#include "Components/BalloonTextFit.h"
+
+#include "platform/text/TextField.h"
+
+namespace Components::BalloonTextFit {
+
+double fontSizeFor(int sizeText)
+{
+    switch (sizeText) {
+    case 3: return 54;
+    case 2: return 40;
+    default: return 24;
+    }
+}
+
+bool isSeparator(QChar c)
+{
+    switch (c.unicode()) {
+    case u' ':
+    case u'\n':
+    case u'\r':
+    case u'\t':
+    case u',':
+    case u'.':
+    case u';':
+    case u':':
+    case u'-': return true;
+    default: return false;
+    }
+}
+
+bool IsParoleTagliate(const platform::TextField& field)
+{
+    const QString& text = field.text();
+    int lastLine = 0;
+    for (int i = 1; i < text.size(); ++i) {
+        const int line = field.lineIndexOfChar(i);
+        if (line <= lastLine) continue;
+        if (!isSeparator(text[i - 1])) return true;
+        lastLine = line;
+    }
+    return false;
+}
+
+double fitWidth(platform::TextField& field)
+{
+    double width = kMinWidth;
+    field.setWidth(width);
+    while ((field.fieldHeight() > width / kWidthToHeight || IsParoleTagliate(field)) && width < kMaxWidth) {
+        width += kWidthStep;
+        field.setWidth(width);
+    }
+    return width;
+}
+
+}  // namespace Components::BalloonTextFit
