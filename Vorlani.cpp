@@ -2,7 +2,6 @@
 
 #include "Code/AppStartupHooks.h"
 #include "Code/Core.h"
-#include "Code/Scena.h"
 #include "Code/StageScreenHost.h"
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
@@ -15,6 +14,8 @@
 #include "platform/native/ComputerNativeQuenterra.h"
 #include "platform/text/FontLibrary.h"
 #include "rigs/PuppetClip.h"
+#include "views/EditorScreenSetup.h"
+#include "views/MainView.h"
 
 #include <QApplication>
 #include <memory>
@@ -46,23 +47,14 @@ int Vorlani::run(int argc, char** argv)
         platform::Runtime& runtime = platform::Runtime::instance();
         // The application is complete once its window is up: Core comes next.
         runtime.callLater([&] { core = std::make_unique<Code::Core>(screenHost, Code::appStartupHooks()); });
-        // The application root lays out in units (scaled by 1 / factor); it
-        // shows the scene full-window as soon as start-up has made it.
-        auto appRoot = std::make_shared<platform::DisplayContainer>();
-        stage->addChild(appRoot);
-        platform::Lifetime waitForScene;
-        runtime.onEnterFrame(
-            [&] {
-                Code::Scena* scena = Code::Core::scenaCorrente();
-                if (!scena || scena->parent()) return;
-                appRoot->setScale(1.0 / Code::Core::curScaleFactor());
-                appRoot->addChild(scena->shared_from_this());
-                waitForScene.expire();
-            },
-            waitForScene.weak());
+        // Until the screens exist, a plain editor screen shows the scene
+        // full-window with the item menu above it.
+        auto editor = views::attachEditorScreenWhenReady(stage);
         runtime.startRealClock();
         code = QApplication::exec();
         runtime.stopRealClock();
+        views::MainView::setInstance(nullptr);
+        editor.reset();
         core.reset();
     }
     stage->removeChildren();

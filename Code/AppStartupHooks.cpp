@@ -4,6 +4,7 @@
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
 #include "Components/BalloonCtrl.h"
+#include "Components/PuppetCtrl.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "platform/Tweener.h"
 
@@ -30,6 +31,7 @@ StartupHooks appStartupHooks()
     hooks.createScena = [] {
         auto scena = Scena::createForStartup();
         scena->setBalloonFactory([] { return Components::BalloonCtrl::createForScene(); });
+        scena->setPuppetFactory(Components::PuppetCtrl::factory());
         return scena;
     };
     return hooks;
