@@ -16,6 +16,8 @@
 // Positions are in application units; the scene's own scale and offset are
 // the view zoom (1..2), never saved and ignored by the snapshot.
 #include "Code/IOggettoScenaKinds.h"
+#include "Code/ScenaFileFormat.h"
+#include "platform/Runtime.h"
 #include "platform/Lifetime.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
@@ -31,6 +33,8 @@ namespace Code {
 class InfoBackground;
 class InfoOggetto;
 class InfoPuppet;
+class InfoScena;
+class XmlElement;
 
 class Scena : public platform::DisplayContainer {
 public:
@@ -143,7 +147,63 @@ public:
     // Layer refreshes so far (tests and benchmarks watch it).
     int layerRefreshCount() const { return layerRefreshes_; }
 
+    // Scene file (Code/ScenaFile*.cpp) ------------------------------------------
+    // The scene's GUID, made (Core::CreateGuid) and kept at the first read.
+    const QString& Guid();
+    // Forgets the GUID and makes a new one: the next save writes a copy.
+    QString createNewGuid();
+    // Writes "scene/" + Guid + ".xml", its thumbnail and the scene folder's
+    // copies, refreshes the gallery record and clears Modificato. Each file
+    // is replaced whole or not at all; a failure throws platform::Error
+    // (Modificato stays true). A scene whose load stopped early is saved
+    // under a new GUID, so the file it came from is never overwritten.
+    void SaveToFile();
+    // Fills the root element `scena` with the scene.
+    void SaveState(XmlElement& root);
+    // Empty, white, without GUID or folder, not modified.
+    void NewScena();
+    // Loads "scene/" + GUID + ".xml" (or a storage path holding a "/");
+    // `callBack` runs once, when the background and every puppet have
+    // reported, after the 1000 ms safety timer, or at once on a failure.
+    void LoadFromFile(const QString& filename, std::function<void()> callBack = {});
+    // Deletes a gallery scene's record, file, thumbnail and folder.
+    static void DeleteScena(const InfoScena& infoScena);
+    // The current scene's folder in storage; empty when it has none.
+    QString DirectoryScena;
+    // The last load stopped before the end of its file.
+    bool loadStoppedEarly() const { return loadStoppedEarly_; }
+    // A load is under way or waiting for its elements.
+    bool isLoadPending() const { return loadPending_; }
+
 private:
+    // Scene file ---------------------------------------------------------------
+    struct PendingPuppet {
+        std::weak_ptr<platform::DisplayObject> node;
+        QDomElement element;  // its `object` element, until it reports
+    };
+    void LoadState(const QDomElement& root, int loadId);
+    void loadBackground(const QDomElement& element, const ScenaFileFormat::Rescale& rescale, int loadId);
+    void loadItem(const QDomElement& element, const ScenaFileFormat::Rescale& rescale, int loadId);
+    void loadScenaPuppetComplete(const std::shared_ptr<platform::DisplayObject>& puppet, int loadId);
+    void loadBackgroundComplete(int loadId);
+    void elementReported(int loadId);
+    void LoadComplete();
+    void timerLoadingEndHandler();
+    void clearItems();
+    void savePuppet(XmlElement& object, const platform::DisplayObject& item);
+    void copyCustomPictures(const QString& folder) const;
+    QDomElement pendingElementOf(const platform::DisplayObject& item) const;
+
+    QString _guid;
+    int loadingElements = 0;
+    std::function<void()> loadCompleteCallBack;
+    platform::TimerId timerLoadingEnd = 0;
+    int loadId_ = 0;            // which load the reports belong to
+    bool buildEnded_ = false;   // the load never completes before the build ends
+    bool loadPending_ = false;  // from LoadFromFile to completion
+    bool loadStoppedEarly_ = false;
+    std::vector<PendingPuppet> pendingPuppets_;
+
     void AggiornaLayer();
     void deleteObject(const platform::DisplayObjectPtr& item);
     void addItemOnTop(const platform::DisplayObjectPtr& item);

@@ -1,0 +1,243 @@
+// Saving: the scene file, the thumbnail, the scene folder's copies and the
+// gallery record. Every file is written whole to a temporary file and renamed
+// into place, so a failure leaves the last good file as it was.
+#include "Code/Core.h"
+#include "Code/IPuppetState.h"
+#include "Code/InfoBackground.h"
+#include "Code/InfoOggetto.h"
+#include "Code/InfoPuppet.h"
+#include "Code/InfoScena.h"
+#include "Code/JpegEncoder.h"
+#include "Code/Libreria.h"
+#include "Code/Scena.h"
+#include "Code/ScenaFileBalloon.h"
+#include "Code/ScenaFilePaths.h"
+#include "Code/ScenaFileThumbnail.h"
+#include "Code/ScenaFileWriter.h"
+#include "Code/XmlElement.h"
+#include "Components/ObjectCtrl.h"
+#include "QN/Util/QNLog.h"
+#include "platform/AppPaths.h"
+#include "platform/Diagnostics.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+
+namespace Code {
+
+namespace F = ScenaFileFormat;
+
+namespace {
+
+const QString kGroup = QStringLiteral("ScenaFile");
+
+QString percText(double position, double size, const QString& what) { return F::finiteText(position / size, 0, what); }
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG"))
+        throw platform::Error(QStringLiteral("Cannot encode a face picture as PNG"), kGroup);
+    return bytes;
+}
+
+// The picture the background container shows, or null.
+platform::PixelBufferPtr shownBackgroundPicture(const platform::DisplayContainer& background)
+{
+    for (const auto& child : background.children())
+        if (auto* bitmap = dynamic_cast<const platform::Bitmap*>(child.get()))
+            if (bitmap->buffer() && !bitmap->buffer()->isDisposed()) return bitmap->buffer();
+    return nullptr;
+}
+
+// Copies `source` to `target` unless the target is there already; when the
+// source has gone too, `encode` gives the bytes of the picture shown (empty:
+// nothing to write).
+void keepCopy(const QString& source, const QString& target, const std::function<QByteArray()>& encode)
+{
+    if (QFile::exists(target)) return;
+    if (QFile::exists(source)) {
+        // Copy under a temporary name, then rename: a half copy never takes the name.
+        const QString partial = target + QStringLiteral(".part");
+        QFile::remove(partial);
+        if (!QFile::copy(source, partial) || !QFile::rename(partial, target)) {
+            QFile::remove(partial);
+            throw platform::Error(QStringLiteral("Cannot copy %1 into the scene folder").arg(source), kGroup);
+        }
+        return;
+    }
+    const QByteArray bytes = encode();
+    if (!bytes.isEmpty()) ScenaFileWriter::writeAtomically(target, bytes);
+}
+
+}  // namespace
+
+void Scena::SaveToFile()
+{
+    if (loadStoppedEarly_) {
+        // The file this scene came from holds more than the scene does: keep it.
+        const QString old = _guid;
+        createNewGuid();
+        QN::QNLog::Log(QStringLiteral("The scene %1 did not load whole: saved as a copy, %2").arg(old, _guid),
+                       QN::QNLog::ALARM, kGroup);
+    }
+    const QString guid = Guid();
+    const QString folder = ScenaFilePaths::sceneDir() + QLatin1Char('/') + guid;
+    if (!QDir().mkpath(folder))
+        throw platform::Error(QStringLiteral("Cannot make the scene folder %1").arg(folder), kGroup);
+    DirectoryScena = folder;
+
+    // Everything is made in memory first; only then are files replaced.
+    XmlElement root(F::SCENA);
+    SaveState(root);
+    const QByteArray document = root.printDocument();
+    const QByteArray thumbnail = ScenaFileThumbnail::encode(*this);
+
+    ScenaFileWriter::writeAtomically(ScenaFilePaths::sceneFile(guid), document);
+    ScenaFileWriter::writeAtomically(ScenaFilePaths::thumbnailFile(guid), thumbnail);
+    copyCustomPictures(folder);
+
+    if (Libreria* lib = Core::libreria()) {
+        std::shared_ptr<InfoScena> info = lib->getInfoScena(guid);
+        if (!info) {
+            info = std::make_shared<InfoScena>();
+            info->custom = true;
+            info->guid = guid;
+            info->file = guid + QStringLiteral(".xml");
+            info->fileMiniatura = guid + QStringLiteral("_icon.jpg");
+            info->horizzontal = Core::ScreenWidth() > Core::ScreenHeight();
+            lib->scene.insert(lib->scene.begin(), info);
+        }
+        info->timeCreation = platform::Runtime::instance().getTimer();
+    } else {
+        QN::QNLog::Log(QStringLiteral("Scene saved without a catalogue: no gallery record"), QN::QNLog::ALARM, kGroup);
+    }
+    loadStoppedEarly_ = false;
+    Modificato = false;
+}
+
+void Scena::SaveState(XmlElement& root)
+{
+    const double sw = Core::ScreenWidth();
+    const double sh = Core::ScreenHeight();
+    root.setAttribute(QStringLiteral("guid"), Guid());
+
+    XmlElement& layout = root.appendChild(F::LAYOUT);
+    layout.setAttribute(QStringLiteral("landscape"), AttributeForm::boolText(sw > sh));
+    layout.setAttribute(QStringLiteral("screenwidth"), QString::number(Core::ScreenWidth()));
+    layout.setAttribute(QStringLiteral("screenheight"), QString::number(Core::ScreenHeight()));
+
+    XmlElement& background = root.appendChild(F::BACKGROUND);
+    if (infoBackground_) infoBackground_->SaveToXML(background.attributes());
+    background.setAttribute(QStringLiteral("xperc"), percText(background_->x(), sw, QStringLiteral("background x")));
+    background.setAttribute(QStringLiteral("yperc"), percText(background_->y(), sh, QStringLiteral("background y")));
+    background.setAttribute(QStringLiteral("scale"),
+                            F::finiteText(background_->scaleX(), 1, QStringLiteral("background scale")));
+
+    for (const platform::DisplayObjectPtr& item : container_->children()) {
+        const IOggettoScena* oggetto = asOggettoScena(item.get());
+        QString type;
+        if (std::dynamic_pointer_cast<IPuppetScena>(item)) type = F::TYPE_PUPPET;
+        else if (std::dynamic_pointer_cast<Components::ObjectCtrl>(item)) type = F::TYPE_OBJECT;
+        else if (std::dynamic_pointer_cast<IBalloonScena>(item)) type = F::TYPE_BALLOON;
+        if (!oggetto || type.isEmpty())
+            throw platform::Error(QStringLiteral("An item of the scene has no kind the scene file knows"), kGroup);
+
+        XmlElement& object = root.appendChild(F::OBJECT);
+        object.setAttribute(QStringLiteral("xperc"), percText(item->x(), sw, QStringLiteral("item x")));
+        object.setAttribute(QStringLiteral("yperc"), percText(item->y(), sh, QStringLiteral("item y")));
+        object.setAttribute(QStringLiteral("scale"), F::finiteText(item->scaleX(), 1, QStringLiteral("item scale")));
+        object.setAttribute(QStringLiteral("rotation"),
+                            F::finiteText(item->rotation(), 0, QStringLiteral("item rotation")));
+        object.setAttribute(QStringLiteral("riflettiorizz"), AttributeForm::boolText(oggetto->RiflettiOrizzontale()));
+        object.setAttribute(QStringLiteral("type"), type);
+
+        if (type == F::TYPE_PUPPET) {
+            savePuppet(object, *item);
+        } else if (type == F::TYPE_OBJECT) {
+            const auto& info = std::static_pointer_cast<Components::ObjectCtrl>(item)->infoObject;
+            XmlElement& infoobject = object.appendChild(F::INFOOBJECT);
+            if (info) info->SaveToXML(infoobject.attributes());
+        } else {
+            auto* balloon = dynamic_cast<const IBalloonFileState*>(item.get());
+            if (!balloon) throw platform::Error(QStringLiteral("A balloon item cannot write itself"), kGroup);
+            balloon->SaveToXML(object.appendChild(F::INFOBALLOON));
+        }
+    }
+}
+
+void Scena::savePuppet(XmlElement& object, const platform::DisplayObject& item)
+{
+    auto* state = dynamic_cast<const IPuppetState*>(&item);
+    if (!state || !state->infoPuppet())
+        throw platform::Error(QStringLiteral("A puppet item cannot write its state"), kGroup);
+    state->infoPuppet()->SaveToXML(object.appendChild(F::INFOPUPPET).attributes());
+
+    // A puppet that has not reported yet has no pose of its own: its pose
+    // and variants are still those of the file it came from.
+    const QDomElement pending = pendingElementOf(item);
+    if (!pending.isNull()) {
+        object.appendChild(F::PUPPETSTATE).setText(F::text(F::child(pending, F::PUPPETSTATE)));
+        for (QDomElement v = pending.firstChildElement(F::VARIANTE); !v.isNull(); v = v.nextSiblingElement(F::VARIANTE)) {
+            XmlElement& variante = object.appendChild(F::VARIANTE);
+            variante.setAttribute(QStringLiteral("name"), v.attribute(QStringLiteral("name")));
+            variante.setAttribute(QStringLiteral("cur"), v.attribute(QStringLiteral("cur")));
+        }
+        return;
+    }
+
+    QStringList pose;
+    for (double v : state->GetPuppetPosition()) pose << F::finiteText(v, 0, QStringLiteral("a pose number"));
+    object.appendChild(F::PUPPETSTATE).setText(pose.join(QLatin1Char(',')));
+    for (const IPuppetState::VarianteCorrente& v : state->variantiCorrenti()) {
+        XmlElement& variante = object.appendChild(F::VARIANTE);
+        variante.setAttribute(QStringLiteral("name"), v.nome);
+        variante.setAttribute(QStringLiteral("cur"), QString::number(v.corrente));
+    }
+}
+
+QDomElement Scena::pendingElementOf(const platform::DisplayObject& item) const
+{
+    for (const PendingPuppet& p : pendingPuppets_)
+        if (p.node.lock().get() == &item) return p.element;
+    return {};
+}
+
+void Scena::copyCustomPictures(const QString& folder) const
+{
+    if (infoBackground_ && infoBackground_->custom && !infoBackground_->file.isEmpty()) {
+        const QString& name = infoBackground_->file;
+        if (!platform::AppPaths::isPlainFileName(name)) {
+            QN::QNLog::Log(QStringLiteral("Background picture \"%1\" not copied: not a plain file name").arg(name),
+                           QN::QNLog::ALARM, kGroup);
+        } else {
+            keepCopy(ScenaFilePaths::customBackgroundDir() + QLatin1Char('/') + name, folder + QLatin1Char('/') + name,
+                     [this] {
+                         const platform::PixelBufferPtr picture = shownBackgroundPicture(*background_);
+                         return picture ? Core::JpegEncoder().encode(picture->toImage(), JpegEncoder::kStoredQuality)
+                                        : QByteArray();
+                     });
+        }
+    }
+    for (const platform::DisplayObjectPtr& item : container_->children()) {
+        auto* state = dynamic_cast<const IPuppetState*>(item.get());
+        const std::shared_ptr<InfoPuppet> info = state ? state->infoPuppet() : nullptr;
+        if (!info || !info->custom()) continue;
+        const QString name = info->guid + QStringLiteral("_head.png");
+        if (!platform::AppPaths::isPlainFileName(info->guid)) {
+            QN::QNLog::Log(QStringLiteral("Face picture of \"%1\" not copied: not a plain name").arg(info->guid),
+                           QN::QNLog::ALARM, kGroup);
+            continue;
+        }
+        keepCopy(ScenaFilePaths::customPuppetDir() + QLatin1Char('/') + name, folder + QLatin1Char('/') + name,
+                 [state] {
+                     const QImage face = state->facciaMostrata();
+                     return face.isNull() ? QByteArray() : pngBytes(face);
+                 });
+    }
+}
+
+}  // namespace Code
