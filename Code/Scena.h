@@ -168,8 +168,6 @@ public:
     void LoadFromFile(const QString& filename, std::function<void()> callBack = {});
     // Deletes a gallery scene's record, file, thumbnail and folder.
     static void DeleteScena(const InfoScena& infoScena);
-    // The current scene's folder in storage; empty when it has none.
-    QString DirectoryScena;
     // The last load stopped before the end of its file.
     bool loadStoppedEarly() const { return loadStoppedEarly_; }
     // A load is under way or waiting for its elements.
