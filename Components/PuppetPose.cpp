@@ -5,8 +5,12 @@
 #include "Code/GestureManager.h"
 #include "Code/QNGestureEvent.h"
 #include "Components/PuppetCtrl.h"
+#include "QN/Util/QNLog.h"
 #include "platform/ik/PoseList.h"
 #include "rigs/PuppetClip.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Components {
 
@@ -67,6 +71,13 @@ std::vector<double> PuppetCtrl::GetPuppetPosition() const
 void PuppetCtrl::SetPuppetPosition(const std::vector<double>& pose)
 {
     if (!arm_ || !arm_->root()) return;
+    const std::size_t covered = std::min(pose.size() / 2, std::size_t(arm_->jointCount())) * 2;
+    const auto bad = std::count_if(pose.begin(), pose.begin() + std::ptrdiff_t(covered),
+                                   [](double v) { return !std::isfinite(v); });
+    if (bad > 0)
+        QN::QNLog::Log(QStringLiteral("Pose list with %1 entries that are not numbers: their joints keep their place")
+                           .arg(bad),
+                       QN::QNLog::ALARM, QStringLiteral("PuppetCtrl"));
     platform::ik::restorePoseList(*arm_, pose);
 }
 
