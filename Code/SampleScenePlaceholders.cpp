@@ -17,17 +17,17 @@ struct Message {
 };
 
 constexpr Message kMessages[] = {
-    {"[SCENA01A]", 153, "Ciao! Benvenuto in Vorlani!"},
-    {"[SCENA01B]", 154, "Crea le tue vignette!"},
-    {"[SCENA02A]", 155, "Che bella giornata!"},
-    {"[SCENA02B]", 156, "Andiamo al mare?"},
-    {"[SCENA03A]", 157, "Ho una fame!"},
-    {"[SCENA04A]", 158, "Attento!"},
-    {"[SCENA05A]", 159, "Evviva!"},
-    {"[SCENA06A]", 160, "Ti amo!"},
-    {"[SCENA07A]", 161, "Che paura!"},
-    {"[SCENA08A]", 162, "Chi sei?"},
-    {"[SCENA08B]", 163, "Sono il re!"},
+    {"[SCENA01A]", 153, "Preparati a essere schiacciato!"},
+    {"[SCENA01B]", 154, "Non possiamo fare pace con un abbraccio?"},
+    {"[SCENA02A]", 155, "Mi amerai per sempre?"},
+    {"[SCENA02B]", 156, "Sì! Adesso tagliamo la torta?"},
+    {"[SCENA03A]", 157, "Ho detto di ballare, non di andare in tilt!"},
+    {"[SCENA04A]", 158, "Questa città è troppo piccola per tutti e due!"},
+    {"[SCENA05A]", 159, "Brrr! Ho un freddo che mi entra nelle ossa!"},
+    {"[SCENA06A]", 160, "Ehi! Quella carota era per la mia renna!"},
+    {"[SCENA07A]", 161, "Grazie, ma mi sono già salvata da sola!"},
+    {"[SCENA08A]", 162, "Chi mi sa dire quanto fa 2 + 2?"},
+    {"[SCENA08B]", 163, "Posso chiedere l'aiuto da casa?"},
 };
 
 }  // namespace

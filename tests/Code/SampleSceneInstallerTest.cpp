@@ -109,10 +109,10 @@ TEST_F(SampleSceneInstallerTest, FirstStartCopiesEverySampleWithThumbnailAndFold
     // The Italian defaults, in capitals, in place of the placeholders; the
     // rest byte for byte.
     QByteArray expected = readBytes(sample(kG1 + QStringLiteral(".xml")));
-    expected.replace("[SCENA01A]", "CIAO! BENVENUTO IN VORLANI!").replace("[SCENA01B]", "CREA LE TUE VIGNETTE!");
+    expected.replace("[SCENA01A]", "PREPARATI A ESSERE SCHIACCIATO!").replace("[SCENA01B]", "NON POSSIAMO FARE PACE CON UN ABBRACCIO?");
     EXPECT_EQ(readBytes(copy(kG1 + QStringLiteral(".xml"))), expected);
     EXPECT_EQ(balloonTexts(readBytes(copy(kG2 + QStringLiteral(".xml")))),
-              (QStringList{QStringLiteral("CHE BELLA GIORNATA!"), QStringLiteral("VORLANI!")}));
+              (QStringList{QStringLiteral("MI AMERAI PER SEMPRE?"), QStringLiteral("VORLANI!")}));
 
     for (const QString& g : {kG1, kG2, kG3}) {
         const QString icon = g + QStringLiteral("_icon.jpg");
@@ -188,7 +188,7 @@ TEST_F(SampleSceneInstallerTest, ASampleShippedByALaterVersionIsInstalledAtTheNe
 
     install();
 
-    EXPECT_EQ(balloonTexts(readBytes(copy(kG4 + QStringLiteral(".xml")))), QStringList{QStringLiteral("ATTENTO!")});
+    EXPECT_EQ(balloonTexts(readBytes(copy(kG4 + QStringLiteral(".xml")))), QStringList{QStringLiteral("QUESTA CITTÀ È TROPPO PICCOLA PER TUTTI E DUE!")});
     EXPECT_EQ(storeKeys(), (QStringList{kG1, kG2, kG3, kG4}));
 }
 
@@ -233,7 +233,7 @@ TEST_F(SampleSceneInstallerTest, OnlyTheFirstOccurrenceOfAPlaceholderIsReplaced)
     install();
 
     EXPECT_EQ(balloonTexts(readBytes(copy(kG4 + QStringLiteral(".xml")))),
-              (QStringList{QStringLiteral("EVVIVA!"), QStringLiteral("[SCENA05A]")}));
+              (QStringList{QStringLiteral("BRRR! HO UN FREDDO CHE MI ENTRA NELLE OSSA!"), QStringLiteral("[SCENA05A]")}));
 }
 
 TEST(SampleScenePlaceholdersTest, FillReplacesByPositionInTheShippedBytesOnly)
@@ -266,7 +266,7 @@ TEST_F(SampleSceneInstallerTest, ExtensionInAnyCaseCountsAndANameThatIsNoGuidIsS
 
     install();
 
-    EXPECT_EQ(balloonTexts(readBytes(copy(kG4 + QStringLiteral(".XML")))), QStringList{QStringLiteral("TI AMO!")});
+    EXPECT_EQ(balloonTexts(readBytes(copy(kG4 + QStringLiteral(".XML")))), QStringList{QStringLiteral("EHI! QUELLA CAROTA ERA PER LA MIA RENNA!")});
     EXPECT_FALSE(QFileInfo::exists(copy(QStringLiteral("notes.xml"))));
     EXPECT_EQ(storeKeys(), (QStringList{kG1, kG2, kG3, kG4}));
     EXPECT_EQ(logCount(QStringLiteral("\"notes.xml\" skipped")), 1);
