@@ -19,6 +19,7 @@
 // The text window and the scene loader set the public fields and then call
 // `aggiorna()`.
 #include "Code/IOggettoScenaKinds.h"
+#include "Code/ScenaFileBalloon.h"
 #include "Code/ScenaInputBalloonTail.h"
 #include "platform/Lifetime.h"
 #include "platform/clips/Clip.h"
@@ -41,7 +42,8 @@ class TextField;
 
 namespace Components {
 
-class BalloonCtrl : public platform::DisplayContainer, public Code::IBalloonScena, public Code::IBalloonTailScena {
+class BalloonCtrl : public platform::DisplayContainer, public Code::IBalloonScena, public Code::IBalloonTailScena,
+                    public Code::IBalloonFileState {
 public:
     static inline const QString kClipClass = QStringLiteral("flBallon");
     static inline const QString PUNTO_ORIGINE = QStringLiteral("puntoOrigine");
@@ -61,7 +63,7 @@ public:
     QString testo;       // as stored; empty shows the placeholder
     int sizeText = 1;    // 1..3
 
-    void aggiorna();
+    void aggiorna() override;
 
     // The tail tip in the balloon's own coordinates. A new value moves tail
     // and handle and sends "propertyChange" (Code::PropertyChangeEvent with
@@ -81,9 +83,9 @@ public:
 
     // Fills the scene's `infoballoon` element: tipoBallon, sizeText,
     // origPointX, origPointY, then the child `testo`.
-    void SaveToXML(Code::XmlElement& x) const;
+    void SaveToXML(Code::XmlElement& x) const override;
     // Reads it back; the caller runs aggiorna() next.
-    void LoadFromXML(const QDomElement& x);
+    void LoadFromXML(const QDomElement& x) override;
 
     // Parts, for the scene, the text window and tests.
     const platform::ClipPtr& clip() const { return clip_; }

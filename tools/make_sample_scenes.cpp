@@ -33,7 +33,7 @@
 #include "platform/ik/JointMover.h"
 #include "rigs/PuppetClip.h"
 #include "rigs/RigCatalogue.h"
-#include "tools/sample_scenes/SampleBalloon.h"
+#include "Components/BalloonCtrl.h"
 #include "tools/sample_scenes/SampleDesigns.h"
 
 #include <QDir>
@@ -419,7 +419,7 @@ int run(const QStringList& args)
     hooks.createScena = [] {
         auto scena = Code::Scena::createForStartup();
         scena->setPuppetFactory(Components::PuppetCtrl::factory());
-        scena->setBalloonFactory(samples::makeSampleBalloon);
+        scena->setBalloonFactory([] { return Components::BalloonCtrl::createForScene(); });
         return scena;
     };
     PortraitTablet host;

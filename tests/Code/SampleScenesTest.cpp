@@ -11,7 +11,7 @@
 #include "platform/EcmaNumber.h"
 #include "platform/ik/PoseList.h"
 #include "rigs/PuppetClip.h"
-#include "tools/sample_scenes/SampleBalloon.h"
+#include "Components/BalloonCtrl.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -196,7 +196,7 @@ protected:
         hooks.createScena = [] {
             auto scena = Code::Scena::createForStartup();
             scena->setPuppetFactory(Components::PuppetCtrl::factory());
-            scena->setBalloonFactory(samples::makeSampleBalloon);
+            scena->setBalloonFactory([] { return Components::BalloonCtrl::createForScene(); });
             return scena;
         };
         startCore(hooks);
