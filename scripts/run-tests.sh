@@ -6,4 +6,5 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 cd "${BUILD_DIR:-build}"
-ctest -j "$(nproc)" --output-on-failure --timeout 300
+ctest -j "$(nproc)" --output-on-failure --timeout 300 | tee ctest.log
+exit "${PIPESTATUS[0]}"

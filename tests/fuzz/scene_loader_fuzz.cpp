@@ -1,4 +1,6 @@
-// libFuzzer target: arbitrary bytes as a scene file. Each input is written to
+// libFuzzer target: arbitrary bytes as a scene file and as the files the
+// catalogue reads (custom puppet records, gallery scene entries). Each input
+// first goes through the catalogue's readers, then is written to
 // a scene file in a private app storage and loaded, frames and the clock
 // pumped until the load completes (within a bound). Loading must always end,
 // never crash, and write nothing anywhere.
@@ -8,6 +10,7 @@
 #include "Code/Core.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Libreria.h"
+#include "Code/LibreriaRecords.h"
 #include "Code/Scena.h"
 #include "Code/FakeScreenHost.h"
 #include "Code/ScenaTestItems.h"
@@ -85,6 +88,10 @@ struct Harness {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Harness h;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QString why;
+    Code::LibreriaRecords::customPuppetFromXml(bytes, why);
+    Code::LibreriaRecords::sceneFromXml(QStringLiteral("3CCAAFD0-6B39-B6B1-EF0E-C80C0207301D.xml"), bytes, why);
     const QString path = platform::AppPaths::inStorage(QStringLiteral("scene/FUZZ.xml"));
     {
         QFile f(path);
