@@ -2,7 +2,7 @@
 // The icon of a custom puppet: the rig clip drawn in its own coordinates, in
 // the pose it has now, on a transparent ground, at most 200 x 200 pixels.
 //
-// Two passes, as the picker's icons have always been made: first at most
+// Two passes (the first bounds what a huge clip costs to draw): first at most
 // 400 x 400 (never enlarged), then, only when that is wider or taller than
 // 200, scaled down again to fit 200 x 200. Sides are whole pixels, fractions
 // cut: a 200 x 800 clip gives 100 x 400, then 50 x 200.
