@@ -94,6 +94,19 @@ public:
     // A free slot for the owner.
     QVariant userData;
 
+    // Custom puppet files -------------------------------------------------------
+    // In storage "puppets": guid + "_head.png" (written only while the record
+    // holds the face in memory), guid + "_icon.png" and the record guid + ".xml",
+    // in that order, each replaced whole; then the catalogue takes the record.
+    // Gives the record a GUID and a time when it has none. Needs a loaded item.
+    // Throws platform::Error on a failing write: the files written before it
+    // stay, the record file is not replaced and the catalogue is unchanged.
+    void SavePuppetToFile();
+    // Deletes the three files named by the record's GUID (only a GUID in the
+    // GUID form becomes a path) and takes the record out of the catalogue.
+    // False, logged, when a file stays; a null record or empty GUID does nothing.
+    static bool DeletePuppetFromFile(const Code::InfoPuppet* info);
+
     // Pose mode and pose list ---------------------------------------------------
     bool TrasformazioneAttiva() const override { return trasformazioneAttiva_; }
     void setTrasformazioneAttiva(bool value) override;
