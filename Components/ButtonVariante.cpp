@@ -2,6 +2,7 @@
 
 #include "Code/VariantePuppet.h"
 #include "Components/MenuOggettoSeams.h"
+#include "Components/MessageBox.h"
 #include "QN/Util/QNLog.h"
 #include "platform/Diagnostics.h"
 #include "platform/clips/ClipLibrary.h"
@@ -49,7 +50,8 @@ void ButtonVariante::showNextPreview()
 
 void ButtonVariante::onTap()
 {
-    if (!variante) return;
+    // Like every button of the item menu, silent while a message box is open.
+    if (!variante || MessageBox::istanzeAttive() > 0) return;
     variante->setVariante(variante->ProssimaVariante());
     showNextPreview();
 }

@@ -47,7 +47,11 @@ PuppetCtrl::PuppetCtrl(std::shared_ptr<Code::InfoPuppet> info)
     }
 }
 
-PuppetCtrl::~PuppetCtrl() = default;
+PuppetCtrl::~PuppetCtrl()
+{
+    // A variant button may still hold a group; it must not reach a gone item.
+    for (const auto& group : varianti_) group->puppet = nullptr;
+}
 
 Code::Scena::PuppetFactory PuppetCtrl::factory()
 {

@@ -4,6 +4,8 @@
 #include "Code/VariantePuppet.h"
 #include "Components/ButtonVariante.h"
 #include "Components/PuppetCtrl.h"
+#include "Components/MessageBox.h"
+#include "Components/MessageBoxOwner.h"
 #include "MenuOggettoTestEnv.h"
 #include "PuppetCtrlTestEnv.h"
 #include "platform/display/Renderer.h"
@@ -104,6 +106,34 @@ TEST_F(ButtonVarianteTest, DisposeStopsListeningForgetsTheGroupAndLeavesThePrevi
     injector->tap(centre());
     EXPECT_EQ(vestito->VarianteCorrente, 1);
     EXPECT_EQ(button->face()->currentFrame(), ButtonVariante::kFrameUp);
+}
+
+TEST_F(ButtonVarianteTest, ATapDoesNothingWhileAMessageBoxIsOpen)
+{
+    auto owner = std::make_shared<Components::MessageBoxOwner>();
+    Components::MessageBox::Show(*owner, QStringLiteral("Altro"));
+    rt().advanceFrames(1);
+    ASSERT_EQ(Components::MessageBox::istanzeAttive(), 1);
+    injector->tap(centre());
+    EXPECT_EQ(vestito->VarianteCorrente, 1);
+    EXPECT_EQ(button->preview()->buffer(), vestito->miniatura(2));
+}
+
+TEST_F(ButtonVarianteTest, AGroupOutlivingItsPuppetForgetsItAndStillSwitches)
+{
+    // An item dropped without Dispose while a button still holds a group.
+    auto other = std::make_shared<PuppetCtrl>(record(QStringLiteral("puppet_boy")));
+    other->loadPuppet();
+    const auto group = other->GetVarianteByName(QStringLiteral("vestito"));
+    const std::weak_ptr<PuppetCtrl> gone = other;
+    other.reset();
+    ASSERT_TRUE(gone.expired());
+    EXPECT_EQ(group->puppet, nullptr);
+    auto orphan = ButtonVariante::create(group);
+    orphan->setPosition(300, 100);
+    stage->addChild(orphan);
+    injector->tap(orphan->localToGlobal(QPointF(40, 40)));
+    EXPECT_EQ(group->VarianteCorrente, 2);
 }
 
 class ButtonVarianteMenuTest : public MenuOggettoTestEnv {
