@@ -9,6 +9,7 @@
 #include "Code/InfoPuppet.h"
 #include "Code/QNGestureEvent.h"
 #include "Code/VLEvent.h"
+#include "Code/VariantePuppet.h"
 #include "QN/Util/QNLog.h"
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
@@ -46,7 +47,11 @@ PuppetCtrl::PuppetCtrl(std::shared_ptr<Code::InfoPuppet> info)
     }
 }
 
-PuppetCtrl::~PuppetCtrl() = default;
+PuppetCtrl::~PuppetCtrl()
+{
+    // A variant button may still hold a group; it must not reach a gone item.
+    for (const auto& group : varianti_) group->puppet = nullptr;
+}
 
 Code::Scena::PuppetFactory PuppetCtrl::factory()
 {
@@ -117,9 +122,6 @@ void PuppetCtrl::findHeadJoint()
     }
 }
 
-// Variant groups (parts with labelled frames) are found here once they come.
-void PuppetCtrl::findVariantGroups() {}
-
 void PuppetCtrl::centreRigClip()
 {
     rigClip_->setPosition(0, 0);
@@ -152,10 +154,6 @@ bool PuppetCtrl::permettiTrascinamento(const QPointF&, bool sceneInEditMode)
     return !trasformazioneAttiva_ && !sceneInEditMode;
 }
 
-std::vector<Code::IPuppetState::VarianteCorrente> PuppetCtrl::variantiCorrenti() const { return {}; }
-
-bool PuppetCtrl::setVarianteByName(const QString&, int) { return false; }
-
 void PuppetCtrl::releaseParts()
 {
     if (btTesta_ && btTesta_->buffer()) btTesta_->buffer()->dispose();
@@ -163,7 +161,7 @@ void PuppetCtrl::releaseParts()
     busto_.reset();
     handleTesta_.reset();
     handles_.clear();
-    varianti_.clear();
+    Code::VariantePuppet::DisposeAll(varianti_);
 }
 
 void PuppetCtrl::Dispose()

@@ -73,6 +73,11 @@ public:
     // Puts the face holder where the record says (clamped as above).
     void SetTestaStatus();
 
+    // Variants (PuppetVariants.cpp) ----------------------------------------------
+    // The group named `name` in any letter case; null when there is none,
+    // unless `create` appends a new empty group of that (lower-case) name.
+    std::shared_ptr<Code::VariantePuppet> GetVarianteByName(const QString& name, bool create = false);
+
     // Parts -----------------------------------------------------------------
     const std::shared_ptr<Code::InfoPuppet> infoPuppetRecord;
     const platform::DisplayContainerPtr& cont() const { return cont_; }

@@ -2,6 +2,7 @@
 
 #include "Code/Core.h"
 #include "Code/Scena.h"
+#include "Components/ButtonVariante.h"
 #include "Components/MenuOggetto.h"
 #include "Components/MenuTextWindow.h"
 #include "platform/Lifetime.h"
@@ -30,6 +31,7 @@ std::shared_ptr<MainView> attachEditorScreenWhenReady(const std::shared_ptr<plat
             if (auto menu = Components::MenuOggetto::menu()) {
                 Components::MenuOggettoSeams seams;
                 seams.makeTextWindow = [] { return Components::MenuTextWindow::make(); };
+                Components::ButtonVariante::menuSeams(seams);
                 menu->setSeams(std::move(seams));
                 screen->menuOggettoContainer()->addChild(menu);
             }

@@ -336,7 +336,7 @@ TEST_F(PuppetCtrlLoadTest, MirroringActsOnContAloneAndTwiceGivesTheFirstLook)
 
 TEST_F(PuppetCtrlLoadTest, TheItemInterfaceAnswersAsAPuppet)
 {
-    auto p = startLoad(record(QStringLiteral("puppet_adamo")));
+    auto p = startLoad(record(QStringLiteral("puppet_basket")));  // a body without variant groups
     EXPECT_TRUE(p->supportaZoom());
     EXPECT_TRUE(p->supportaRotazione());
     EXPECT_TRUE(p->supportaFlipOriz());

@@ -1,0 +1,69 @@
+// The variant previews: each variant's parts framed in a square 1.3 times
+// the longer side of their combined bounds, the whole puppet item drawn into
+// 80 x 80 pixels without smoothing. The frame comes from the parts' stage
+// bounds, the drawing from the item's own coordinates, so the previews do
+// not depend on how large the item is on the stage.
+#include "Code/VariantePuppet.h"
+
+#include "QN/Util/QNLog.h"
+
+#include <QLineF>
+#include <algorithm>
+
+namespace Code {
+
+namespace {
+
+const QString kGroup = QStringLiteral("VariantePuppet");
+constexpr double kMargin = 1.3;  // the square's side over the parts' longer side
+constexpr std::uint32_t kClear = 0x00FFFFFF;
+
+QRectF partsOnStage(const std::vector<platform::ClipPtr>& parts)
+{
+    QRectF u;
+    for (const platform::ClipPtr& part : parts) {
+        const QRectF b = part->getBounds(nullptr);
+        if (!b.isEmpty()) u = u.isEmpty() ? b : u.united(b);
+    }
+    return u;
+}
+
+}  // namespace
+
+void VariantePuppet::CreaMiniature()
+{
+    for (const platform::PixelBufferPtr& old : miniature)
+        if (old) old->dispose();
+    miniature.clear();
+    if (!puppet) return;
+
+    // Stage distances back into the item's units. The length of the mapped
+    // unit vector equals the x difference of points (2, 0) and (1, 0) for an
+    // unturned item and stays right for a turned one.
+    const double k = QLineF(puppet->localToGlobal(QPointF(1, 0)), puppet->localToGlobal(QPointF(2, 0))).length();
+
+    for (int v = 1; v <= NumeroVarianti; ++v) {
+        for (const platform::ClipPtr& part : partiCoinvolte) part->gotoAndStop(v);
+        auto picture = platform::PixelBuffer::create(MiniaturaSize, MiniaturaSize, true, kClear);
+        const QRectF u = partsOnStage(partiCoinvolte);
+        if (!picture) {
+            QN::QNLog::Log(QStringLiteral("No preview picture for variant %1 of \"%2\"").arg(v).arg(nome),
+                           QN::QNLog::ERRORE, kGroup);
+        } else if (u.isEmpty() || k <= 0) {
+            // Nothing to frame: the preview stays clear rather than drawing
+            // the puppet at an undefined scale.
+            QN::QNLog::Log(QStringLiteral("Variant %1 of \"%2\" draws nothing; its preview is empty").arg(v).arg(nome),
+                           QN::QNLog::ALARM, kGroup);
+        } else {
+            const double d = std::max(u.width(), u.height()) * kMargin;
+            const double s = MiniaturaSize / d * k;
+            const QPointF q = puppet->globalToLocal(u.center() - QPointF(d / 2, d / 2));
+            const QTransform m = QTransform::fromTranslate(-q.x(), -q.y()) * QTransform::fromScale(s, s);
+            picture->draw(*puppet, m, {}, false);
+        }
+        miniature.push_back(picture);
+    }
+    for (const platform::ClipPtr& part : partiCoinvolte) part->gotoAndStop(VarianteCorrente);
+}
+
+}  // namespace Code
