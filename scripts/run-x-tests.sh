@@ -4,10 +4,8 @@
 set -euo pipefail
 BUILD_DIR="${1:-${BUILD_DIR:-build}}"
 cd "$(dirname "$0")/.."
-# Qt's xcb platform loads libdbus, which keeps one buffer for the process's
-# life; a sanitizer build would report it as a leak of ours.
-SUPPRESSIONS="$(mktemp)"
-trap 'rm -f "$SUPPRESSIONS"' EXIT
-echo "leak:libdbus-1.so" >"$SUPPRESSIONS"
-export LSAN_OPTIONS="suppressions=$SUPPRESSIONS${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Qt's xcb platform keeps a libdbus buffer for the process's life, and the
+# sanitizer build's leak checker needs the same settings as the other tests
+# (see scripts/run-tests.sh and tests/lsan.supp).
+export LSAN_OPTIONS="use_tls=0:suppressions=$PWD/tests/lsan.supp"
 xvfb-run -a env QT_QPA_PLATFORM=xcb "$BUILD_DIR/vorlani_tests" --gtest_filter='*RealX*'
