@@ -127,6 +127,14 @@ std::uint64_t UT::GetProcessMemory()
     return pageSize > 0 ? residentPages * static_cast<std::uint64_t>(pageSize) : 0;
 }
 
+bool UT::IsChild(const platform::DisplayObject* ancestor, const platform::DisplayObject* descendant)
+{
+    if (!ancestor || !descendant) return false;
+    for (const platform::DisplayObject* node = descendant; node; node = node->parent())
+        if (node == ancestor) return true;
+    return false;
+}
+
 bool UT::IsMac() { return osNameContains("mac"); }
 bool UT::IsWindows() { return osNameContains("windows"); }
 bool UT::IsLinux() { return osNameContains("linux"); }

@@ -6,6 +6,8 @@
 // conversions, date arithmetic, listener and callback handling and a
 // frame-counted deferred call.
 #include "platform/EventDispatcher.h"
+#include "platform/Diagnostics.h"
+#include "platform/display/DisplayContainer.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -76,9 +78,50 @@ public:
     static void QNCallLater(const CallLaterRef& function, const QVariantList& args = {}, int frames = 1);
     static std::size_t pendingCallLaterCount();
 
+    // Display-tree helpers --------------------------------------------------
+    // True when `ancestor` is `descendant` or one of its parents, walking up;
+    // false when either is null.
+    static bool IsChild(const platform::DisplayObject* ancestor, const platform::DisplayObject* descendant);
+    // The nearest ancestor of `child` that is a T, searching up from its
+    // parent; with `includeSelf` the search starts at `child` itself when it
+    // is a container. Null when there is none; a null child is an error to
+    // the caller (platform::Error).
+    template <class T>
+    static T* FindOuterControl(const platform::DisplayObject* child, bool includeSelf = false);
+    // The first T below `container`, depth first in child order, with the
+    // instance name `name` when that is not empty; a child that does not
+    // match but is a container is searched before the next child. Null when
+    // the container is null or nothing matches.
+    template <class T>
+    static std::shared_ptr<T> FindInnerControl(const platform::DisplayContainer* container, const QString& name = {});
+
     static bool IsMac();
     static bool IsWindows();
     static bool IsLinux();
 };
+
+template <class T>
+T* UT::FindOuterControl(const platform::DisplayObject* child, bool includeSelf)
+{
+    if (!child) throw platform::Error(QStringLiteral("FindOuterControl: no child"), QStringLiteral("QN::UT"));
+    const platform::DisplayObject* node = child;
+    if (!(includeSelf && dynamic_cast<const platform::DisplayContainer*>(child))) node = child->parent();
+    for (; node; node = node->parent())
+        if (auto* found = dynamic_cast<T*>(const_cast<platform::DisplayObject*>(node))) return found;
+    return nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> UT::FindInnerControl(const platform::DisplayContainer* container, const QString& name)
+{
+    if (!container) return nullptr;
+    for (const platform::DisplayObjectPtr& child : container->children()) {
+        if (auto match = std::dynamic_pointer_cast<T>(child); match && (name.isEmpty() || child->name() == name))
+            return match;
+        if (auto* inner = dynamic_cast<const platform::DisplayContainer*>(child.get()))
+            if (auto found = FindInnerControl<T>(inner, name)) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace QN
