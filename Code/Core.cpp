@@ -4,6 +4,7 @@
 #include "Code/CoreGuid.h"
 #include "Code/CoreNativeBridge.h"
 #include "Code/JpegEncoder.h"
+#include "Code/Libreria.h"
 #include "Code/VLEvent.h"
 #include "QN/Util/QNLog.h"
 #include "platform/DeviceProfile.h"
@@ -231,7 +232,14 @@ void Core::InvalidaInterfaccia() { dispatchOnInstance(VLEvent::AGGIORNA_INTERFAC
 
 platform::EventDispatcher* Core::stage() { return run().stage; }
 ScreenHost* Core::screenHost() { return run().started ? run().host : nullptr; }
-Libreria* Core::libreria() { return run().libreria.get(); }
+Libreria* Core::libreria()
+{
+    // An empty library exists from first use; start-up replaces it with the
+    // loaded one.
+    RunState& state = run();
+    if (!state.libreria) state.libreria = std::make_shared<Libreria>();
+    return state.libreria.get();
+}
 Scena* Core::scenaCorrente() { return run().scenes.empty() ? nullptr : run().scenes.front().get(); }
 const std::vector<std::shared_ptr<Scena>>& Core::scene() { return run().scenes; }
 const ScreenMetrics& Core::metrics() { return run().metrics; }

@@ -1,4 +1,5 @@
 #include "CoreTestEnv.h"
+#include "Code/Libreria.h"
 #include "Code/VLEvent.h"
 
 #include <stdexcept>
@@ -95,7 +96,10 @@ TEST_F(CoreStartupTest, AFailingStepIsLoggedAndTheLaterStepsStillRun)
     h.startLibreria = []() -> std::shared_ptr<Libreria> { throw std::runtime_error("library folder unreadable"); };
     startCore(h);
     EXPECT_TRUE(Core::isStarted());
-    EXPECT_EQ(Core::libreria(), nullptr);
+    // The empty library of first use stays.
+    ASSERT_NE(Core::libreria(), nullptr);
+    EXPECT_NE(Core::libreria(), libreria.get());
+    EXPECT_TRUE(Core::libreria()->puppets.empty());
     EXPECT_EQ(Core::scenaCorrente(), scena.get());
     EXPECT_EQ(logCount(QStringLiteral("library folder unreadable")), 1);
 }
@@ -128,7 +132,10 @@ TEST_F(CoreStartupTest, EndingTheRunClearsTheGlobalState)
     EXPECT_EQ(Core::instance(), nullptr);
     EXPECT_FALSE(Core::isStarted());
     EXPECT_EQ(Core::scenaCorrente(), nullptr);
-    EXPECT_EQ(Core::libreria(), nullptr);
+    // The next read makes a new empty library, not the ended run's.
+    ASSERT_NE(Core::libreria(), nullptr);
+    EXPECT_NE(Core::libreria(), libreria.get());
+    EXPECT_TRUE(Core::libreria()->scene.empty());
     EXPECT_EQ(Core::ScreenWidth(), 0);
     EXPECT_FALSE(Core::working());
     EXPECT_TRUE(Core::language().isEmpty());
