@@ -5,6 +5,7 @@
 #include "Code/LibreriaSort.h"
 #include "Code/LibreriaTables.h"
 #include "QN/Util/QNLog.h"
+#include "QN/Util/TraceFailures.h"
 #include "platform/AppPaths.h"
 
 #include <QDir>
@@ -26,15 +27,22 @@ void logSkipped(const QString& folder, const QString& name, const QString& why)
     QNLog::Log(QStringLiteral("Skipped \"%1\" in %2: %3").arg(name, folder, why), QNLog::ERRORE, kLogGroup);
 }
 
-template <typename Fn>
-void logFailures(const QString& what, Fn&& fn)
+// The XML files of a listed storage folder, each read into a record by `read`
+// and appended; a file that could not be read or made no record is logged and skipped.
+template <class Record, class Read>
+void addXmlRecords(const ListingResult& result, std::vector<std::shared_ptr<Record>>& list, Read read)
 {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        QNLog::traceException(e, kLogGroup);
-    } catch (...) {
-        QNLog::traceException(QStringLiteral("Unknown failure in %1").arg(what), QString(), kLogGroup);
+    for (const ListingEntry& entry : result.entries) {
+        if (!entry.isFile || !LibreriaRecords::hasExtension(entry.name, QLatin1StringView("xml"))) continue;
+        if (!entry.contentRead) {
+            logSkipped(result.folder, entry.name, QStringLiteral("could not be read (%1)").arg(entry.readError));
+            continue;
+        }
+        QString why;
+        if (std::shared_ptr<Record> record = read(entry, why))
+            list.push_back(std::move(record));
+        else
+            logSkipped(result.folder, entry.name, why);
     }
 }
 
@@ -84,7 +92,8 @@ void Libreria::runSampleSceneInstaller()
 {
     // Sample-scene installer seam: the installer comes with the scene file.
     if (!hooks_.installSampleScenes) return;
-    logFailures(QStringLiteral("the sample-scene installer"), [&] { hooks_.installSampleScenes(*this); });
+    QN::traceFailures([&] { hooks_.installSampleScenes(*this); },
+                      kLogGroup, QStringLiteral("the sample-scene installer"));
 }
 
 void Libreria::startListing(Listing kind, const QString& folder, const QString& relativeFolder)
@@ -103,7 +112,8 @@ void Libreria::startListing(Listing kind, const QString& folder, const QString& 
 void Libreria::onReport(Listing kind, const QString& relativeFolder, const ListingResult& result)
 {
     --operationWorking_;
-    logFailures(QStringLiteral("a folder listing"), [&] { addEntries(kind, relativeFolder, result); });
+    QN::traceFailures([&] { addEntries(kind, relativeFolder, result); },
+                      kLogGroup, QStringLiteral("a folder listing"));
     completeLoad();
 }
 
@@ -187,45 +197,24 @@ void Libreria::addBuiltInPuppets()
 
 void Libreria::addCustomPuppets(const ListingResult& result)
 {
-    for (const ListingEntry& entry : result.entries) {
-        if (!entry.isFile || !LibreriaRecords::hasExtension(entry.name, QLatin1StringView("xml"))) continue;
-        if (!entry.contentRead) {
-            logSkipped(result.folder, entry.name, QStringLiteral("could not be read (%1)").arg(entry.readError));
-            continue;
-        }
-        QString why;
-        std::shared_ptr<InfoPuppet> record = LibreriaRecords::customPuppetFromXml(entry.content, why);
-        if (!record) {
-            logSkipped(result.folder, entry.name, why);
-            continue;
-        }
-        puppets.push_back(std::move(record));
-    }
+    addXmlRecords(result, puppets, [](const ListingEntry& entry, QString& why) {
+        return LibreriaRecords::customPuppetFromXml(entry.content, why);
+    });
 }
 
 void Libreria::addScenes(const ListingResult& result)
 {
-    for (const ListingEntry& entry : result.entries) {
-        if (!entry.isFile || !LibreriaRecords::hasExtension(entry.name, QLatin1StringView("xml"))) continue;
-        if (!entry.contentRead) {
-            logSkipped(result.folder, entry.name, QStringLiteral("could not be read (%1)").arg(entry.readError));
-            continue;
-        }
-        QString why;
-        std::shared_ptr<InfoScena> record = LibreriaRecords::sceneFromXml(entry.name, entry.content, why);
-        if (!record) {
-            logSkipped(result.folder, entry.name, why);
-            continue;
-        }
-        scene.push_back(std::move(record));
-    }
+    addXmlRecords(result, scene, [](const ListingEntry& entry, QString& why) {
+        return LibreriaRecords::sceneFromXml(entry.name, entry.content, why);
+    });
 }
 
 void Libreria::CreaIcona(const QString& file, const QString& fileMiniatura, bool isNew)
 {
     // Desktop icon generator seam: the generator itself lives outside the catalogue.
     if (!hooks_.createIcon) return;
-    logFailures(QStringLiteral("the icon generator"), [&] { hooks_.createIcon(file, fileMiniatura, isNew); });
+    QN::traceFailures([&] { hooks_.createIcon(file, fileMiniatura, isNew); },
+                      kLogGroup, QStringLiteral("the icon generator"));
 }
 
 void Libreria::completeLoad()

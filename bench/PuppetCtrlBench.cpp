@@ -10,7 +10,7 @@
 #include "Code/InfoOggetto.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Scena.h"
-#include "Code/ScreenHost.h"
+#include "Code/FixedScreenHost.h"
 #include "Components/PuppetCtrl.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
@@ -24,17 +24,6 @@
 
 namespace {
 
-class TabletHost : public Code::ScreenHost {
-public:
-    QSize stagePixels() const override { return {1536, 2048}; }
-    int densityClass() const override { return 320; }
-    void requestAspectRatio(AspectRatio) override {}
-    platform::ListenerId addResizeListener(std::function<void()>, std::weak_ptr<const void>) override { return {}; }
-    void removeResizeListener(platform::ListenerId) override {}
-    platform::EventDispatcher* inputStage() override { return &stage; }
-    platform::EventDispatcher stage;
-};
-
 const char* const kPuppets[] = {"puppet_baseball", "puppet_boy",   "puppet_baby",      "puppet_basket",
                                 "puppet_adamo",    "puppet_base3", "puppet_burattina", "puppet_burattino",
                                 "puppet_bodybuilder", "puppet_clown"};
@@ -46,7 +35,7 @@ void BM_PuppetPoseDragFrame(benchmark::State& state)
     platform::Runtime::instance().reset();
     platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
     Code::Core::ResetForTest();
-    TabletHost host;
+    Code::FixedScreenHost host;
     auto core = std::make_unique<Code::Core>(host);
     platform::Runtime::instance().advanceFrames(1);
     auto scena = std::make_shared<Code::Scena>();

@@ -9,7 +9,7 @@
 #include "Code/Core.h"
 #include "Code/InfoOggetto.h"
 #include "Code/Scena.h"
-#include "Code/ScreenHost.h"
+#include "Code/FixedScreenHost.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
 #include "platform/clips/ClipLibrary.h"
@@ -20,17 +20,6 @@
 #include <cstring>
 
 namespace {
-
-class TabletHost : public Code::ScreenHost {
-public:
-    QSize stagePixels() const override { return {1536, 2048}; }
-    int densityClass() const override { return 320; }
-    void requestAspectRatio(AspectRatio) override {}
-    platform::ListenerId addResizeListener(std::function<void()>, std::weak_ptr<const void>) override { return {}; }
-    void removeResizeListener(platform::ListenerId) override {}
-    platform::EventDispatcher* inputStage() override { return &stage; }
-    platform::EventDispatcher stage;
-};
 
 // A puppet clip as a plain item: what the layers draw of a puppet.
 class ClipItem : public platform::DisplayContainer, public Code::IOggettoScena {
@@ -84,7 +73,7 @@ struct TabletScene {
         Code::Core::ResetForTest();
         platform::Runtime::instance().reset();
     }
-    TabletHost host;
+    Code::FixedScreenHost host;
     std::unique_ptr<Code::Core> core;
     std::shared_ptr<Code::Scena> scena;
 };

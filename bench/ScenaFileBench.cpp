@@ -12,7 +12,7 @@
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
 #include "Code/ScenaFileBalloon.h"
-#include "Code/ScreenHost.h"
+#include "Code/FixedScreenHost.h"
 #include "Code/VLEvent.h"
 #include "Code/XmlElement.h"
 #include "platform/AppPaths.h"
@@ -24,17 +24,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class TabletHost : public Code::ScreenHost {
-public:
-    QSize stagePixels() const override { return {1536, 2048}; }
-    int densityClass() const override { return 320; }
-    void requestAspectRatio(AspectRatio) override {}
-    platform::ListenerId addResizeListener(std::function<void()>, std::weak_ptr<const void>) override { return {}; }
-    void removeResizeListener(platform::ListenerId) override {}
-    platform::EventDispatcher* inputStage() override { return &stage; }
-    platform::EventDispatcher stage;
-};
 
 template <class Kind>
 class BenchItem : public platform::DisplayContainer, public Kind {
@@ -156,7 +145,7 @@ struct TabletScene {
         platform::Runtime::instance().reset();
     }
     QTemporaryDir storage;
-    TabletHost host;
+    Code::FixedScreenHost host;
     std::unique_ptr<Code::Core> core;
     std::shared_ptr<Code::Scena> scena;
 };

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace platform {
 
@@ -14,6 +15,13 @@ using DiagnosticSink = std::function<void(const QString& message)>;
 void setDiagnosticSink(DiagnosticSink sink);
 // Reports an error that the layer caught and survived.
 void reportError(const QString& message);
+
+// Runs `fn`; whatever it throws is reported as "<what> failed: <message>"
+// and swallowed, so the caller (a dispatch, the frame loop) carries on.
+// `what` is a text, or a function giving it, called only on a failure (so a
+// hot path pays nothing for the name).
+template <typename What, typename Fn>
+void runReportingFailures(const What& what, Fn&& fn);
 
 // The exception the layer and the engine throw for their own failures.
 // `context` stands in for a stack trace: where the failure was detected.
@@ -27,5 +35,25 @@ private:
     QString message_;
     QString context_;
 };
+
+template <typename What, typename Fn>
+void runReportingFailures(const What& what, Fn&& fn)
+{
+    const auto name = [&]() -> QString {
+        if constexpr (std::is_invocable_v<const What&>)
+            return what();
+        else
+            return what;
+    };
+    try {
+        fn();
+    } catch (const Error& e) {
+        reportError(name() + QStringLiteral(" failed: ") + e.message());
+    } catch (const std::exception& e) {
+        reportError(name() + QStringLiteral(" failed: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        reportError(name() + QStringLiteral(" failed"));
+    }
+}
 
 }  // namespace platform

@@ -109,16 +109,8 @@ void EventDispatcher::invoke(Event& event, bool capturePhase)
             sawExpired = true;
             continue;
         }
-        try {
-            entry->fn(event);
-        } catch (const Error& e) {
-            reportError(QStringLiteral("Listener of \"%1\" failed: %2").arg(event.type(), e.message()));
-        } catch (const std::exception& e) {
-            reportError(QStringLiteral("Listener of \"%1\" failed: %2")
-                            .arg(event.type(), QString::fromUtf8(e.what())));
-        } catch (...) {
-            reportError(QStringLiteral("Listener of \"%1\" failed").arg(event.type()));
-        }
+        runReportingFailures([&] { return QStringLiteral("Listener of \"%1\"").arg(event.type()); },
+                             [&] { entry->fn(event); });
         if (!*alive) return;  // a listener destroyed this dispatcher
         if (event.immediateStopped_) break;
     }

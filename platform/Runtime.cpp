@@ -14,19 +14,6 @@ bool isRealGuard(const std::weak_ptr<const void>& g)
     return g.owner_before(none) || none.owner_before(g);
 }
 
-template <typename Fn>
-void runGuarded(const char* what, Fn&& fn)
-{
-    try {
-        fn();
-    } catch (const Error& e) {
-        reportError(QStringLiteral("%1 failed: %2").arg(QLatin1String(what), e.message()));
-    } catch (const std::exception& e) {
-        reportError(QStringLiteral("%1 failed: %2").arg(QLatin1String(what), QString::fromUtf8(e.what())));
-    } catch (...) {
-        reportError(QStringLiteral("%1 failed").arg(QLatin1String(what)));
-    }
-}
 }  // namespace
 
 Runtime& Runtime::instance()
@@ -114,7 +101,7 @@ void Runtime::fireTimersUpTo(double t)
         } else {
             timers_.erase(it);
         }
-        runGuarded("Timer", fn);
+        runReportingFailures(QStringLiteral("Timer"), fn);
     }
 }
 
@@ -125,7 +112,7 @@ void Runtime::runFrame()
     due.swap(queue_);
     for (auto& call : due) {
         if (call.guarded && call.guard.expired()) continue;
-        runGuarded("Deferred call", call.fn);
+        runReportingFailures(QStringLiteral("Deferred call"), call.fn);
     }
     Event enter(ENTER_FRAME);
     dispatchEvent(enter);

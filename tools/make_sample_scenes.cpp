@@ -20,7 +20,7 @@
 #include "Code/LibreriaListing.h"
 #include "Code/SampleScenePlaceholders.h"
 #include "Code/Scena.h"
-#include "Code/ScreenHost.h"
+#include "Code/FixedScreenHost.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/ObjectCtrl.h"
 #include "Components/PuppetCtrl.h"
@@ -57,17 +57,6 @@ QTextStream& err()
     static QTextStream s(stderr);
     return s;
 }
-
-class PortraitTablet : public Code::ScreenHost {
-public:
-    QSize stagePixels() const override { return {1536, 2048}; }
-    int densityClass() const override { return 320; }
-    void requestAspectRatio(AspectRatio) override {}
-    platform::ListenerId addResizeListener(std::function<void()>, std::weak_ptr<const void>) override { return {}; }
-    void removeResizeListener(platform::ListenerId) override {}
-    platform::EventDispatcher* inputStage() override { return &stage; }
-    platform::EventDispatcher stage;
-};
 
 // Runs frames until `done` holds: loads arrive on later frames, and the
 // catalogue's folder listings report from worker threads through posted events.
@@ -422,7 +411,7 @@ int run(const QStringList& args)
         scena->setBalloonFactory([] { return Components::BalloonCtrl::createForScene(); });
         return scena;
     };
-    PortraitTablet host;
+    Code::FixedScreenHost host;
     Code::Core core(host, hooks);
     if (!runUntil([&] { return Code::Core::scenaCorrente() && lib && lib->Ready(); }))
         fail(QStringLiteral("the app did not start"));

@@ -7,15 +7,18 @@
 
 namespace QN {
 
+// `what` names the step in the entry of a failure that is no std::exception.
 template <typename Fn>
-void traceFailures(Fn&& fn)
+void traceFailures(Fn&& fn, const QString& gruppo = QString(), const QString& what = QString())
 {
     try {
         fn();
     } catch (const std::exception& e) {
-        QNLog::traceException(e);
+        QNLog::traceException(e, gruppo);
     } catch (...) {
-        QNLog::traceException(QStringLiteral("unknown exception"), QStringLiteral("(no stack trace)"));
+        const QString message =
+            what.isEmpty() ? QStringLiteral("unknown exception") : QStringLiteral("Unknown failure in %1").arg(what);
+        QNLog::traceException(message, QStringLiteral("(no stack trace)"), gruppo);
     }
 }
 
