@@ -1,4 +1,7 @@
-// Benchmarks run with a QApplication on the offscreen platform.
+// Benchmarks run with a QApplication on the offscreen platform. The
+// peak-memory mode (MemoryMode.h) runs instead when asked for.
+#include "MemoryMode.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -6,6 +9,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (const auto code = bench::runMemoryMode(argc, argv)) return *code;
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ::benchmark::RunSpecifiedBenchmarks();

@@ -1,0 +1,133 @@
+// The peak-memory mode of the benchmark binary: peak memory is a figure of
+// the whole process, so it is measured in a process of its own
+// (scripts/bench-memory.sh runs both steps for each size):
+//   vorlani_bench --vorlani_make_scene=ITEMS,SCREEN,DIR
+//       builds the scene of ITEMS real items for screen SCREEN (0, 1, 2 of
+//       bench::kScreens) and saves it in storage folder DIR;
+//   vorlani_bench --vorlani_peak_memory=ITEMS,SCREEN,DIR
+//       in a fresh process, loads that scene and does what a user does with
+//       it (first frame shown, select the puppet, edit mode, 30 frames of a
+//       limb drag, leave edit mode, select another item, save), then prints
+//       the process's peak resident size (VmHWM of /proc/self/status) and
+//       its resident size at the end (VmRSS), in MB.
+#include "MemoryMode.h"
+
+#include "RealScene.h"
+
+#include "Code/Core.h"
+#include "Components/PuppetCtrl.h"
+#include "platform/Runtime.h"
+#include "platform/input/InputInjector.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <cstdio>
+
+namespace bench {
+
+namespace {
+
+struct Request {
+    int items = 0, screen = 1;
+    QString dir;
+};
+
+bool parse(const char* arg, const char* flag, Request& out)
+{
+    const QString a = QString::fromUtf8(arg), prefix = QString::fromLatin1(flag) + QLatin1Char('=');
+    if (!a.startsWith(prefix)) return false;
+    const QStringList parts = a.mid(prefix.size()).split(QLatin1Char(','));
+    if (parts.size() != 3) return false;
+    out.items = parts[0].toInt();
+    out.screen = std::clamp(parts[1].toInt(), 0, 2);
+    out.dir = parts[2];
+    return out.items > 0;
+}
+
+// "VmHWM" or "VmRSS" of this process, in MB.
+double statusMb(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (!line.startsWith(key)) continue;
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 2) return fields[1].toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+int makeScene(const Request& r)
+{
+    useStorageDir(r.dir);
+    Editor editor(kScreens[r.screen]);
+    const QString guid = savedScene(editor, r.items);
+    std::printf("scene %s\n", qPrintable(guid));
+    return guid.isEmpty() ? 1 : 0;
+}
+
+int usePeakMemory(const Request& r)
+{
+    useStorageDir(r.dir);
+    const QStringList scenes = QDir(r.dir + QStringLiteral("/scene")).entryList({QStringLiteral("*.xml")});
+    if (scenes.size() != 1) {
+        std::fprintf(stderr, "expected one saved scene in %s/scene\n", qPrintable(r.dir));
+        return 1;
+    }
+    const QString guid = scenes.front().chopped(4);
+    int failed = 0;
+    {
+        Editor editor(kScreens[r.screen]);
+        platform::InputInjector finger(editor.stage(), platform::InputInjector::Source::Mouse);
+        auto& rt = platform::Runtime::instance();
+        failed |= !editor.loadAndShow(guid);
+        failed |= editor.scena().container()->numChildren() != r.items;
+        const QPointF on = editor.pointOnSubject(), off = editor.pointOnNothing();
+        finger.tap(on);
+        rt.advanceTime(120);
+        finger.tap(on);
+        editor.frames(1);
+        editor.present();
+        failed |= !editor.scena().inEditObject();
+        if (const auto puppet = editor.subject(); puppet && puppet->rigClip()) {
+            finger.press(on);
+            for (int i = 0; i < 30; ++i) {
+                finger.move(on + QPointF(3 * i, -2 * i));
+                editor.frames(1);
+                editor.present();
+            }
+            finger.release(on + QPointF(90, -60));
+        }
+        rt.advanceTime(1000);
+        finger.tap(off);
+        rt.advanceTime(120);
+        finger.tap(off);
+        editor.frames(1);
+        editor.present();
+        rt.advanceTime(1000);
+        finger.tap(off);
+        editor.frames(1);
+        editor.present();
+        editor.scena().Modificato = true;
+        editor.scena().SaveToFile();
+        std::printf("items %d screen %dx%d peak_MB %.1f rss_MB %.1f%s\n", r.items, kScreens[r.screen].width,
+                    kScreens[r.screen].height, statusMb("VmHWM:"), statusMb("VmRSS:"),
+                    failed ? " (the scenario did not run as planned)" : "");
+    }
+    return failed;
+}
+
+}  // namespace
+
+std::optional<int> runMemoryMode(int argc, char** argv)
+{
+    Request r;
+    for (int i = 1; i < argc; ++i) {
+        if (parse(argv[i], "--vorlani_make_scene", r)) return makeScene(r);
+        if (parse(argv[i], "--vorlani_peak_memory", r)) return usePeakMemory(r);
+    }
+    return std::nullopt;
+}
+
+}  // namespace bench

@@ -1,0 +1,105 @@
+#pragma once
+// What the user-wait benchmarks share: the running editor on an offscreen
+// window, and saved scenes of real items over a 2048 x 2048 photo.
+//
+// The editor is the app's own wiring without its clock: a stage shown by a
+// HostWindow (offscreen platform: the window paints into an offscreen
+// QBackingStore, the image that stands for the window's surface), Core with
+// the real scene factories (PuppetCtrl, BalloonCtrl), and the editor screen
+// with its item menu. Frames run on the manual clock; `present()` delivers
+// the window's pending update request, so paintEvent runs exactly as it does
+// in the app, up to the draw into the backing store.
+//
+// A scene of N items is built once per run and screen (puppets with their
+// variants, objects from assets/objects, balloons with text; two in five are
+// puppets, two in five objects, one in five balloons, scattered over the
+// screen at the sizes the app gives them), saved with the real scene file
+// writer, and loaded from that file by every benchmark that needs it, so the
+// items of each load are never drawn before.
+#include "Code/Scena.h"
+#include "platform/host/HostWindow.h"
+#include "platform/input/Stage.h"
+
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace Code {
+class Core;
+class StageScreenHost;
+}
+namespace Components {
+class PuppetCtrl;
+}
+namespace views {
+class MainView;
+}
+
+namespace bench {
+
+struct Screen {
+    int width, height, density;
+};
+// The tablets measured: 768 x 1024 (density 160), 1536 x 2048 and 2048 x 2732 (320).
+inline constexpr Screen kScreens[] = {{768, 1024, 160}, {1536, 2048, 320}, {2048, 2732, 320}};
+inline constexpr int kItemCounts[] = {5, 20, 100, 400};
+
+// Arguments {items, screen index} for every count and screen.
+void itemsAndScreens(benchmark::internal::Benchmark* b);
+// Labels a benchmark run with its screen ("1536x2048").
+void labelScreen(benchmark::State& state, const Screen& screen);
+
+class Editor {
+public:
+    explicit Editor(const Screen& screen);
+    ~Editor();
+    Editor(const Editor&) = delete;
+    Editor& operator=(const Editor&) = delete;
+
+    Code::Scena& scena() const { return *scena_; }
+    platform::Stage& stage() const { return *stage_; }
+    platform::HostWindow& window() const { return *window_; }
+    const Screen& screen() const { return screen_; }
+
+    void frames(int n = 1);
+    // Paints the window as its pending update request does (paintEvent into
+    // the backing store); false when the window had nothing to paint.
+    bool present();
+    // LoadFromFile to its completion callback, running frames; false when it
+    // did not complete.
+    bool loadToCompletion(const QString& guid);
+    // Frames until the layer refresh that follows a completion has run.
+    bool waitForRefresh(int refreshesBefore);
+    // Load, refresh and the first frame shown.
+    bool loadAndShow(const QString& guid);
+
+    // The puppet the benchmarks edit and pose (the middle of the stack, with
+    // no item above it over its body), and a stage point on it.
+    std::shared_ptr<Components::PuppetCtrl> subject() const;
+    QPointF pointOnSubject() const;
+    // A stage point on no item (for the double tap that ends edit mode).
+    QPointF pointOnNothing() const;
+
+private:
+    Screen screen_;
+    std::shared_ptr<platform::Stage> stage_;
+    std::unique_ptr<Code::StageScreenHost> host_;
+    std::unique_ptr<platform::HostWindow> window_;
+    std::unique_ptr<Code::Core> core_;
+    std::shared_ptr<views::MainView> view_;
+    std::shared_ptr<Code::Scena> scena_;
+};
+
+// The GUID of the saved scene of `items` items for the editor's screen,
+// built and saved with `editor` on first use.
+QString savedScene(Editor& editor, int items);
+// Keeps saved scenes in `path` (the peak-memory mode's two processes share it).
+void useStorageDir(const QString& path);
+// Index of the subject puppet in a scene of `items` items.
+int subjectIndex(int items);
+
+// Milliseconds to memcpy one screen's pixels between two buffers already in
+// memory: the least a frame reads and writes.
+double screenMemcpyMs(const Screen& screen, int repeats = 5);
+
+}  // namespace bench
