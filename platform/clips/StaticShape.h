@@ -18,6 +18,8 @@ public:
 
     void addContentBounds(const QTransform& m, bool withStrokes, QRectF& acc) const override;
     void paintContent(QPainter& painter, const ColorTransform& ct, const RenderContext& ctx) const override;
+    void collectPictures(const QTransform& device, const QRect& deviceRect, const ColorTransform& ct,
+                         const RenderContext& ctx, RasterPrefetch& out) const override;
     bool hitContent(const QPointF& local, double pixelsPerUnit) const override;
 
     const RasterCache& rasterCache() const { return cache_; }

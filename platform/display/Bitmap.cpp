@@ -1,5 +1,6 @@
 #include "platform/display/Bitmap.h"
 
+#include "platform/display/Graphics.h"
 #include "platform/display/ImageOps.h"
 #include "platform/display/RenderContext.h"
 
@@ -47,6 +48,13 @@ void Bitmap::paintContent(QPainter& painter, const ColorTransform& ct, const Ren
         tintedRevision_ = buffer_->revision();
     }
     painter.drawImage(QPointF(0, 0), tinted_);
+}
+
+bool Bitmap::coversOpaquely(const QTransform& device, const QRect& deviceRect, int) const
+{
+    if (!buffer_ || buffer_->isDisposed() || buffer_->transparent() || device.type() > QTransform::TxScale)
+        return false;
+    return coversRect(device.mapRect(QRectF(0, 0, buffer_->width(), buffer_->height())), deviceRect);
 }
 
 bool Bitmap::hitContent(const QPointF& local, double) const

@@ -25,6 +25,7 @@ public:
     void addContentBounds(const QTransform& m, bool withStrokes, QRectF& acc) const override;
     void paintContent(QPainter& painter, const ColorTransform& ct, const RenderContext& ctx) const override;
     bool hitContent(const QPointF& local, double pixelsPerUnit) const override;
+    bool coversOpaquely(const QTransform& device, const QRect& deviceRect, int depth) const override;
 
 private:
     PixelBufferPtr buffer_;

@@ -1,6 +1,8 @@
 #include "platform/display/DisplayContainer.h"
 
 #include "platform/Diagnostics.h"
+#include "platform/display/Backdrop.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/RenderContext.h"
 #include "platform/display/Shape.h"
@@ -22,7 +24,7 @@ void notifyStage(DisplayObject& node, const QString& type)
 }
 }  // namespace
 
-DisplayContainer::DisplayContainer() : graphics_([] { DisplayObject::noteChange(); }) {}
+DisplayContainer::DisplayContainer() : graphics_([this] { changed(); }) {}
 
 DisplayContainer::~DisplayContainer()
 {
@@ -182,6 +184,22 @@ void DisplayContainer::addBounds(const QTransform& m, bool withStrokes, QRectF& 
 void DisplayContainer::paintContent(QPainter& painter, const ColorTransform& ct, const RenderContext&) const
 {
     paintPaths(painter, graphics_.paths(), ct);
+}
+
+void DisplayContainer::setBackdrop(int count)
+{
+    if (count <= 0) backdrop_.reset();
+    else if (!backdrop_ || backdrop_->count() != count) backdrop_ = std::make_unique<Backdrop>(count);
+    changed();
+}
+
+bool DisplayContainer::coversOpaquely(const QTransform& device, const QRect& deviceRect, int depth) const
+{
+    if (graphics_.coversOpaquely(device, deviceRect)) return true;
+    if (depth <= 0) return false;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+        if (Renderer::coversOpaquely(**it, device, deviceRect, depth - 1)) return true;
+    return false;
 }
 
 bool DisplayContainer::hitContent(const QPointF& local, double pixelsPerUnit) const

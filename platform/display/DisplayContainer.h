@@ -4,9 +4,12 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Graphics.h"
 
+#include <memory>
 #include <vector>
 
 namespace platform {
+
+class Backdrop;
 
 class DisplayContainer : public DisplayObject {
 public:
@@ -51,11 +54,22 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
+    // Drawing -------------------------------------------------------------
+    // On the live screen, the own drawing and the first `count` children
+    // show from one picture composed of them (see Backdrop), made again only
+    // after one of them or the container's place on the device changed; for
+    // what lies still under live content (the scene's background and lower
+    // layer). 0 (the default) draws them as they are.
+    void setBackdrop(int count);
+    // The backdrop, or null. Painting updates it, hence not const.
+    Backdrop* backdrop() const { return backdrop_.get(); }
+
     void addContentBounds(const QTransform& m, bool withStrokes, QRectF& acc) const override;
     void addBounds(const QTransform& m, bool withStrokes, QRectF& acc) const override;
     void paintContent(QPainter& painter, const ColorTransform& ct, const RenderContext& ctx) const override;
     bool hitContent(const QPointF& local, double pixelsPerUnit) const override;
     bool hitShape(const QPointF& rootPoint, const QTransform& rootToLocal) const override;
+    bool coversOpaquely(const QTransform& device, const QRect& deviceRect, int depth) const override;
 
 protected:
     // Clips use these to swap frame content; they report nothing.
@@ -68,6 +82,7 @@ private:
     Graphics graphics_;
     std::vector<DisplayObjectPtr> children_;
     bool mouseChildren_ = true;
+    std::unique_ptr<Backdrop> backdrop_;
 };
 
 using DisplayContainerPtr = std::shared_ptr<DisplayContainer>;

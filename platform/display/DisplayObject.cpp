@@ -41,6 +41,13 @@ const DisplayObject* DisplayObject::root() const
 
 EventDispatcher* DisplayObject::eventParent() const { return parent_; }
 
+void DisplayObject::changed()
+{
+    noteChange();
+    const std::uint64_t now = changeCount();
+    for (DisplayObject* n = this; n; n = n->parent_) n->treeRevision_ = now;
+}
+
 // Transform ------------------------------------------------------------------
 
 void DisplayObject::setX(double v)
@@ -248,6 +255,13 @@ void DisplayObject::addBounds(const QTransform& m, bool withStrokes, QRectF& acc
 void DisplayObject::paintContent(QPainter&, const ColorTransform&, const RenderContext&) const {}
 
 bool DisplayObject::hitContent(const QPointF&, double) const { return false; }
+
+void DisplayObject::collectPictures(const QTransform&, const QRect&, const ColorTransform&, const RenderContext&,
+                                    RasterPrefetch&) const
+{
+}
+
+bool DisplayObject::coversOpaquely(const QTransform&, const QRect&, int) const { return false; }
 
 bool DisplayObject::hitShape(const QPointF& rootPoint, const QTransform& rootToLocal) const
 {

@@ -14,6 +14,7 @@
 #include "platform/display/ColorTransform.h"
 
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QTransform>
@@ -25,6 +26,7 @@ class QPainter;
 namespace platform {
 
 class DisplayContainer;
+class RasterPrefetch;
 class Stage;
 struct RenderContext;
 
@@ -123,6 +125,9 @@ public:
     // node; the host window repaints only when it moved.
     static std::uint64_t changeCount();
     static void noteChange();
+    // The change count of the last visible change of this node or of any
+    // node below it (cached pictures of a subtree compare it).
+    std::uint64_t treeRevision() const { return treeRevision_; }
 
     // For the renderer and subclasses --------------------------------------
     // Own content (not children) bounds under `m`, united into `acc`.
@@ -136,10 +141,19 @@ public:
     // Content or visible descendants contain the point (given in the
     // coordinates that `toLocal` maps from).
     virtual bool hitShape(const QPointF& rootPoint, const QTransform& rootToLocal) const;
+    // Adds the cached pictures that painting the own content under `device`
+    // would have to draw first (see RasterPrefetch); `ct` as for paintContent.
+    virtual void collectPictures(const QTransform& device, const QRect& deviceRect, const ColorTransform& ct,
+                                 const RenderContext& ctx, RasterPrefetch& out) const;
+    // True when painting this node (own content and visible children, its
+    // alpha and colour transform aside) under `device` leaves every pixel of
+    // `deviceRect` opaque, so nothing painted before it shows. `depth` limits
+    // how far down containers look. False when unsure.
+    virtual bool coversOpaquely(const QTransform& device, const QRect& deviceRect, int depth) const;
 
 protected:
     EventDispatcher* eventParent() const override;
-    void changed() { noteChange(); }
+    void changed();
 
 private:
     friend class DisplayContainer;
@@ -153,6 +167,7 @@ private:
     ColorTransform colorTransform_;
     std::shared_ptr<DisplayObject> mask_;
     int maskingCount_ = 0;
+    std::uint64_t treeRevision_ = 0;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -1,9 +1,21 @@
 #include "platform/display/Graphics.h"
 
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
+
+namespace {
+// Mapped edges within this of a pixel edge cover it all.
+constexpr double kEdge = 1e-6;
+}  // namespace
+
+bool coversRect(const QRectF& drawn, const QRect& area)
+{
+    return drawn.left() <= area.left() + kEdge && drawn.top() <= area.top() + kEdge &&
+           drawn.right() >= area.left() + area.width() - kEdge && drawn.bottom() >= area.top() + area.height() - kEdge;
+}
 
 namespace {
 QColor rgbAlpha(QRgb colour, double alpha)
@@ -17,6 +29,7 @@ QColor rgbAlpha(QRgb colour, double alpha)
 void Graphics::touched()
 {
     viewStale_ = true;
+    ++revision_;
     if (onChange_) onChange_();
 }
 
@@ -38,6 +51,18 @@ const std::vector<VectorPath>& Graphics::paths() const
         viewStale_ = false;
     }
     return view_;
+}
+
+bool Graphics::coversOpaquely(const QTransform& device, const QRect& deviceRect) const
+{
+    if (device.type() > QTransform::TxScale) return false;
+    for (const VectorPath& p : paths()) {
+        if (p.fill.style() != Qt::SolidPattern || p.fill.color().alpha() != 255) continue;
+        // A plain rectangle: addRect's five points, the bounds' corners in order.
+        if (p.path.elementCount() != 5 || p.path.toFillPolygon() != QPolygonF(p.path.boundingRect())) continue;
+        if (coversRect(device.mapRect(p.path.boundingRect()), deviceRect)) return true;
+    }
+    return false;
 }
 
 void Graphics::clear()

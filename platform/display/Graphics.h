@@ -5,11 +5,16 @@
 // closes the outline drawn so far; the outlines are drawn in order.
 #include "platform/display/VectorPath.h"
 
+#include <QRect>
 #include <QRgb>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace platform {
+
+// True when `drawn` (device coordinates) covers every pixel of `area`.
+bool coversRect(const QRectF& drawn, const QRect& area);
 
 class Graphics {
 public:
@@ -36,6 +41,11 @@ public:
 
     const std::vector<VectorPath>& paths() const;
     bool isEmpty() const { return paths().empty(); }
+    // Grows with every change.
+    std::uint64_t revision() const { return revision_; }
+    // True when one outline is an opaque plain fill of a rectangle that,
+    // under the axis-aligned `device`, covers every pixel of `deviceRect`.
+    bool coversOpaquely(const QTransform& device, const QRect& deviceRect) const;
 
 private:
     void flush();
@@ -49,6 +59,7 @@ private:
     // Committed outlines plus the one still open, rebuilt after a change.
     mutable std::vector<VectorPath> view_;
     mutable bool viewStale_ = true;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace platform

@@ -97,12 +97,24 @@ void PixelBuffer::fillRect(const QRect& rect, std::uint32_t argb)
 
 void PixelBuffer::draw(const DisplayObject& source, const QTransform& matrix, const ColorTransform& ct, bool smoothing)
 {
+    drawSource(source, matrix, ct, smoothing, true);
+}
+
+void PixelBuffer::drawLeavingCaches(const DisplayObject& source, const QTransform& matrix, const ColorTransform& ct,
+                                    bool smoothing)
+{
+    drawSource(source, matrix, ct, smoothing, false);
+}
+
+void PixelBuffer::drawSource(const DisplayObject& source, const QTransform& matrix, const ColorTransform& ct,
+                             bool smoothing, bool keepPictures)
+{
     if (isDisposed()) {
         reportError(QStringLiteral("Pixel buffer: draw into a disposed buffer"));
         return;
     }
     QPainter p(&image_);
-    Renderer::drawContent(p, source, matrix, ct, smoothing);
+    Renderer::drawContent(p, source, matrix, ct, smoothing, keepPictures);
     p.end();
     touch();
 }

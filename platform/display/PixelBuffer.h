@@ -53,6 +53,11 @@ public:
     // `matrix` and `ct`. `smoothing` smooths scaled bitmaps.
     void draw(const DisplayObject& source, const QTransform& matrix = {}, const ColorTransform& ct = {},
               bool smoothing = false);
+    // The same, leaving every cached picture of the source's parts as it was:
+    // for drawings at another size than the screen's (previews, thumbnails),
+    // which would otherwise make the parts draw their pictures again twice.
+    void drawLeavingCaches(const DisplayObject& source, const QTransform& matrix = {},
+                           const ColorTransform& ct = {}, bool smoothing = false);
     void draw(const PixelBuffer& source, const QTransform& matrix = {}, const ColorTransform& ct = {},
               bool smoothing = false);
 
@@ -79,6 +84,9 @@ public:
     PixelBuffer(QImage image, bool transparent);
 
 private:
+    void drawSource(const DisplayObject& source, const QTransform& matrix, const ColorTransform& ct, bool smoothing,
+                    bool keepPictures);
+
     QImage image_;
     bool transparent_;
     std::uint64_t revision_ = 1;

@@ -5,6 +5,7 @@
 namespace platform {
 
 class DisplayObject;
+class RasterPrefetch;
 
 struct RenderContext {
     // Smoothing for bitmaps that ask for it (screen: on; buffers: the caller's).
@@ -13,9 +14,17 @@ struct RenderContext {
     const DisplayObject* renderRoot = nullptr;
     // renderRoot's coordinates to the device.
     QTransform base;
-    // Cached pictures of moving content may be placed at the nearest whole
-    // pixel (the live screen) instead of being drawn again (see RasterCache).
+    // The live screen: cached pictures of moving content may be placed at the
+    // nearest whole pixel instead of being drawn again (see RasterCache), and
+    // containers may show their backdrop picture (DisplayContainer::setBackdrop).
     bool snapCachedPictures = false;
+    // Pictures drawn for this draw stay in their caches (screen, layers).
+    // False leaves every cache as it was: art without a valid picture is
+    // painted straight onto the target (previews, thumbnails).
+    bool keepPictures = true;
+    // The pictures this draw needs, drawn ahead in parallel (null: each is
+    // drawn when painted).
+    RasterPrefetch* prefetch = nullptr;
 };
 
 }  // namespace platform

@@ -1,7 +1,12 @@
 #include "platform/display/Renderer.h"
 
+#include "platform/Parallel.h"
+#include "platform/display/Backdrop.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
-#include "platform/display/RenderContext.h"
+#include "platform/display/ImageOps.h"
+#include "platform/display/RasterCache.h"
+#include "platform/display/RasterPrefetch.h"
 #include "platform/input/Stage.h"
 
 #include <QImage>
@@ -19,20 +24,214 @@ const ColorTransform kMaskColours = [] {
     return t;
 }();
 
+QRect deviceRectOf(const QPainter& painter) { return QRect(0, 0, painter.device()->width(), painter.device()->height()); }
+
+ColorTransform treeColours(const DisplayObject& node, const ColorTransform& parentCt)
+{
+    ColorTransform own = node.colorTransform();
+    own.alphaMultiplier *= node.alpha();
+    return parentCt.concat(own);
+}
+
+bool drawn(const DisplayObject& child) { return child.visible() && !child.isMasking(); }
+
+// The last child in [from, to) that covers the target opaquely, or -1.
+int lastCover(const DisplayContainer& c, const QTransform& world, const QRect& deviceRect, const ColorTransform& ct,
+              int from, int to)
+{
+    if (!ct.isIdentity()) return -1;
+    const auto& kids = c.children();
+    for (int i = to - 1; i >= from; --i)
+        if (Renderer::coversOpaquely(*kids[i], world, deviceRect, 1)) return i;
+    return -1;
+}
+
+// How one paint of a container goes: what shows from its backdrop picture,
+// and where painting starts (nothing under an opaque cover is painted).
+struct ChildPlan {
+    Backdrop* backdrop = nullptr;
+    Backdrop::Use use = Backdrop::Use::Direct;
+    Backdrop::Signature signature;
+    int backdropCount = 0;
+    int first = 0;
+    bool own = true;
+};
+
+ChildPlan planChildren(const DisplayContainer& c, const QTransform& world, const QRect& deviceRect, bool plain,
+                       const ColorTransform& ct, const RenderContext& ctx)
+{
+    ChildPlan plan;
+    const int n = c.numChildren();
+    const int cover = lastCover(c, world, deviceRect, ct, 0, n);
+    if (cover >= 0) {
+        plan.first = cover;
+        plan.own = false;
+    }
+    Backdrop* b = c.backdrop();
+    if (b && plain && ctx.snapCachedPictures && world.type() != QTransform::TxProject && cover < b->count()) {
+        plan.backdrop = b;
+        plan.backdropCount = std::min(b->count(), n);
+        plan.signature = b->signatureOf(c, world, deviceRect, ct, ctx);
+        plan.use = b->decide(plan.signature);
+        if (plan.use != Backdrop::Use::Direct) {
+            plan.first = plan.backdropCount;
+            plan.own = false;
+        }
+    }
+    return plan;
+}
+
+// The children painted inside a backdrop composition: [first, count), own
+// drawing first when `own`.
+struct CompositionRange {
+    int first = 0;
+    bool own = true;
+    bool opaque = false;
+};
+CompositionRange compositionRange(const DisplayContainer& c, const QTransform& world, const QRect& deviceRect,
+                                  const ColorTransform& ct, int count)
+{
+    CompositionRange r;
+    const int cover = lastCover(c, world, deviceRect, ct, 0, count);
+    if (cover >= 0) {
+        r.first = cover;
+        r.own = false;
+        r.opaque = true;
+    } else {
+        r.opaque = ct.isIdentity() && c.graphics().coversOpaquely(world, deviceRect);
+    }
+    return r;
+}
+
+// Prefetch: the cached pictures a paint will need, in paint order -------------
+
+void collectTree(const DisplayObject& node, const QTransform& world, const ColorTransform& parentCt,
+                 const RenderContext& ctx, const QRect& deviceRect, RasterPrefetch& out);
+
+void collectRange(const DisplayContainer& c, const QTransform& world, const ColorTransform& ct,
+                  const RenderContext& ctx, const QRect& deviceRect, int first, int end, bool own,
+                  RasterPrefetch& out)
+{
+    if (own) c.collectPictures(world, deviceRect, ct, ctx, out);
+    const auto& kids = c.children();
+    for (int i = first; i < end; ++i)
+        if (drawn(*kids[i])) collectTree(*kids[i], kids[i]->localTransform() * world, ct, ctx, deviceRect, out);
+}
+
+void collectChildren(const DisplayObject& node, const QTransform& world, const ColorTransform& ct,
+                     const RenderContext& ctx, const QRect& deviceRect, RasterPrefetch& out)
+{
+    const auto* c = dynamic_cast<const DisplayContainer*>(&node);
+    if (!c) {
+        node.collectPictures(world, deviceRect, ct, ctx, out);
+        return;
+    }
+    const ChildPlan plan = planChildren(*c, world, deviceRect, true, ct, ctx);
+    if (plan.backdrop && plan.use == Backdrop::Use::Compose) {
+        const CompositionRange r = compositionRange(*c, world, deviceRect, ct, plan.backdropCount);
+        collectRange(*c, world, ct, ctx, deviceRect, r.first, plan.backdropCount, r.own, out);
+    }
+    collectRange(*c, world, ct, ctx, deviceRect, plan.first, c->numChildren(), plan.own, out);
+}
+
+void collectTree(const DisplayObject& node, const QTransform& world, const ColorTransform& parentCt,
+                 const RenderContext& ctx, const QRect& deviceRect, RasterPrefetch& out)
+{
+    const ColorTransform ct = treeColours(node, parentCt);
+    if (ct.hidesEverything() || node.mask()) return;  // masked: painted through a layer of its own
+    collectChildren(node, world, ct, ctx, deviceRect, out);
+}
+
+// Painting -----------------------------------------------------------------------
+
 void paintTree(QPainter& painter, const DisplayObject& node, const QTransform& world, const ColorTransform& ct,
                const RenderContext& ctx);
+
+void paintRange(QPainter& painter, const DisplayContainer& c, const QTransform& world, const ColorTransform& ct,
+                const RenderContext& ctx, int first, int end, bool own)
+{
+    painter.setTransform(world);
+    if (own) c.paintContent(painter, ct, ctx);
+    const auto& kids = c.children();
+    for (int i = first; i < end; ++i)
+        if (drawn(*kids[i])) paintTree(painter, *kids[i], kids[i]->localTransform() * world, ct, ctx);
+}
+
+// Whether painting `node` touches nothing but its own pixels (bitmaps shown
+// through their alpha alone, containers without a drawing of their own), so
+// that bands of one picture can be painted from it on several threads.
+bool paintsInBands(const DisplayObject& node, const ColorTransform& parentCt)
+{
+    if (node.mask()) return false;
+    const ColorTransform ct = treeColours(node, parentCt);
+    if (ct.hidesEverything()) return true;
+    if (dynamic_cast<const Bitmap*>(&node)) return ct.isAlphaOnly();
+    const auto* c = dynamic_cast<const DisplayContainer*>(&node);
+    if (!c || !c->graphics().isEmpty() || c->backdrop()) return false;
+    for (const auto& child : c->children())
+        if (drawn(*child) && !paintsInBands(*child, ct)) return false;
+    return true;
+}
+
+QImage composeBackdrop(const DisplayContainer& c, const QTransform& world, const QRect& deviceRect,
+                       const ColorTransform& ct, const RenderContext& ctx, int count)
+{
+    const CompositionRange r = compositionRange(c, world, deviceRect, ct, count);
+    // An opaque composition fills every pixel: nothing to clear first.
+    QImage picture = r.opaque ? QImage(deviceRect.size(), QImage::Format_ARGB32_Premultiplied)
+                              : clearImage(deviceRect.size());
+    if (picture.isNull()) return picture;
+    bool inBands = !r.own || c.graphics().isEmpty();
+    for (int i = r.first; inBands && i < count; ++i)
+        inBands = !drawn(*c.children()[i]) || paintsInBands(*c.children()[i], ct);
+    uchar* const bits = picture.bits();  // detached once, here, before any thread paints
+    const qsizetype stride = picture.bytesPerLine();
+    const auto paintRows = [&](int top, int rows) {
+        // A view of the picture's rows: the same pixels, painted in place.
+        QImage band(bits + top * stride, picture.width(), rows, stride, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&band);
+        p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        paintRange(p, c, world * QTransform::fromTranslate(0, -top), ct, ctx, r.first, count, r.own);
+    };
+    if (inBands) {
+        constexpr int kRows = 64;
+        const int bands = (picture.height() + kRows - 1) / kRows;
+        runInParallel(bands, [&](int b) { paintRows(b * kRows, std::min(kRows, picture.height() - b * kRows)); });
+    } else {
+        paintRows(0, picture.height());
+    }
+    if (r.opaque) picture.reinterpretAsFormat(QImage::Format_RGB32);  // copied, not blended
+    return picture;
+}
 
 void paintChildren(QPainter& painter, const DisplayObject& node, const QTransform& world, const ColorTransform& ct,
                    const RenderContext& ctx)
 {
     painter.setTransform(world);
-    node.paintContent(painter, ct, ctx);
-    if (const auto* c = dynamic_cast<const DisplayContainer*>(&node)) {
-        for (const auto& child : c->children()) {
-            if (!child->visible() || child->isMasking()) continue;
-            paintTree(painter, *child, child->localTransform() * world, ct, ctx);
-        }
+    const auto* c = dynamic_cast<const DisplayContainer*>(&node);
+    if (!c) {
+        node.paintContent(painter, ct, ctx);
+        return;
     }
+    const QRect deviceRect = deviceRectOf(painter);
+    ChildPlan plan = planChildren(*c, world, deviceRect, RasterCache::plainDevice(painter), ct, ctx);
+    if (plan.backdrop) {
+        QImage composed;
+        if (plan.use == Backdrop::Use::Compose) {
+            composed = composeBackdrop(*c, world, deviceRect, ct, ctx, plan.backdropCount);
+            if (composed.isNull()) {  // no memory for it: paint the layers themselves
+                plan.use = Backdrop::Use::Direct;
+                plan.first = 0;
+                plan.own = true;
+            }
+        }
+        if (plan.use != Backdrop::Use::Direct) {
+            painter.setTransform(QTransform());
+            painter.drawImage(QPoint(0, 0), plan.use == Backdrop::Use::Picture ? plan.backdrop->picture() : composed);
+        }
+        plan.backdrop->painted(plan.use, std::move(plan.signature), std::move(composed));
+    }
+    paintRange(painter, *c, world, ct, ctx, plan.first, c->numChildren(), plan.own);
 }
 
 void paintMasked(QPainter& painter, const DisplayObject& node, const QTransform& world, const ColorTransform& ct,
@@ -40,7 +239,7 @@ void paintMasked(QPainter& painter, const DisplayObject& node, const QTransform&
 {
     QRectF bounds;
     node.addBounds(world, true, bounds);
-    const QRect deviceRect(0, 0, painter.device()->width(), painter.device()->height());
+    const QRect deviceRect = deviceRectOf(painter);
     const QRect area = bounds.toAlignedRect() & deviceRect;
     if (area.isEmpty()) return;
 
@@ -73,9 +272,7 @@ void paintMasked(QPainter& painter, const DisplayObject& node, const QTransform&
 void paintTree(QPainter& painter, const DisplayObject& node, const QTransform& world, const ColorTransform& parentCt,
                const RenderContext& ctx)
 {
-    ColorTransform own = node.colorTransform();
-    own.alphaMultiplier *= node.alpha();
-    const ColorTransform ct = parentCt.concat(own);
+    const ColorTransform ct = treeColours(node, parentCt);
     if (ct.hidesEverything()) return;
     if (node.mask()) {
         paintMasked(painter, node, world, ct, ctx);
@@ -89,28 +286,42 @@ void prepare(QPainter& painter)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 }
 
-}  // namespace
-
-void Renderer::drawContent(QPainter& painter, const DisplayObject& node, const QTransform& matrix,
-                           const ColorTransform& ct, bool smoothing)
+// One draw: the missing pictures drawn ahead, then the paint. `asSource`
+// draws the node's children only (its own drawing included), under `ct`.
+void draw(QPainter& painter, const DisplayObject& node, const QTransform& world, const ColorTransform& ct,
+          RenderContext ctx, bool asSource)
 {
     prepare(painter);
-    RenderContext ctx{smoothing, &node, matrix};
-    if (ct.hidesEverything()) return;
-    paintChildren(painter, node, matrix, ct, ctx);
+    RasterPrefetch prefetch;
+    if (ctx.keepPictures && RasterCache::plainDevice(painter)) {
+        ctx.prefetch = &prefetch;
+        const QRect deviceRect = deviceRectOf(painter);
+        if (asSource) collectChildren(node, world, ct, ctx, deviceRect, prefetch);
+        else collectTree(node, world, ct, ctx, deviceRect, prefetch);
+    }
+    if (asSource) paintChildren(painter, node, world, ct, ctx);
+    else paintTree(painter, node, world, ct, ctx);
 }
 
-namespace {
 void drawVisibleNode(QPainter& painter, const DisplayObject& node, const QTransform& matrix, bool smoothing,
                      bool snapCachedPictures)
 {
     if (!node.visible()) return;
-    prepare(painter);
     const QTransform world = node.localTransform() * matrix;
     RenderContext ctx{smoothing, &node, world, snapCachedPictures};
-    paintTree(painter, node, world, ColorTransform{}, ctx);
+    draw(painter, node, world, ColorTransform{}, ctx, false);
 }
+
 }  // namespace
+
+void Renderer::drawContent(QPainter& painter, const DisplayObject& node, const QTransform& matrix,
+                           const ColorTransform& ct, bool smoothing, bool keepPictures)
+{
+    if (ct.hidesEverything()) return;
+    RenderContext ctx{smoothing, &node, matrix};
+    ctx.keepPictures = keepPictures;
+    draw(painter, node, matrix, ct, ctx, true);
+}
 
 void Renderer::drawNode(QPainter& painter, const DisplayObject& node, const QTransform& matrix, bool smoothing)
 {
@@ -136,6 +347,14 @@ QImage Renderer::snapshot(const DisplayObject& node)
         (node.parent() ? node.parent()->concatenatedTransform() : QTransform()) * QTransform::fromTranslate(-r.x(), -r.y());
     drawVisibleNode(p, node, parentWorld, true, false);
     return img;
+}
+
+bool Renderer::coversOpaquely(const DisplayObject& node, const QTransform& matrix, const QRect& deviceRect, int depth)
+{
+    if (!node.visible() || node.isMasking() || node.mask() || node.alpha() < 1 ||
+        !node.colorTransform().isIdentity())
+        return false;
+    return node.coversOpaquely(node.localTransform() * matrix, deviceRect, depth);
 }
 
 }  // namespace platform

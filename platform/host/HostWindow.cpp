@@ -2,6 +2,7 @@
 
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
+#include "platform/display/RasterCacheBudget.h"
 #include "platform/display/Renderer.h"
 
 #include <QInputDevice>
@@ -57,19 +58,32 @@ void HostWindow::frameTick()
 void HostWindow::paintEvent(QPaintEvent*)
 {
     const QSize size(stage_->stageWidth(), stage_->stageHeight());
-    if (backBuffer_.size() != size) backBuffer_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    const QRect area(QPoint(0, 0), size);
     paintedChange_ = DisplayObject::changeCount();
-    // Paint the stage in real pixels (ratio 1); the ratio only tells Qt how
-    // to map the finished picture onto the window.
-    backBuffer_.setDevicePixelRatio(1.0);
-    backBuffer_.fill(Qt::white);
-    {
-        QPainter p(&backBuffer_);
-        Renderer::drawNode(p, *stage_, QTransform(), true);
+    RasterCacheBudget::instance().beginPass();
+    // White shows only where the stage leaves pixels uncovered; under an
+    // opaque scene it would be painted over at once.
+    const bool covered = Renderer::coversOpaquely(*stage_, QTransform(), area);
+    if (devicePixelRatioF() == 1.0 && this->size() == size) {
+        // One to one: the stage paints straight into the window's backing store.
+        backBuffer_ = QImage();
+        QPainter w(this);
+        if (!covered) w.fillRect(area, Qt::white);
+        Renderer::drawNode(w, *stage_, QTransform(), true);
+    } else {
+        if (backBuffer_.size() != size) backBuffer_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        // Paint the stage in real pixels (ratio 1); the ratio only tells Qt
+        // how to map the finished picture onto the window.
+        backBuffer_.setDevicePixelRatio(1.0);
+        if (!covered) backBuffer_.fill(Qt::white);
+        {
+            QPainter p(&backBuffer_);
+            Renderer::drawNode(p, *stage_, QTransform(), true);
+        }
+        backBuffer_.setDevicePixelRatio(devicePixelRatioF());
+        QPainter w(this);
+        w.drawImage(QPointF(0, 0), backBuffer_);
     }
-    backBuffer_.setDevicePixelRatio(devicePixelRatioF());
-    QPainter w(this);
-    w.drawImage(QPointF(0, 0), backBuffer_);
     ++paints_;
 }
 

@@ -36,6 +36,8 @@ private:
     void frameTick();
 
     StagePtr stage_;
+    // Only when the window's pixels are not the stage's (a device pixel
+    // ratio other than 1): the stage is painted here first.
     QImage backBuffer_;
     std::uint64_t paintedChange_ = 0;
     int paints_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/input/Stage.h"
 
 #include "platform/Runtime.h"
+#include "platform/display/RasterCacheBudget.h"
 
 namespace platform {
 
@@ -46,13 +47,18 @@ Hit findTarget(const DisplayContainer& c, QPointF p, const QTransform& rootToC)
 
 }  // namespace
 
-Stage::Stage(int width, int height) : width_(width), height_(height) {}
+Stage::Stage(int width, int height) : width_(width), height_(height)
+{
+    RasterCacheBudget::instance().fitScreen(width, height);
+}
 
 void Stage::setSize(int width, int height)
 {
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
+    // Cached pictures may take a few screens' worth of memory.
+    RasterCacheBudget::instance().fitScreen(width, height);
     changed();
     StageResizeEvent e;
     dispatchEvent(e);

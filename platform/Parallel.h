@@ -1,0 +1,17 @@
+#pragma once
+// Runs independent jobs on the platform's worker threads while the calling
+// thread works through them too, and returns when all are done. For work
+// that must be finished before the caller goes on (pictures a draw needs
+// next, bands of one picture), split so that jobs share no mutable state.
+#include <functional>
+
+namespace platform {
+
+// Calls job(0) .. job(count - 1), each exactly once, in any order and on any
+// of the calling thread and the workers. Jobs must not throw.
+void runInParallel(int count, const std::function<void(int)>& job);
+
+// Worker threads available besides the caller (0 on a single core).
+int parallelWorkers();
+
+}  // namespace platform
