@@ -27,6 +27,9 @@ Scena::Scena()
     addChild(layerSopra_);
     layerSotto_->setVisible(false);
     layerSopra_->setVisible(false);
+    // The own white, the background and the lower layer lie still under the
+    // live selection: one picture on the screen.
+    setBackdrop(2);
     drawBackground(InfoBackground::kWhite);
     Modificato = false;
     InizializzaControlli();

@@ -11,7 +11,11 @@
 // scale factor, so dragging, zooming or posing the selection redraws one
 // item between two bitmaps. They are redrawn only by AggiornaLayer, on the
 // events that change what they hold (selection, edit modes, reordering,
-// loading), never while the selection moves or the scene is zoomed.
+// loading), never while the selection moves or the scene is zoomed; item
+// edit mode pales the lower layer as a whole and draws no item again (see
+// Code/ScenaLayers.cpp). On the live screen the scene's own white, the
+// background and the lower layer show from one composed picture (its
+// backdrop), since they lie still under the live selection.
 //
 // Positions are in application units; the scene's own scale and offset are
 // the view zoom (1..2), never saved and ignored by the snapshot.
@@ -27,6 +31,8 @@
 #include <functional>
 #include <memory>
 #include <QPointF>
+#include <QSize>
+#include <utility>
 #include <vector>
 
 namespace Code {
@@ -244,7 +250,23 @@ private:
     bool loadStoppedEarly_ = false;
     std::vector<PendingPuppet> pendingPuppets_;
 
+    // Layers (Code/ScenaLayers.cpp)
+    // What the two pictures of items were drawn from: the selection, the
+    // items in order with their tree revisions (the selection's left out:
+    // it is live), the screen size.
+    struct LayerStamp {
+        const platform::DisplayObject* selection = nullptr;
+        QSize size;
+        std::vector<std::pair<const platform::DisplayObject*, std::uint64_t>> items;
+        bool operator==(const LayerStamp&) const = default;
+    };
     void AggiornaLayer();
+    // `itemPicturesMayStay`: an edit-mode change, which alters only how the
+    // pictures of items show, keeps them when they are current.
+    void refreshLayers(bool itemPicturesMayStay);
+    bool drawItemLayers(QSize size, int selected);
+    void showLayers(QSize size, bool upperHasItems);
+    LayerStamp currentLayerStamp(QSize size, int selected) const;
     void deleteObject(const platform::DisplayObjectPtr& item);
     void addItemOnTop(const platform::DisplayObjectPtr& item);
     void placeAtCentre(platform::DisplayObject& item, double scale) const;
@@ -271,6 +293,8 @@ private:
     bool inEditObject_ = false;
     bool controlliAttivi_ = false;
     int layerRefreshes_ = 0;
+    platform::PixelBufferPtr itemsBelow_, itemsAbove_, paled_;
+    LayerStamp layersDrawnFor_;
 
     // Background
     std::shared_ptr<InfoBackground> infoBackground_;

@@ -34,7 +34,8 @@ QByteArray encode(const Scena& scena)
     auto buffer = platform::PixelBuffer::create(size.width(), size.height(), false, 0xFFFFFFFF);
     if (!buffer) throw platform::Error(QStringLiteral("No thumbnail: no pixel buffer"), QStringLiteral("ScenaFile"));
     // Drawing the scene as a source leaves out its own transform: the zoom.
-    buffer->draw(scena, QTransform::fromScale(k, k), {}, true);
+    // At this size the parts' screen pictures stay as they are.
+    buffer->drawLeavingCaches(scena, QTransform::fromScale(k, k), {}, true);
     const QByteArray jpeg = Core::JpegEncoder().encode(buffer->toImage(), JpegEncoder::kStoredQuality);
     buffer->dispose();
     if (jpeg.isEmpty()) throw platform::Error(QStringLiteral("No thumbnail: JPEG encoding failed"), QStringLiteral("ScenaFile"));

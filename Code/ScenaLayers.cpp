@@ -1,7 +1,18 @@
 // The layer cache and the snapshot.
+//
+// Two pictures of items are kept, never paled: the items below the
+// selection (every item without one) and the items above it. Outside item
+// edit mode the lower and upper layers show them as they are. Edit mode's
+// look belongs to the lower layer as a whole: one pass lays both pictures,
+// paled, over the half-white veil into a third picture, which the lower
+// layer shows while the upper one hides. Entering and leaving edit mode thus
+// draws no item again as long as the items' pictures are current: the same
+// selection, the same items in the same order, none changed since.
 #include "Code/Core.h"
 #include "Code/Scena.h"
 #include "QN/Util/QNLog.h"
+#include "platform/display/ImageOps.h"
+#include "platform/display/RasterCacheBudget.h"
 
 namespace Code {
 
@@ -18,27 +29,46 @@ QSize screenPixels()
     return QSize(r.x(), r.y());
 }
 
-// Gives the layer a cleared buffer of `size`, made again only when the size changed.
-platform::PixelBuffer* prepareLayer(platform::Bitmap& layer, QSize size, double factor)
+// `buffer` cleared to transparent, made again only when the size changed.
+bool clearedBuffer(platform::PixelBufferPtr& buffer, QSize size)
 {
-    const platform::PixelBufferPtr& current = layer.buffer();
-    if (!current || current->size() != size) {
-        layer.setScale(factor);
-        if (current) current->dispose();
-        layer.setBuffer(platform::PixelBuffer::create(size.width(), size.height(), true, kClear));
-        layer.setSmoothing(true);
+    if (buffer && !buffer->isDisposed() && buffer->size() == size) {
+        buffer->fill(kClear);
     } else {
-        current->fill(kClear);
+        if (buffer) buffer->dispose();
+        buffer = platform::PixelBuffer::create(size.width(), size.height(), true, kClear);
     }
-    return layer.buffer().get();
+    return buffer != nullptr;
 }
 
 // The washed-out look of the items around the one being edited.
 platform::ColorTransform paledColours() { return platform::ColorTransform::withOffsets(128, 128, 128); }
 
+void showBuffer(platform::Bitmap& layer, const platform::PixelBufferPtr& buffer, double factor)
+{
+    layer.setBuffer(buffer);
+    layer.setScale(factor);
+    layer.setSmoothing(true);
+    layer.setVisible(true);
+}
+
 }  // namespace
 
-void Scena::AggiornaLayer()
+Scena::LayerStamp Scena::currentLayerStamp(QSize size, int selected) const
+{
+    LayerStamp stamp;
+    stamp.size = size;
+    stamp.selection = selezione_.get();
+    const auto& items = container_->children();
+    stamp.items.reserve(items.size());
+    for (int i = 0; i < static_cast<int>(items.size()); ++i)
+        stamp.items.emplace_back(items[i].get(), i == selected ? 0 : items[i]->treeRevision());
+    return stamp;
+}
+
+void Scena::AggiornaLayer() { refreshLayers(false); }
+
+void Scena::refreshLayers(bool itemPicturesMayStay)
 {
     const QSize size = screenPixels();
     if (size.isEmpty()) {
@@ -47,46 +77,80 @@ void Scena::AggiornaLayer()
         return;
     }
     ++layerRefreshes_;
-    const double f = Core::curScaleFactor();
-    platform::PixelBuffer* sotto = prepareLayer(*layerSotto_, size, f);
-    platform::PixelBuffer* sopra = prepareLayer(*layerSopra_, size, f);
-    if (!sotto || !sopra) {  // too large a screen: already reported by the buffer
-        layerSotto_->setVisible(false);
-        layerSopra_->setVisible(false);
-        return;
-    }
-
     const auto& items = container_->children();
     const int n = static_cast<int>(items.size());
     if (n == 0) {
         layerSotto_->setVisible(false);
         layerSopra_->setVisible(false);
+        layersDrawnFor_ = {};
         return;
     }
-
-    layerSotto_->setVisible(true);
-    layerSotto_->setAlpha(editBackground_ ? 0.5 : 1);
-
     const int s = selezione_ ? container_->getChildIndex(selezione_.get()) : -1;
-    for (int i = 0; i < n; ++i) items[i]->setVisible(s < 0 || i < s || (inEditObject_ && i != s));
-
-    const QTransform toPixels = QTransform::fromScale(1 / f, 1 / f);
-    if (inEditObject_) {
-        sotto->fill(kVeil);
-        sotto->draw(*container_, toPixels, paledColours());
-    } else {
-        sotto->draw(*container_, toPixels);
-    }
-
-    if (s >= 0 && s < n - 1 && !inEditObject_) {
-        for (int i = 0; i < n; ++i) items[i]->setVisible(i > s);
-        sopra->draw(*container_, toPixels);
-        layerSopra_->setVisible(true);
-    } else {
+    const bool upperHasItems = s >= 0 && s < n - 1;
+    const bool current = itemPicturesMayStay && layersDrawnFor_ == currentLayerStamp(size, s) && itemsBelow_ &&
+                         (!upperHasItems || itemsAbove_);
+    if (!current && !drawItemLayers(size, s)) {  // too large a screen: already reported by the buffer
+        layerSotto_->setVisible(false);
         layerSopra_->setVisible(false);
+        layersDrawnFor_ = {};
+        return;
     }
-
     for (int i = 0; i < n; ++i) items[i]->setVisible(i == s);
+    layersDrawnFor_ = currentLayerStamp(size, s);
+    showLayers(size, upperHasItems);
+}
+
+bool Scena::drawItemLayers(QSize size, int selected)
+{
+    // One pass for the budget of cached pictures: both layers' parts count
+    // as used together.
+    platform::RasterCacheBudget::instance().beginPass();
+    const auto& items = container_->children();
+    const int n = static_cast<int>(items.size());
+    const double f = Core::curScaleFactor();
+    const QTransform toPixels = QTransform::fromScale(1 / f, 1 / f);
+
+    if (!clearedBuffer(itemsBelow_, size)) return false;
+    for (int i = 0; i < n; ++i) items[i]->setVisible(selected < 0 || i < selected);
+    itemsBelow_->draw(*container_, toPixels);
+
+    if (selected >= 0 && selected < n - 1) {
+        if (!clearedBuffer(itemsAbove_, size)) return false;
+        for (int i = 0; i < n; ++i) items[i]->setVisible(i > selected);
+        itemsAbove_->draw(*container_, toPixels);
+    } else if (!itemsAbove_ || itemsAbove_->size() != size) {
+        // Unused for now, but of the screen's size like the lower one.
+        if (!clearedBuffer(itemsAbove_, size)) return false;
+    }
+    return true;
+}
+
+void Scena::showLayers(QSize size, bool upperHasItems)
+{
+    const double f = Core::curScaleFactor();
+    layerSotto_->setAlpha(editBackground_ ? 0.5 : 1);
+    if (!inEditObject_) {
+        showBuffer(*layerSotto_, itemsBelow_, f);
+        showBuffer(*layerSopra_, itemsAbove_, f);
+        layerSopra_->setVisible(upperHasItems);
+        return;
+    }
+    // Every other item, paled over the veil, under the edited one.
+    if (!paled_ || paled_->isDisposed() || paled_->size() != size) {
+        if (paled_) paled_->dispose();
+        paled_ = platform::PixelBuffer::create(size.width(), size.height(), true, kClear);
+        if (!paled_) {
+            layerSotto_->setVisible(false);
+            layerSopra_->setVisible(false);
+            return;
+        }
+    }
+    std::vector<const QImage*> layers{&itemsBelow_->image()};
+    if (upperHasItems) layers.push_back(&itemsAbove_->image());
+    platform::composeTintedLayers(paled_->mutableImage(), qPremultiply(kVeil), layers, paledColours());
+    paled_->touch();
+    showBuffer(*layerSotto_, paled_, f);
+    layerSopra_->setVisible(false);
 }
 
 platform::PixelBufferPtr Scena::getSnapShot() const

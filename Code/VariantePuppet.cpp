@@ -26,10 +26,15 @@ void VariantePuppet::setVariante(int variante)
     for (const platform::ClipPtr& part : partiCoinvolte) part->gotoAndStop(VarianteCorrente);
 }
 
-platform::PixelBufferPtr VariantePuppet::miniatura(int variante) const
+platform::PixelBufferPtr VariantePuppet::miniatura(int variante)
 {
-    if (variante < 1 || variante > static_cast<int>(miniature.size())) return nullptr;
-    return miniature[variante - 1];
+    if (variante < 1 || variante > NumeroVarianti || !puppet) {
+        return variante >= 1 && variante <= static_cast<int>(miniature.size()) ? miniature[variante - 1] : nullptr;
+    }
+    if (static_cast<int>(miniature.size()) < NumeroVarianti) miniature.resize(NumeroVarianti);
+    platform::PixelBufferPtr& picture = miniature[variante - 1];
+    if (!picture || picture->isDisposed()) picture = creaMiniatura(variante);
+    return picture;
 }
 
 void VariantePuppet::Dispose()
@@ -38,6 +43,7 @@ void VariantePuppet::Dispose()
         if (picture) picture->dispose();
     miniature.clear();
     partiCoinvolte.clear();
+    hiddenInPreviews.clear();
     puppet = nullptr;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A variant group of a puppet: the parts of its rig clip whose first frame
 // label is the same name, always showing the same frame. A variant is a frame
-// number from 1. The group keeps one 80 x 80 preview per variant, drawn once
-// while the puppet loads; the variant button shows them.
+// number from 1. The group keeps one 80 x 80 preview per variant, drawn when
+// first asked for (the variant button asks in edit mode), so loading a
+// puppet pays for none of them; a custom puppet's are drawn while it loads,
+// before its face picture covers the drawn head.
 //
 // Made only by the puppet item (PuppetCtrl, while it loads); the parts belong
 // to the rig clip, the previews to the group.
@@ -27,7 +29,10 @@ public:
     int NumeroVarianti = 1;
     int VarianteCorrente = 1;
     std::vector<platform::ClipPtr> partiCoinvolte;
-    // Entry i shows variant i + 1.
+    // Nodes of the puppet that no preview shows (the pose handles, visible
+    // in edit mode, when the variant buttons ask for previews).
+    std::vector<std::weak_ptr<platform::DisplayObject>> hiddenInPreviews;
+    // Entry i shows variant i + 1; null until drawn.
     std::vector<platform::PixelBufferPtr> miniature;
 
     // The variant after the current one, back to 1 after the last.
@@ -35,14 +40,19 @@ public:
     // Every part goes to that frame and stays there. A number outside
     // 1..NumeroVarianti is brought into range, with a log entry.
     void setVariante(int variante);
-    // The preview of a variant (from 1); null when there is none.
-    platform::PixelBufferPtr miniatura(int variante) const;
-    // Draws the previews, one per variant, in order; see VariantePuppetPreview.cpp.
+    // The preview of a variant (from 1), drawn now if it was not yet; null
+    // for a variant that does not exist (or without a puppet to draw).
+    platform::PixelBufferPtr miniatura(int variante);
+    // Draws every preview again, one per variant, in order; see VariantePuppetPreview.cpp.
     void CreaMiniature();
     // Frees the previews' pixels and forgets previews, parts and puppet.
     void Dispose();
     // Disposes every group of a list and empties it.
     static void DisposeAll(std::vector<std::shared_ptr<VariantePuppet>>& groups);
+
+private:
+    // Draws the preview of one variant (the parts back at the current one after).
+    platform::PixelBufferPtr creaMiniatura(int variante);
 };
 
 }  // namespace Code

@@ -36,34 +36,43 @@ void VariantePuppet::CreaMiniature()
         if (old) old->dispose();
     miniature.clear();
     if (!puppet) return;
+    for (int v = 1; v <= NumeroVarianti; ++v) miniature.push_back(creaMiniatura(v));
+}
 
+platform::PixelBufferPtr VariantePuppet::creaMiniatura(int v)
+{
     // Stage distances back into the item's units. The length of the mapped
     // unit vector equals the x difference of points (2, 0) and (1, 0) for an
     // unturned item and stays right for a turned one.
     const double k = QLineF(puppet->localToGlobal(QPointF(1, 0)), puppet->localToGlobal(QPointF(2, 0))).length();
 
-    for (int v = 1; v <= NumeroVarianti; ++v) {
-        for (const platform::ClipPtr& part : partiCoinvolte) part->gotoAndStop(v);
-        auto picture = platform::PixelBuffer::create(MiniaturaSize, MiniaturaSize, true, kClear);
-        const QRectF u = partsOnStage(partiCoinvolte);
-        if (!picture) {
-            QN::QNLog::Log(QStringLiteral("No preview picture for variant %1 of \"%2\"").arg(v).arg(nome),
-                           QN::QNLog::ERRORE, kGroup);
-        } else if (u.isEmpty() || k <= 0) {
-            // Nothing to frame: the preview stays clear rather than drawing
-            // the puppet at an undefined scale.
-            QN::QNLog::Log(QStringLiteral("Variant %1 of \"%2\" draws nothing; its preview is empty").arg(v).arg(nome),
-                           QN::QNLog::ALARM, kGroup);
-        } else {
-            const double d = std::max(u.width(), u.height()) * kMargin;
-            const double s = MiniaturaSize / d * k;
-            const QPointF q = puppet->globalToLocal(u.center() - QPointF(d / 2, d / 2));
-            const QTransform m = QTransform::fromTranslate(-q.x(), -q.y()) * QTransform::fromScale(s, s);
-            picture->draw(*puppet, m, {}, false);
-        }
-        miniature.push_back(picture);
+    std::vector<platform::DisplayObjectPtr> shown;
+    for (const auto& weak : hiddenInPreviews)
+        if (auto node = weak.lock(); node && node->visible()) shown.push_back(std::move(node));
+    for (const auto& node : shown) node->setVisible(false);
+    for (const platform::ClipPtr& part : partiCoinvolte) part->gotoAndStop(v);
+    auto picture = platform::PixelBuffer::create(MiniaturaSize, MiniaturaSize, true, kClear);
+    const QRectF u = partsOnStage(partiCoinvolte);
+    if (!picture) {
+        QN::QNLog::Log(QStringLiteral("No preview picture for variant %1 of \"%2\"").arg(v).arg(nome),
+                       QN::QNLog::ERRORE, kGroup);
+    } else if (u.isEmpty() || k <= 0) {
+        // Nothing to frame: the preview stays clear rather than drawing
+        // the puppet at an undefined scale.
+        QN::QNLog::Log(QStringLiteral("Variant %1 of \"%2\" draws nothing; its preview is empty").arg(v).arg(nome),
+                       QN::QNLog::ALARM, kGroup);
+    } else {
+        const double d = std::max(u.width(), u.height()) * kMargin;
+        const double s = MiniaturaSize / d * k;
+        const QPointF q = puppet->globalToLocal(u.center() - QPointF(d / 2, d / 2));
+        const QTransform m = QTransform::fromTranslate(-q.x(), -q.y()) * QTransform::fromScale(s, s);
+        // Drawn at the preview's size only where it shows, leaving the
+        // parts' pictures at the scene's transform.
+        picture->drawLeavingCaches(*puppet, m, {}, false);
     }
     for (const platform::ClipPtr& part : partiCoinvolte) part->gotoAndStop(VarianteCorrente);
+    for (const auto& node : shown) node->setVisible(true);
+    return picture;
 }
 
 }  // namespace Code

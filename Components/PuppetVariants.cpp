@@ -36,7 +36,8 @@ std::shared_ptr<Code::VariantePuppet> PuppetCtrl::GetVarianteByName(const QStrin
 }
 
 // Runs right after the parts and the rig are found, so the handles are
-// already hidden and the drawn head is still in place for the previews.
+// already hidden and the drawn head is still in place for the previews a
+// custom puppet draws here.
 void PuppetCtrl::findVariantGroups()
 {
     for (const platform::DisplayObjectPtr& child : rigClip_->children()) {
@@ -46,6 +47,7 @@ void PuppetCtrl::findVariantGroups()
         const auto group = GetVarianteByName(part->labels().front(), true);
         group->NumeroVarianti = part->totalFrames();
         group->partiCoinvolte.push_back(part);
+        if (group->hiddenInPreviews.empty()) group->hiddenInPreviews.assign(handles_.begin(), handles_.end());
         group->VarianteCorrente = part->currentFrame();
     }
 
@@ -63,7 +65,10 @@ void PuppetCtrl::findVariantGroups()
             it = varianti_.erase(it);
             continue;
         }
-        (*it)->CreaMiniature();
+        // The face picture will cover the drawn head: a custom puppet's
+        // previews are drawn now, with the drawn body. Others wait until a
+        // variant button asks.
+        if (custom) (*it)->CreaMiniature();
     }
 }
 

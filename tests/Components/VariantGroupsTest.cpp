@@ -1,15 +1,18 @@
 // A puppet's variant groups: which parts form them, by which name, what a
-// custom puppet drops, switching, lookup, and the previews drawn while the
-// puppet loads.
+// custom puppet drops, switching, lookup, and the previews (drawn when first
+// asked for; a custom puppet's while it loads).
 #include "Code/VariantePuppet.h"
 #include "PuppetCtrlTestEnv.h"
 #include "platform/AppPaths.h"
 #include "platform/clips/ClipLibrary.h"
+#include "platform/clips/StaticShape.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 using Components::PuppetCtrl;
 using Code::VariantePuppet;
@@ -202,19 +205,61 @@ TEST_F(VariantGroupsTest, EveryVariantHasAClear80By80PreviewAndThePartsGoBackToT
     auto p = loaded(QStringLiteral("puppet_boy"));
     for (const auto& g : *p->getVarianti()) {
         SCOPED_TRACE(g->nome.toStdString());
-        ASSERT_EQ(g->miniature.size(), size_t(g->NumeroVarianti));
-        for (const auto& m : g->miniature) {
+        EXPECT_TRUE(g->miniature.empty()) << "loading draws no preview";
+        for (int v = 1; v <= g->NumeroVarianti; ++v) {
+            const auto m = g->miniatura(v);
             ASSERT_NE(m, nullptr);
             EXPECT_EQ(m->size(), QSize(VariantePuppet::MiniaturaSize, VariantePuppet::MiniaturaSize));
             EXPECT_TRUE(m->transparent());
             EXPECT_EQ(m->pixel(0, 0), 0x00FFFFFFu) << "the corners stay clear";
             EXPECT_FALSE(drawnBox(*m).isEmpty());
+            EXPECT_EQ(g->miniatura(v), m) << "drawn once, then kept";
         }
+        EXPECT_EQ(g->miniatura(0), nullptr);
+        EXPECT_EQ(g->miniatura(g->NumeroVarianti + 1), nullptr);
         for (const auto& part : g->partiCoinvolte) EXPECT_EQ(part->currentFrame(), g->VarianteCorrente);
     }
     // The variants look different from each other.
-    const auto& e = p->GetVarianteByName(QStringLiteral("espressione"))->miniature;
-    EXPECT_NE(e[0]->pixelsArgb(), e[1]->pixelsArgb());
+    const auto e = p->GetVarianteByName(QStringLiteral("espressione"));
+    EXPECT_NE(e->miniatura(1)->pixelsArgb(), e->miniatura(2)->pixelsArgb());
+}
+
+// Previews are drawn at another scale than the scene's: the parts keep the
+// pictures they have for the screen, and the pose handles of edit mode stay
+// out of them.
+TEST_F(VariantGroupsTest, APreviewLeavesThePartsPicturesAndShowsNoHandles)
+{
+    auto p = loaded(QStringLiteral("puppet_boy"));
+    auto holder = platform::DisplayContainer::create();
+    holder->addChild(p);
+    p->setScale(2);
+    p->setPosition(300, 400);
+    auto screen = platform::PixelBuffer::create(600, 800, true, 0x00FFFFFF);
+    screen->draw(*holder);
+    std::vector<std::pair<const platform::StaticShape*, std::uint64_t>> pictures;
+    std::function<void(const platform::DisplayObject&)> walk = [&](const platform::DisplayObject& n) {
+        if (const auto* s = dynamic_cast<const platform::StaticShape*>(&n); s && s->rasterCache().holdsPicture())
+            pictures.emplace_back(s, s->rasterCache().renderCount());
+        if (const auto* c = dynamic_cast<const platform::DisplayContainer*>(&n))
+            for (const auto& child : c->children()) walk(*child);
+    };
+    walk(*p);
+    ASSERT_GT(pictures.size(), 10u);
+
+    const auto vestito = p->GetVarianteByName(QStringLiteral("vestito"));
+    const auto before = vestito->miniatura(2)->pixelsArgb();
+    for (const auto& [shape, renders] : pictures) {
+        EXPECT_TRUE(shape->rasterCache().holdsPicture());
+        EXPECT_EQ(shape->rasterCache().renderCount(), renders);
+    }
+
+    p->setTrasformazioneAttiva(true);  // pose mode shows the handles
+    std::vector<bool> shown;
+    for (const auto& h : p->handles()) shown.push_back(h->visible());
+    ASSERT_TRUE(std::count(shown.begin(), shown.end(), true) > 0);
+    vestito->CreaMiniature();
+    EXPECT_EQ(vestito->miniatura(2)->pixelsArgb(), before) << "no handle in the preview";
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(p->handles()[i]->visible(), shown[i]) << "shown again after";
 }
 
 TEST_F(VariantGroupsTest, APreviewCentresTheGroupsPartsWithTheLongerSideFilling1Over13WhateverTheScale)
@@ -268,7 +313,8 @@ TEST_F(VariantGroupsTest, DisposeFreesThePreviewsAndReleasingThePuppetDisposesIt
     auto p = loaded(QStringLiteral("puppet_boy"));
     const auto groups = *p->getVarianti();
     std::vector<platform::PixelBufferPtr> previews;
-    for (const auto& g : groups) previews.insert(previews.end(), g->miniature.begin(), g->miniature.end());
+    for (const auto& g : groups)
+        for (int v = 1; v <= g->NumeroVarianti; ++v) previews.push_back(g->miniatura(v));
     ASSERT_FALSE(previews.empty());
     p->Dispose();
     EXPECT_TRUE(p->getVarianti()->empty());
