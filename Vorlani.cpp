@@ -8,6 +8,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Diagnostics.h"
 #include "platform/Lifetime.h"
+#include "platform/MemoryPolicy.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/Runtime.h"
 #include "platform/host/HostWindow.h"
@@ -22,6 +23,7 @@
 
 int Vorlani::run(int argc, char** argv)
 {
+    platform::useMemoryPolicyForPictures();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorlani"));
     QApplication::setApplicationVersion(QStringLiteral(VORLANI_VERSION));

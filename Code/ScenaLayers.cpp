@@ -11,6 +11,7 @@
 #include "Code/Core.h"
 #include "Code/Scena.h"
 #include "QN/Util/QNLog.h"
+#include "platform/MemoryPolicy.h"
 #include "platform/display/ImageOps.h"
 #include "platform/display/RasterCacheBudget.h"
 
@@ -114,13 +115,17 @@ bool Scena::drawItemLayers(QSize size, int selected)
     for (int i = 0; i < n; ++i) items[i]->setVisible(selected < 0 || i < selected);
     itemsBelow_->draw(*container_, toPixels);
 
+    struct TrimAfter {
+        ~TrimAfter() { platform::releaseFreeHeapMemory(); }
+    } trim;
     if (selected >= 0 && selected < n - 1) {
         if (!clearedBuffer(itemsAbove_, size)) return false;
         for (int i = 0; i < n; ++i) items[i]->setVisible(i > selected);
         itemsAbove_->draw(*container_, toPixels);
-    } else if (!itemsAbove_ || itemsAbove_->size() != size) {
-        // Unused for now, but of the screen's size like the lower one.
-        if (!clearedBuffer(itemsAbove_, size)) return false;
+    } else if (itemsAbove_) {
+        // Nothing lies above the selection: the upper picture is not kept.
+        itemsAbove_->dispose();
+        itemsAbove_.reset();
     }
     return true;
 }
@@ -133,12 +138,16 @@ void Scena::showLayers(QSize size, bool upperHasItems)
         showBuffer(*layerSotto_, itemsBelow_, f);
         showBuffer(*layerSopra_, itemsAbove_, f);
         layerSopra_->setVisible(upperHasItems);
+        // Made again, in parallel, at the next edit mode.
+        if (paled_) paled_->dispose();
+        paled_.reset();
         return;
     }
     // Every other item, paled over the veil, under the edited one.
     if (!paled_ || paled_->isDisposed() || paled_->size() != size) {
         if (paled_) paled_->dispose();
-        paled_ = platform::PixelBuffer::create(size.width(), size.height(), true, kClear);
+        // Every pixel is written by the pass below: not cleared first.
+        paled_ = platform::PixelBuffer::fromImage(QImage(size, QImage::Format_ARGB32_Premultiplied));
         if (!paled_) {
             layerSotto_->setVisible(false);
             layerSopra_->setVisible(false);

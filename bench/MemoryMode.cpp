@@ -17,12 +17,14 @@
 #include "Code/Core.h"
 #include "Components/PuppetCtrl.h"
 #include "platform/Runtime.h"
+#include "platform/display/RasterCacheBudget.h"
 #include "platform/input/InputInjector.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <cstdio>
+#include <malloc.h>
 
 namespace bench {
 
@@ -81,7 +83,18 @@ int usePeakMemory(const Request& r)
         Editor editor(kScreens[r.screen]);
         platform::InputInjector finger(editor.stage(), platform::InputInjector::Source::Mouse);
         auto& rt = platform::Runtime::instance();
-        failed |= !editor.loadAndShow(guid);
+        const auto phase = [](const char* name) {
+            if (qEnvironmentVariableIsSet("VORLANI_MEMORY_PHASES"))
+                std::printf("  %-12s rss_MB %.1f peak_MB %.1f heap_MB %.1f mapped_MB %.1f pictures_MB %.1f\n", name,
+                            statusMb("VmRSS:"), statusMb("VmHWM:"), mallinfo2().uordblks / 1048576.0,
+                            mallinfo2().hblkhd / 1048576.0,
+                            platform::RasterCacheBudget::instance().usedBytes() / 1048576.0);
+        };
+        phase("started");
+        failed |= !editor.loadToCompletion(guid);
+        phase("loaded");
+        failed |= !editor.waitForRefresh(editor.scena().layerRefreshCount()) || !editor.present();
+        phase("shown");
         failed |= editor.scena().container()->numChildren() != r.items;
         const QPointF on = editor.pointOnSubject(), off = editor.pointOnNothing();
         finger.tap(on);
@@ -90,6 +103,7 @@ int usePeakMemory(const Request& r)
         editor.frames(1);
         editor.present();
         failed |= !editor.scena().inEditObject();
+        phase("edit mode");
         if (const auto puppet = editor.subject(); puppet && puppet->rigClip()) {
             finger.press(on);
             for (int i = 0; i < 30; ++i) {
@@ -99,6 +113,7 @@ int usePeakMemory(const Request& r)
             }
             finger.release(on + QPointF(90, -60));
         }
+        phase("posed");
         rt.advanceTime(1000);
         finger.tap(off);
         rt.advanceTime(120);
@@ -109,11 +124,18 @@ int usePeakMemory(const Request& r)
         finger.tap(off);
         editor.frames(1);
         editor.present();
+        phase("left");
         editor.scena().Modificato = true;
         editor.scena().SaveToFile();
-        std::printf("items %d screen %dx%d peak_MB %.1f rss_MB %.1f%s\n", r.items, kScreens[r.screen].width,
-                    kScreens[r.screen].height, statusMb("VmHWM:"), statusMb("VmRSS:"),
-                    failed ? " (the scenario did not run as planned)" : "");
+        phase("saved");
+        const struct mallinfo2 heap = mallinfo2();
+        const auto& budget = platform::RasterCacheBudget::instance();
+        std::printf("items %d screen %dx%d peak_MB %.1f rss_MB %.1f pictures_MB %.1f (%d, limit %.1f) "
+                    "heap_in_use_MB %.1f heap_free_MB %.1f mapped_MB %.1f%s\n",
+                    r.items, kScreens[r.screen].width, kScreens[r.screen].height, statusMb("VmHWM:"),
+                    statusMb("VmRSS:"), budget.usedBytes() / 1048576.0, budget.pictureCount(),
+                    budget.limit() / 1048576.0, heap.uordblks / 1048576.0, heap.fordblks / 1048576.0,
+                    heap.hblkhd / 1048576.0, failed ? " (the scenario did not run as planned)" : "");
     }
     return failed;
 }

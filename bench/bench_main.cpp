@@ -2,11 +2,14 @@
 // peak-memory mode (MemoryMode.h) runs instead when asked for.
 #include "MemoryMode.h"
 
+#include "platform/MemoryPolicy.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
+    platform::useMemoryPolicyForPictures();  // as the app does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (const auto code = bench::runMemoryMode(argc, argv)) return *code;

@@ -49,7 +49,22 @@ private:
     QSemaphore done_;
 };
 
+// Reading and decoding files: a thread or two is enough, and they must not
+// hold up the pictures a draw waits for.
+QThreadPool& backgroundPool()
+{
+    static QThreadPool* p = [] {
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(2);
+        pool->setExpiryTimeout(5000);
+        return pool;
+    }();
+    return *p;
+}
+
 }  // namespace
+
+void runInBackground(std::function<void()> job) { backgroundPool().start(std::move(job)); }
 
 int parallelWorkers() { return QThread::idealThreadCount() > 1 ? pool().maxThreadCount() : 0; }
 

@@ -14,4 +14,8 @@ void runInParallel(int count, const std::function<void(int)>& job);
 // Worker threads available besides the caller (0 on a single core).
 int parallelWorkers();
 
+// Starts `job` on a background thread of its own pool (file reading and
+// decoding), away from the workers of runInParallel; returns at once.
+void runInBackground(std::function<void()> job);
+
 }  // namespace platform

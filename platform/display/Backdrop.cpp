@@ -39,18 +39,21 @@ Backdrop::Signature Backdrop::signatureOf(const DisplayContainer& owner, const Q
     return s;
 }
 
-Backdrop::Use Backdrop::decide(const Signature& s) const
+Backdrop::Use Backdrop::decide(const Signature& s, std::uint64_t frame, bool inBands) const
 {
     if (!picture_.isNull() && s == pictureSignature_) return Use::Picture;
-    // Compose when the content has come to rest, or on its first change
-    // after rest; paint directly while it goes on changing.
+    if (inBands) return Use::Compose;
+    // Compose when the content has come to rest, or on a change that does
+    // not follow one of the frame before; paint directly while it goes on
+    // changing from frame to frame.
     const bool resting = painted_ && s == lastSignature_;
-    return resting || !lastChanged_ ? Use::Compose : Use::Direct;
+    const bool changingEveryFrame = painted_ && frame <= lastChangeFrame_ + 1;
+    return resting || !changingEveryFrame ? Use::Compose : Use::Direct;
 }
 
-void Backdrop::painted(Use use, Signature s, QImage composed)
+void Backdrop::painted(Use use, Signature s, std::uint64_t frame, QImage composed)
 {
-    lastChanged_ = !painted_ || !(s == lastSignature_);
+    if (!painted_ || !(s == lastSignature_)) lastChangeFrame_ = frame;
     painted_ = true;
     if (use == Use::Compose) {
         picture_ = std::move(composed);

@@ -9,10 +9,12 @@
 // and colour, its own drawing's revision, and the tree revision of each
 // backdrop child with the pixel revision of every bitmap in it. A frame
 // whose signature matches shows the picture. A changed signature composes
-// the picture again, except while it changes from frame to frame (a zoom, a
-// framing gesture): then the layers are painted directly and the stale
-// picture is dropped until the content comes to rest. A picture that covers
-// the screen opaquely is kept opaque (copied without blending).
+// the picture again. Where it can be composed in parallel bands (bitmaps and
+// empty containers: the scene's photo and layers) that is always cheaper than
+// painting the layers directly; otherwise, while it changes from frame to
+// frame (a zoom, a framing gesture), the layers are painted directly and the
+// stale picture is dropped until the content comes to rest. A picture that
+// covers the screen opaquely is kept opaque (copied without blending).
 //
 // Live screen only (RenderContext::snapCachedPictures): buffers, snapshots
 // and thumbnails paint the layers themselves, exactly as before.
@@ -47,12 +49,16 @@ public:
 
     Signature signatureOf(const DisplayContainer& owner, const QTransform& world, const QRect& deviceRect,
                           const ColorTransform& ct, const RenderContext& ctx) const;
-    // What a paint with this signature does.
-    Use decide(const Signature& signature) const;
+    // What a paint with this signature does in runtime frame `frame`;
+    // `inBands`: the composition can be painted in parallel bands.
+    Use decide(const Signature& signature, std::uint64_t frame, bool inBands) const;
     // After the paint: what it did (and the picture it composed).
-    void painted(Use use, Signature signature, QImage composed = {});
+    void painted(Use use, Signature signature, std::uint64_t frame, QImage composed = {});
 
     const QImage& picture() const { return picture_; }
+    // Hands the present picture over (to be composed into again, in place:
+    // no second screen-sized picture while the new one is made).
+    QImage takePicture() { return std::move(picture_); }
     // For tests and diagnostics.
     std::uint64_t compositions() const { return compositions_; }
     std::int64_t bytes() const { return picture_.sizeInBytes(); }
@@ -62,7 +68,7 @@ private:
     QImage picture_;
     Signature pictureSignature_;
     Signature lastSignature_;
-    bool lastChanged_ = false;
+    std::uint64_t lastChangeFrame_ = 0;
     bool painted_ = false;
     std::uint64_t compositions_ = 0;
 };

@@ -19,9 +19,9 @@ class RasterCache;
 class RasterCacheBudget {
 public:
     // Pictures worth this many screens are kept...
-    static constexpr int kScreens = 3;
+    static constexpr int kScreens = 2;
     // ...but never fewer bytes than this (small screens, tests).
-    static constexpr std::int64_t kMinimumBytes = 32LL * 1024 * 1024;
+    static constexpr std::int64_t kMinimumBytes = 24LL * 1024 * 1024;
 
     static RasterCacheBudget& instance();
 

@@ -19,7 +19,7 @@ namespace platform {
 
 class RasterPrefetch {
 public:
-    static constexpr std::int64_t kChunkBytes = 24LL * 1024 * 1024;
+    static constexpr std::int64_t kChunkBytes = 4LL * 1024 * 1024;
 
     void add(const RasterCache& cache, RasterCache::Request request, RasterCache::DrawFn draw);
     // The picture drawn for `cache` and `request` (drawn now with the ones

@@ -1,6 +1,7 @@
 #include "platform/display/Renderer.h"
 
 #include "platform/Parallel.h"
+#include "platform/Runtime.h"
 #include "platform/display/Backdrop.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
@@ -52,34 +53,11 @@ struct ChildPlan {
     Backdrop* backdrop = nullptr;
     Backdrop::Use use = Backdrop::Use::Direct;
     Backdrop::Signature signature;
+    std::uint64_t frame = 0;
     int backdropCount = 0;
     int first = 0;
     bool own = true;
 };
-
-ChildPlan planChildren(const DisplayContainer& c, const QTransform& world, const QRect& deviceRect, bool plain,
-                       const ColorTransform& ct, const RenderContext& ctx)
-{
-    ChildPlan plan;
-    const int n = c.numChildren();
-    const int cover = lastCover(c, world, deviceRect, ct, 0, n);
-    if (cover >= 0) {
-        plan.first = cover;
-        plan.own = false;
-    }
-    Backdrop* b = c.backdrop();
-    if (b && plain && ctx.snapCachedPictures && world.type() != QTransform::TxProject && cover < b->count()) {
-        plan.backdrop = b;
-        plan.backdropCount = std::min(b->count(), n);
-        plan.signature = b->signatureOf(c, world, deviceRect, ct, ctx);
-        plan.use = b->decide(plan.signature);
-        if (plan.use != Backdrop::Use::Direct) {
-            plan.first = plan.backdropCount;
-            plan.own = false;
-        }
-    }
-    return plan;
-}
 
 // The children painted inside a backdrop composition: [first, count), own
 // drawing first when `own`.
@@ -101,6 +79,57 @@ CompositionRange compositionRange(const DisplayContainer& c, const QTransform& w
         r.opaque = ct.isIdentity() && c.graphics().coversOpaquely(world, deviceRect);
     }
     return r;
+}
+
+// Whether painting `node` touches nothing but its own pixels (bitmaps shown
+// through their alpha alone, containers without a drawing of their own), so
+// that bands of one picture can be painted from it on several threads.
+bool paintsInBands(const DisplayObject& node, const ColorTransform& parentCt)
+{
+    if (node.mask()) return false;
+    const ColorTransform ct = treeColours(node, parentCt);
+    if (ct.hidesEverything()) return true;
+    if (dynamic_cast<const Bitmap*>(&node)) return ct.isAlphaOnly();
+    const auto* c = dynamic_cast<const DisplayContainer*>(&node);
+    if (!c || !c->graphics().isEmpty() || c->backdrop()) return false;
+    for (const auto& child : c->children())
+        if (drawn(*child) && !paintsInBands(*child, ct)) return false;
+    return true;
+}
+
+// Whether the backdrop composition of [range.first, count) paints in bands.
+bool compositionInBands(const DisplayContainer& c, const ColorTransform& ct, const CompositionRange& r, int count)
+{
+    if (r.own && !c.graphics().isEmpty()) return false;
+    for (int i = r.first; i < count; ++i)
+        if (drawn(*c.children()[i]) && !paintsInBands(*c.children()[i], ct)) return false;
+    return true;
+}
+
+ChildPlan planChildren(const DisplayContainer& c, const QTransform& world, const QRect& deviceRect, bool plain,
+                       const ColorTransform& ct, const RenderContext& ctx)
+{
+    ChildPlan plan;
+    const int n = c.numChildren();
+    const int cover = lastCover(c, world, deviceRect, ct, 0, n);
+    if (cover >= 0) {
+        plan.first = cover;
+        plan.own = false;
+    }
+    Backdrop* b = c.backdrop();
+    if (b && plain && ctx.snapCachedPictures && world.type() != QTransform::TxProject && cover < b->count()) {
+        plan.backdrop = b;
+        plan.backdropCount = std::min(b->count(), n);
+        plan.signature = b->signatureOf(c, world, deviceRect, ct, ctx);
+        const CompositionRange r = compositionRange(c, world, deviceRect, ct, plan.backdropCount);
+        plan.frame = Runtime::instance().frameCount();
+        plan.use = b->decide(plan.signature, plan.frame, compositionInBands(c, ct, r, plan.backdropCount));
+        if (plan.use != Backdrop::Use::Direct) {
+            plan.first = plan.backdropCount;
+            plan.own = false;
+        }
+    }
+    return plan;
 }
 
 // Prefetch: the cached pictures a paint will need, in paint order -------------
@@ -157,33 +186,22 @@ void paintRange(QPainter& painter, const DisplayContainer& c, const QTransform& 
         if (drawn(*kids[i])) paintTree(painter, *kids[i], kids[i]->localTransform() * world, ct, ctx);
 }
 
-// Whether painting `node` touches nothing but its own pixels (bitmaps shown
-// through their alpha alone, containers without a drawing of their own), so
-// that bands of one picture can be painted from it on several threads.
-bool paintsInBands(const DisplayObject& node, const ColorTransform& parentCt)
-{
-    if (node.mask()) return false;
-    const ColorTransform ct = treeColours(node, parentCt);
-    if (ct.hidesEverything()) return true;
-    if (dynamic_cast<const Bitmap*>(&node)) return ct.isAlphaOnly();
-    const auto* c = dynamic_cast<const DisplayContainer*>(&node);
-    if (!c || !c->graphics().isEmpty() || c->backdrop()) return false;
-    for (const auto& child : c->children())
-        if (drawn(*child) && !paintsInBands(*child, ct)) return false;
-    return true;
-}
-
 QImage composeBackdrop(const DisplayContainer& c, const QTransform& world, const QRect& deviceRect,
-                       const ColorTransform& ct, const RenderContext& ctx, int count)
+                       const ColorTransform& ct, const RenderContext& ctx, int count, QImage picture)
 {
     const CompositionRange r = compositionRange(c, world, deviceRect, ct, count);
-    // An opaque composition fills every pixel: nothing to clear first.
-    QImage picture = r.opaque ? QImage(deviceRect.size(), QImage::Format_ARGB32_Premultiplied)
-                              : clearImage(deviceRect.size());
+    // The old picture is painted over when it has the size; an opaque
+    // composition fills every pixel, so nothing is cleared first.
+    if (picture.size() != deviceRect.size() || !picture.isDetached()) picture = QImage();
+    if (!picture.isNull()) {
+        picture.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+        if (!r.opaque) picture.fill(Qt::transparent);
+    } else {
+        picture = r.opaque ? QImage(deviceRect.size(), QImage::Format_ARGB32_Premultiplied)
+                           : clearImage(deviceRect.size());
+    }
     if (picture.isNull()) return picture;
-    bool inBands = !r.own || c.graphics().isEmpty();
-    for (int i = r.first; inBands && i < count; ++i)
-        inBands = !drawn(*c.children()[i]) || paintsInBands(*c.children()[i], ct);
+    const bool inBands = compositionInBands(c, ct, r, count);
     uchar* const bits = picture.bits();  // detached once, here, before any thread paints
     const qsizetype stride = picture.bytesPerLine();
     const auto paintRows = [&](int top, int rows) {
@@ -218,7 +236,8 @@ void paintChildren(QPainter& painter, const DisplayObject& node, const QTransfor
     if (plan.backdrop) {
         QImage composed;
         if (plan.use == Backdrop::Use::Compose) {
-            composed = composeBackdrop(*c, world, deviceRect, ct, ctx, plan.backdropCount);
+            composed = composeBackdrop(*c, world, deviceRect, ct, ctx, plan.backdropCount,
+                                       plan.backdrop->takePicture());
             if (composed.isNull()) {  // no memory for it: paint the layers themselves
                 plan.use = Backdrop::Use::Direct;
                 plan.first = 0;
@@ -229,7 +248,7 @@ void paintChildren(QPainter& painter, const DisplayObject& node, const QTransfor
             painter.setTransform(QTransform());
             painter.drawImage(QPoint(0, 0), plan.use == Backdrop::Use::Picture ? plan.backdrop->picture() : composed);
         }
-        plan.backdrop->painted(plan.use, std::move(plan.signature), std::move(composed));
+        plan.backdrop->painted(plan.use, std::move(plan.signature), plan.frame, std::move(composed));
     }
     paintRange(painter, *c, world, ct, ctx, plan.first, c->numChildren(), plan.own);
 }

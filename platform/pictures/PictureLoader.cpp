@@ -2,21 +2,29 @@
 
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
+#include "platform/Parallel.h"
 #include "platform/Runtime.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
+#include <QWaitCondition>
 
 namespace platform {
 
-PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason)
+namespace {
+
+// A decoded picture in the buffers' format, or why there is none. Touches no
+// app state: it runs on a background thread.
+struct Decoded {
+    QImage image;
+    QString reason;
+};
+
+Decoded decode(const QString& full)
 {
-    const QString full = QDir::isAbsolutePath(path) ? path : AppPaths::inAppDir(path);
-    auto fail = [&](const QString& why) -> PixelBufferPtr {
-        if (reason) *reason = QStringLiteral("Picture %1: %2").arg(full, why);
-        return nullptr;
-    };
+    auto fail = [&](const QString& why) { return Decoded{{}, QStringLiteral("Picture %1: %2").arg(full, why)}; };
     if (!QFileInfo(full).isFile()) return fail(QStringLiteral("no such file"));
     QImageReader reader(full);
     reader.setAutoTransform(true);
@@ -27,19 +35,65 @@ PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason)
                         .arg(size.width())
                         .arg(size.height())
                         .arg(PixelBuffer::kMaxPixels));
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) return fail(QStringLiteral("cannot decode (%1)").arg(reader.errorString()));
-    auto buffer = PixelBuffer::fromImage(image);
-    if (!buffer) return fail(QStringLiteral("cannot hold the picture"));
+    // The conversion PixelBuffer::fromImage would do, done here too.
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32);
+    return {image, {}};
+}
+
+PixelBufferPtr toBuffer(const Decoded& d, const QString& full, QString* reason)
+{
+    if (d.image.isNull()) {
+        if (reason) *reason = d.reason;
+        return nullptr;
+    }
+    auto buffer = PixelBuffer::fromImage(d.image);
+    if (!buffer && reason) *reason = QStringLiteral("Picture %1: cannot hold the picture").arg(full);
     return buffer;
+}
+
+QString fullPath(const QString& path) { return QDir::isAbsolutePath(path) ? path : AppPaths::inAppDir(path); }
+
+// The decoding under way, shared by the background thread and the frame
+// that takes its result (whichever ends last frees it).
+struct Decoding {
+    QMutex mutex;
+    QWaitCondition finished;
+    bool done = false;
+    Decoded result;
+    Decoded take()
+    {
+        QMutexLocker lock(&mutex);
+        while (!done) finished.wait(&mutex);
+        return std::move(result);
+    }
+};
+
+}  // namespace
+
+PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason)
+{
+    const QString full = fullPath(path);
+    return toBuffer(decode(full), full, reason);
 }
 
 void PictureLoader::load(const QString& path, Done done, Failed failed, std::weak_ptr<const void> guard)
 {
+    const QString full = fullPath(path);
+    auto decoding = std::make_shared<Decoding>();
+    runInBackground([decoding, full] {
+        Decoded d = decode(full);
+        QMutexLocker lock(&decoding->mutex);
+        decoding->result = std::move(d);
+        decoding->done = true;
+        decoding->finished.wakeAll();
+    });
     Runtime::instance().callLater(
-        [path, done = std::move(done), failed = std::move(failed)] {
+        [decoding, full, done = std::move(done), failed = std::move(failed)] {
             QString reason;
-            PixelBufferPtr buffer = loadNow(path, &reason);
+            PixelBufferPtr buffer = toBuffer(decoding->take(), full, &reason);
             if (buffer) {
                 if (done) done(buffer);
                 return;

@@ -1,7 +1,10 @@
 #pragma once
-// Loads JPEG and PNG pictures by path. The result always arrives on a later
+// Loads JPEG and PNG pictures by path. The result always arrives on the next
 // frame, on the app thread, so a listener set up after the call still hears
-// it. Pictures above PixelBuffer::kMaxPixels are refused before decoding.
+// it. The file is read and decoded on a background thread from the call on,
+// while the app thread goes on (a scene file builds its items meanwhile);
+// the next frame takes the result, waiting only for what is left of the
+// decoding. Pictures above PixelBuffer::kMaxPixels are refused before decoding.
 #include "platform/display/PixelBuffer.h"
 
 #include <QString>

@@ -340,9 +340,14 @@ TEST_F(ScenaTest, BuffersFollowAChangeOfScreenSize)
     ASSERT_EQ(Core::ScreenWidth(), 240);
     scena->setSelezione(c);
     EXPECT_EQ(scena->layerSotto()->buffer()->size(), QSize(320, 240));
-    EXPECT_EQ(scena->layerSopra()->buffer()->size(), QSize(320, 240));
     EXPECT_TRUE(before->isDisposed()) << "the old buffer is freed";
     EXPECT_TRUE(isOpaque(sotto(kOnB), kGreen));
+    EXPECT_EQ(scena->layerSopra()->buffer(), nullptr) << "nothing above the top item: no upper picture kept";
+    EXPECT_FALSE(scena->layerSopra()->visible());
+    scena->setSelezione(a);
+    ASSERT_NE(scena->layerSopra()->buffer(), nullptr);
+    EXPECT_EQ(scena->layerSopra()->buffer()->size(), QSize(320, 240));
+    EXPECT_TRUE(isOpaque(sopra(kOnB), kGreen));
     EXPECT_EQ(scena->getSnapShot()->size(), QSize(320, 240));
 }
 
