@@ -1,16 +1,15 @@
-// Frame composition, clip drawing and clip creation costs of the display layer.
+// Display-layer costs on a synthetic 20-part clip: drawing cached and
+// never-drawn clips into a layer, making a clip, and the one-pass paling of
+// two screen-sized layers. (What the user waits for, with real items and the
+// frame up to the window, is in UserWaitBench.cpp.)
 #include "platform/clips/ClipLibrary.h"
-#include "platform/display/Bitmap.h"
+#include "platform/display/ImageOps.h"
 #include "platform/display/Renderer.h"
-#include "platform/input/Stage.h"
 
 #include <QDir>
 #include <QFile>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cmath>
-#include <cstring>
 
 using namespace platform;
 
@@ -66,28 +65,6 @@ ClipPtr makePuppet()
     return ClipLibrary::instance().loadFile(assets().dir.filePath("bench_puppet.svg"));
 }
 
-PixelBufferPtr picture(bool transparent, std::uint32_t fill)
-{
-    auto b = PixelBuffer::create(kWidth, kHeight, transparent, fill);
-    // Some content so the layers are not uniform.
-    b->fillRect(QRect(100, 100, 600, 900), transparent ? 0x80FF8800 : 0xFF336699);
-    return b;
-}
-
-// The frame's stage: background, lower layer, the live clip, upper layer.
-struct FrameScene {
-    std::shared_ptr<Stage> stage = Stage::create(kWidth, kHeight);
-    ClipPtr live = makePuppet();
-    FrameScene()
-    {
-        stage->addChild(Bitmap::create(picture(false, 0xFFFFFFFF)));
-        stage->addChild(Bitmap::create(picture(true, 0x00FFFFFF)));
-        live->setScale(2);
-        stage->addChild(live);
-        stage->addChild(Bitmap::create(picture(true, 0x00FFFFFF)));
-    }
-};
-
 DisplayContainerPtr twentyClips()
 {
     auto container = DisplayContainer::create();
@@ -100,74 +77,7 @@ DisplayContainerPtr twentyClips()
     return container;
 }
 
-// Paints the stage the way the host window does.
-void paintScreen(QImage& screen, const Stage& stage)
-{
-    QPainter p(&screen);
-    Renderer::drawNode(p, stage, QTransform(), true);
-    p.end();
-    benchmark::DoNotOptimize(screen.constBits());
-}
-
 }  // namespace
-
-// One screen frame: background picture, two cached full-screen layers and a
-// live 20-part vector clip, composed into a full-screen buffer.
-static void BM_ComposeFrame(benchmark::State& state)
-{
-    FrameScene scene;
-    auto target = PixelBuffer::create(kWidth, kHeight, false);
-    for (auto _ : state) {
-        target->draw(*scene.stage);
-        benchmark::DoNotOptimize(target->image().constBits());
-    }
-}
-BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
-
-// A screen frame while the selection is dragged: the live clip moves by a
-// fraction of a pixel each frame, painted the way the host window paints.
-static void BM_ComposeFrameDragging(benchmark::State& state)
-{
-    FrameScene scene;
-    QImage screen(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    double x = 0;
-    for (auto _ : state) {
-        x += 3.37;
-        scene.live->setPosition(std::fmod(x, 400.0), 0.5 * std::fmod(x, 300.0));
-        paintScreen(screen, *scene.stage);
-    }
-}
-BENCHMARK(BM_ComposeFrameDragging)->Unit(benchmark::kMillisecond);
-
-// A screen frame while a puppet is posed: two parts turn every frame, the
-// other eighteen keep their pictures.
-static void BM_ComposeFramePosing(benchmark::State& state)
-{
-    FrameScene scene;
-    auto a = scene.live->getChildByName("part7"), b = scene.live->getChildByName("part8");
-    QImage screen(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    double angle = 0;
-    for (auto _ : state) {
-        angle += 1.5;
-        a->setRotation(angle);
-        b->setRotation(-angle);
-        paintScreen(screen, *scene.stage);
-    }
-}
-BENCHMARK(BM_ComposeFramePosing)->Unit(benchmark::kMillisecond);
-
-// The reference for the frame: copying the same three buffers.
-static void BM_CopyThreeBuffers(benchmark::State& state)
-{
-    PixelBufferPtr sources[] = {picture(false, 0xFFFFFFFF), picture(true, 0x00FFFFFF), picture(true, 0x00FFFFFF)};
-    auto target = PixelBuffer::create(kWidth, kHeight, false);
-    const std::size_t bytes = static_cast<std::size_t>(target->image().sizeInBytes());
-    for (auto _ : state) {
-        for (auto& s : sources) std::memcpy(target->mutableImage().bits(), s->image().constBits(), bytes);
-        benchmark::DoNotOptimize(target->image().constBits());
-    }
-}
-BENCHMARK(BM_CopyThreeBuffers)->Unit(benchmark::kMillisecond);
 
 // A refresh of a cached layer: 20 clips of 20 parts drawn into a full-screen buffer.
 static void BM_DrawTwentyClips(benchmark::State& state)
@@ -180,7 +90,7 @@ static void BM_DrawTwentyClips(benchmark::State& state)
         benchmark::DoNotOptimize(target->image().constBits());
     }
 }
-BENCHMARK(BM_DrawTwentyClips)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawTwentyClips)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The same refresh with clips never drawn before (a scene just loaded): every
 // part draws its picture first.
@@ -196,7 +106,7 @@ static void BM_DrawTwentyNewClips(benchmark::State& state)
         benchmark::DoNotOptimize(target->image().constBits());
     }
 }
-BENCHMARK(BM_DrawTwentyNewClips)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawTwentyNewClips)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // Making a 20-part clip once its document is parsed.
 static void BM_MakeTwentyPartClip(benchmark::State& state)
@@ -208,3 +118,22 @@ static void BM_MakeTwentyPartClip(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MakeTwentyPartClip)->Unit(benchmark::kMicrosecond);
+
+// Edit mode's lower layer: two screen-sized layers of items, paled, laid over
+// the veil in one pass (parallel bands).
+static void BM_PaleTwoLayersOverVeil(benchmark::State& state)
+{
+    auto container = twentyClips();
+    auto below = PixelBuffer::create(kWidth, kHeight, true, 0x00FFFFFF);
+    auto above = PixelBuffer::create(kWidth, kHeight, true, 0x00FFFFFF);
+    below->draw(*container);
+    container->setY(300);
+    above->draw(*container);
+    QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    const std::vector<const QImage*> layers{&below->image(), &above->image()};
+    for (auto _ : state) {
+        composeTintedLayers(target, qPremultiply(0x80FFFFFF), layers, ColorTransform::withOffsets(128, 128, 128));
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_PaleTwoLayersOverVeil)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();

@@ -210,6 +210,7 @@ void itemsAndScreens(benchmark::internal::Benchmark* b)
     for (int screen = 0; screen < 3; ++screen)
         for (int items : kItemCounts) b->Args({items, screen});
     b->ArgNames({"items", "screen"});
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 
 void labelScreen(benchmark::State& state, const Screen& s)

@@ -44,7 +44,8 @@ struct Screen {
 inline constexpr Screen kScreens[] = {{768, 1024, 160}, {1536, 2048, 320}, {2048, 2732, 320}};
 inline constexpr int kItemCounts[] = {5, 20, 100, 400};
 
-// Arguments {items, screen index} for every count and screen.
+// Arguments {items, screen index} for every count and screen; milliseconds
+// of wall time and the process's CPU time.
 void itemsAndScreens(benchmark::internal::Benchmark* b);
 // Labels a benchmark run with its screen ("1536x2048").
 void labelScreen(benchmark::State& state, const Screen& screen);

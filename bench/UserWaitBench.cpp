@@ -77,11 +77,7 @@ void BM_LoadToFirstFrame(benchmark::State& state)
     state.counters["completion_ms"] = average(completion);
     state.counters["refresh_ms"] = average(refresh);
 }
-BENCHMARK(BM_LoadToFirstFrame)
-    ->Apply(bench::itemsAndScreens)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_LoadToFirstFrame)->Apply(bench::itemsAndScreens);
 
 void BM_FirstRefresh(benchmark::State& state)
 {
@@ -98,11 +94,7 @@ void BM_FirstRefresh(benchmark::State& state)
         if (!editor.waitForRefresh(refreshes)) state.SkipWithError("no refresh after the load");
     }
 }
-BENCHMARK(BM_FirstRefresh)
-    ->Apply(bench::itemsAndScreens)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_FirstRefresh)->Apply(bench::itemsAndScreens);
 
 // A double tap: the first tap and the second press untimed; `timed` runs
 // from the second release to the frame shown.
@@ -158,11 +150,7 @@ void BM_EditModeEnter(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EditModeEnter)
-    ->Apply(bench::itemsAndScreens)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_EditModeEnter)->Apply(bench::itemsAndScreens);
 
 void BM_EditModeLeave(benchmark::State& state)
 {
@@ -178,11 +166,7 @@ void BM_EditModeLeave(benchmark::State& state)
         if (e.editor.scena().inEditObject()) state.SkipWithError("the double tap did not end edit mode");
     }
 }
-BENCHMARK(BM_EditModeLeave)
-    ->Apply(bench::itemsAndScreens)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_EditModeLeave)->Apply(bench::itemsAndScreens);
 
 void BM_SelectItem(benchmark::State& state)
 {
@@ -202,11 +186,7 @@ void BM_SelectItem(benchmark::State& state)
         e.editor.present();
     }
 }
-BENCHMARK(BM_SelectItem)
-    ->Apply(bench::itemsAndScreens)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_SelectItem)->Apply(bench::itemsAndScreens);
 
 void BM_PoseDragFrame(benchmark::State& state)
 {
@@ -259,11 +239,7 @@ void BM_PoseDragFrame(benchmark::State& state)
     state.counters["memcpy_ms"] = average(memcpyMs);
     state.counters["x_memcpy"] = memcpyMs > 0 ? frameMs / memcpyMs : 0;
 }
-BENCHMARK(BM_PoseDragFrame)
-    ->Apply(bench::itemsAndScreens)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_PoseDragFrame)->Apply(bench::itemsAndScreens);
 
 void BM_SaveWithThumbnail(benchmark::State& state)
 {
@@ -276,11 +252,7 @@ void BM_SaveWithThumbnail(benchmark::State& state)
     }
     if (editor.scena().Modificato) state.SkipWithError("the save did not complete");
 }
-BENCHMARK(BM_SaveWithThumbnail)
-    ->Apply(bench::itemsAndScreens)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_SaveWithThumbnail)->Apply(bench::itemsAndScreens);
 
 // The yardstick alone: one screen's pixels copied between two buffers.
 void BM_ScreenMemcpy(benchmark::State& state)

@@ -47,13 +47,13 @@ Backdrop::Use Backdrop::decide(const Signature& s, std::uint64_t frame, bool inB
     // not follow one of the frame before; paint directly while it goes on
     // changing from frame to frame.
     const bool resting = painted_ && s == lastSignature_;
-    const bool changingEveryFrame = painted_ && frame <= lastChangeFrame_ + 1;
+    const bool changingEveryFrame = lastChangeFrame_ && frame <= *lastChangeFrame_ + 1;
     return resting || !changingEveryFrame ? Use::Compose : Use::Direct;
 }
 
 void Backdrop::painted(Use use, Signature s, std::uint64_t frame, QImage composed)
 {
-    if (!painted_ || !(s == lastSignature_)) lastChangeFrame_ = frame;
+    if (painted_ && !(s == lastSignature_)) lastChangeFrame_ = frame;
     painted_ = true;
     if (use == Use::Compose) {
         picture_ = std::move(composed);

@@ -24,6 +24,7 @@
 #include <QRect>
 #include <QTransform>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -68,7 +69,7 @@ private:
     QImage picture_;
     Signature pictureSignature_;
     Signature lastSignature_;
-    std::uint64_t lastChangeFrame_ = 0;
+    std::optional<std::uint64_t> lastChangeFrame_;  // the frame of the last paint that saw a change
     bool painted_ = false;
     std::uint64_t compositions_ = 0;
 };

@@ -26,6 +26,7 @@ void RasterPrefetch::drawFrom(std::size_t first)
         RasterCache::render(job.picture, job.request, job.draw);
     });
     for (std::size_t i = first; i < end; ++i) jobs_[i].drawn = true;
+    drawn_ += static_cast<int>(end - first);
 }
 
 QImage RasterPrefetch::take(const RasterCache& cache, const RasterCache::Request& request)

@@ -26,6 +26,8 @@ public:
     // after it when not yet), or a null image.
     QImage take(const RasterCache& cache, const RasterCache::Request& request);
     int size() const { return static_cast<int>(jobs_.size()); }
+    // Pictures drawn so far (tests and diagnostics).
+    int drawnCount() const { return drawn_; }
 
 private:
     struct Job {
@@ -39,6 +41,7 @@ private:
 
     std::vector<Job> jobs_;
     std::unordered_map<const RasterCache*, std::size_t> index_;
+    int drawn_ = 0;
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // Scene items for the scene's tests: solid rectangles of a known colour, so
-// the cached layers can be read pixel by pixel, and stand-ins for the
-// puppet and balloon items that record what the scene asks of them.
+// the cached layers can be read pixel by pixel, drawn clips, and stand-ins
+// for the puppet and balloon items that record what the scene asks of them.
 #include "Code/IOggettoScenaKinds.h"
 #include "Code/VLEvent.h"
 #include "platform/Lifetime.h"
@@ -10,16 +10,10 @@
 
 #include <memory>
 
-// A solid rectangle drawn from the item's origin.
+// The item answers every test item gives: all operations allowed.
 template <class Interface>
-class RectItemT : public platform::DisplayContainer, public Interface {
+class TestItemT : public platform::DisplayContainer, public Interface {
 public:
-    RectItemT(QRgb colour, QRectF rect)
-    {
-        graphics().beginFill(colour);
-        graphics().drawRect(rect.x(), rect.y(), rect.width(), rect.height());
-        graphics().endFill();
-    }
     bool supportaZoom() const override { return true; }
     bool supportaRotazione() const override { return true; }
     bool supportaFlipOriz() const override { return true; }
@@ -34,12 +28,25 @@ public:
     int disposed = 0;
 };
 
+// A solid rectangle drawn from the item's origin.
+template <class Interface>
+class RectItemT : public TestItemT<Interface> {
+public:
+    RectItemT(QRgb colour, QRectF rect)
+    {
+        platform::Graphics& g = this->graphics();
+        g.beginFill(colour);
+        g.drawRect(rect.x(), rect.y(), rect.width(), rect.height());
+        g.endFill();
+    }
+};
+
 using RectItem = RectItemT<Code::IOggettoScena>;
 
 // Reports "loadComplete" on the frame after loadPuppet, like the puppet item.
 class FakePuppet : public RectItemT<Code::IPuppetScena> {
 public:
-    using RectItemT::RectItemT;
+    using RectItemT<Code::IPuppetScena>::RectItemT;
     bool TrasformazioneAttiva() const override { return pose; }
     void setTrasformazioneAttiva(bool v) override { pose = v; }
     void loadPuppet() override
@@ -48,7 +55,7 @@ public:
         platform::Runtime::instance().callLater(
             [this] {
                 Code::VLEvent e(Code::VLEvent::LOAD_COMPLETE);
-                dispatchEvent(e);
+                this->dispatchEvent(e);
             },
             lifetime.weak());
     }
@@ -59,7 +66,7 @@ public:
 
 class FakeBalloon : public RectItemT<Code::IBalloonScena> {
 public:
-    using RectItemT::RectItemT;
+    using RectItemT<Code::IBalloonScena>::RectItemT;
     void setTipoBallon(int t) override { tipo = t; }
     int tipo = 0;
 };

@@ -179,6 +179,8 @@ TEST_F(RasterCacheTest, DrawsAgainOnlyWhenTheLookChanges)
         {"fractional move", [](DisplayObject& h) { h.setX(h.x() + 0.5); }, true},
         {"turn", [](DisplayObject& h) { h.setRotation(20); }, true},
         {"move while turned", [](DisplayObject& h) { h.setY(h.y() + 11); }, false},
+        // What a solver gives when it sets the same angle again.
+        {"turn by a rounding error", [](DisplayObject& h) { h.setRotation(h.rotation() + 1e-12); }, false},
         {"scale", [](DisplayObject& h) { h.setScale(1.25); }, true},
         {"alpha", [](DisplayObject& h) { h.setAlpha(0.7); }, true},
         {"tint", [](DisplayObject& h) { h.setColorTransform(ColorTransform::withOffsets(0, 60, 0)); }, true},
@@ -241,6 +243,13 @@ TEST_F(RasterCacheTest, ArtOffTheBufferIsNeitherDrawnNorKept)
     place(p, [](DisplayObject& h) { h.setPosition(5, 120); });  // partly on the buffer
     EXPECT_LE(compare(p, "partly-on"), kTolerance);
     EXPECT_EQ(p.part->rasterCache().renderCount(), 1u);
+    const std::int64_t partlyBytes = p.part->rasterCache().bytes();
+
+    // The picture holds only what showed: coming further in draws it again.
+    place(p, [](DisplayObject& h) { h.setPosition(65, 120); });
+    EXPECT_LE(compare(p, "further-on"), kTolerance);
+    EXPECT_EQ(p.part->rasterCache().renderCount(), 2u);
+    EXPECT_GT(p.part->rasterCache().bytes(), partlyBytes);
 }
 
 TEST_F(RasterCacheTest, HugeArtIsPaintedDirectlyWithoutPicture)
