@@ -6,6 +6,7 @@
 #include "TestEnv.h"
 #include "platform/display/PixelBuffer.h"
 
+#include <QDir>
 #include <QFile>
 
 using Components::ObjectCtrl;
@@ -26,6 +27,9 @@ protected:
     {
         FreshEnvTest::SetUp();
         QN::QNLog::setOutputSink([this](const QString& line) { logLines << line; });
+        // Clips are looked up only in the application's objects folder.
+        platform::AppPaths::setAppDir(tempPath(QStringLiteral("app")));
+        QDir().mkpath(platform::AppPaths::inAppDir(QStringLiteral("assets/objects/test")));
     }
     void TearDown() override
     {
@@ -39,14 +43,16 @@ protected:
         info->file = file;
         return info;
     }
-    QString writeFixture()
+    // A clip of the objects folder; answers the record's name for it.
+    static QString writeClip(const QString& name, const QByteArray& content)
     {
-        const QString path = tempPath(QStringLiteral("corners.svg"));
-        QFile f(path);
+        const QString file = QStringLiteral("assets/objects/test/") + name;
+        QFile f(platform::AppPaths::inAppDir(file));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(kCorners);
-        return path;
+        f.write(content);
+        return file;
     }
+    static QString writeFixture() { return writeClip(QStringLiteral("corners.svg"), kCorners); }
     // The item drawn as it shows, on a 200 x 200 transparent picture, origin in the middle.
     static std::vector<std::uint32_t> look(const ObjectCtrl& item)
     {
@@ -78,6 +84,7 @@ TEST_F(ObjectCtrlTest, TheClipArrivesLaterCentredOnTheOrigin)
 
 TEST_F(ObjectCtrlTest, AShippedClipLoadsByItsApplicationRelativePath)
 {
+    platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
     ObjectCtrl item(record(QStringLiteral("assets/objects/food/apple.svg")));
     rt().advanceFrames(2);
     ASSERT_NE(item.oggettoControllato(), nullptr);
@@ -89,11 +96,7 @@ TEST_F(ObjectCtrlTest, AShippedClipLoadsByItsApplicationRelativePath)
 
 TEST_F(ObjectCtrlTest, AMissingOrBrokenFileIsLoggedAndLeavesTheItemEmpty)
 {
-    const QString broken = tempPath(QStringLiteral("broken.svg"));
-    QFile f(broken);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<svg><rect");
-    f.close();
+    const QString broken = writeClip(QStringLiteral("broken.svg"), "<svg><rect");
     for (const QString& file : {QStringLiteral("assets/objects/none/nothing.svg"), broken, QString()}) {
         SCOPED_TRACE(file.toStdString());
         logLines.clear();
