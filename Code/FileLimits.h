@@ -19,7 +19,7 @@ inline constexpr platform::XmlLimits kSceneXml{
     .maxAttributeLength = 4096, // names, numbers, GUIDs
     .cutAtLimits = true,
 };
-inline constexpr int kSceneItems = 256;   // items of one scene; the samples have 5-8
+inline constexpr int kSceneItems = 128;   // items of one scene; the samples have 5-8
 inline constexpr int kPoseNumbers = 256;  // numbers of one pose list; rigs have 32-38
 
 // A balloon's text, in UTF-16 units: a balloon holds a sentence or two, and

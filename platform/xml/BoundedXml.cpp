@@ -45,7 +45,6 @@ public:
 private:
     struct Open {
         QDomElement element;
-        qint64 textLength = 0;
     };
 
     void refuse(const QString& why)
@@ -100,7 +99,7 @@ private:
             result_.dom.appendChild(e);
         else
             open_.back().element.appendChild(e);
-        open_.push_back({e, 0});
+        open_.push_back({e});
     }
 
     void endElement()
@@ -112,19 +111,21 @@ private:
     void characters()
     {
         if (open_.empty()) return;  // white space around the root
-        Open& current = open_.back();
         QStringView piece = reader_.text();
-        current.textLength += piece.size();
-        if (current.textLength > limits_.maxTextLength) {
+        const bool blank = reader_.isWhitespace();
+        const qint64 room = limits_.maxTextLength - text_.size();
+        if (piece.size() > room) {
+            // White space between elements is dropped anyway, however long.
+            if (blank && !textHasContent_) return;
             if (!overLimit(QStringLiteral("a text of more than %1 characters").arg(limits_.maxTextLength))) return;
-            const qint64 over = current.textLength - limits_.maxTextLength;
-            piece = piece.first(std::max<qint64>(piece.size() - over, 0));
+            piece = piece.first(std::max<qint64>(room, 0));
         }
         text_.append(piece);
-        if (!reader_.isWhitespace()) textHasContent_ = true;
+        if (!blank) textHasContent_ = true;
     }
 
-    // Consecutive pieces of text (Qt splits at CDATA sections) become one node.
+    // Consecutive pieces of text (Qt splits at CDATA sections) become one
+    // node; the text limit holds for it.
     void flushText()
     {
         if (!text_.isEmpty() && textHasContent_ && !open_.empty())

@@ -19,7 +19,7 @@ namespace platform {
 struct XmlLimits {
     int maxDepth = 32;                 // levels of nested elements, the root being 1
     qint64 maxElements = 10000;        // elements in the whole document
-    qint64 maxTextLength = 16384;      // characters of text directly inside one element
+    qint64 maxTextLength = 16384;      // characters of one text (all between two tags)
     qint64 maxAttributeLength = 4096;  // characters of one attribute value
     // Past the element, text or attribute limit: false refuses the document;
     // true keeps what came before (the elements before the one over the
