@@ -70,7 +70,9 @@ void XmlElement::printInto(QString& out, int level, qsizetype& dropped) const
         return;
     }
     // Trimmed after the bad characters are gone, so none leaves a blank edge.
-    const QString text = platform::withXmlCharsOnly(text_, &dropped).trimmed();
+    qsizetype bad = 0;
+    const QString text = platform::withXmlCharsOnly(text_, &bad).trimmed();
+    dropped += bad;
     if (text.isEmpty()) {
         out += QLatin1String("/>");
         return;
