@@ -39,7 +39,9 @@ constexpr double kSafetyTimerMs = 1000;
 // falls (elements, texts); `cut` then says why.
 QDomDocument parse(const QString& path, QString& cut)
 {
-    const platform::FileRead read = platform::readRegularFile(path, FileLimits::kSceneFileBytes);
+    // Inside the app storage only, whatever the name said ("a/../../x").
+    const platform::FileRead read =
+        platform::readRegularFile(path, FileLimits::kSceneFileBytes, platform::AppPaths::storageDir());
     if (!read.ok()) throw platform::Error(QStringLiteral("Cannot read %1: %2").arg(path, read.error), kGroup);
     platform::XmlDocument doc = platform::readBoundedXml(read.bytes, FileLimits::kSceneXml);
     if (!doc.ok()) throw platform::Error(QStringLiteral("%1 is refused: %2").arg(path, doc.error), kGroup);

@@ -118,11 +118,18 @@ TEST_F(ScenaFileLimitsTest, ASceneFileThatIsNoRegularFileIsRefusedUnread)
         QFile::remove(scenePath(kGuid));
         c.make(scenePath(kGuid));
         load(kGuid);
+        rt().advanceFrames(1);
         EXPECT_EQ(completions, 1);
         EXPECT_TRUE(scena->loadStoppedEarly());
         EXPECT_EQ(items(), 0);
         EXPECT_EQ(logCount(c.logged), 1);
     }
+    // A name that climbs out of the storage reads nothing there.
+    writeFile(platform::AppPaths::storageDir() + "/../outside.xml", sceneWith(kBalloon));
+    load(QStringLiteral("scene/../../outside"));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(items(), 0);
+    EXPECT_EQ(logCount("not inside"), 1);
 }
 
 // Gallery entry A whose file says it is scene B: saving it must never
