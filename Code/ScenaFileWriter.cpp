@@ -2,20 +2,15 @@
 
 #include "platform/Diagnostics.h"
 
-namespace Code::ScenaFileWriter {
+namespace Code {
 
-namespace {
-CommitStep& commitStep()
+ScenaFileWriter::CommitStep& ScenaFileWriter::commitStep()
 {
     static CommitStep step;
     return step;
 }
-}  // namespace
 
-void setCommitStep(CommitStep step) { commitStep() = std::move(step); }
-void resetCommitStep() { commitStep() = {}; }
-
-void writeAtomically(const QString& path, const QByteArray& bytes)
+void ScenaFileWriter::writeAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -35,4 +30,4 @@ void writeAtomically(const QString& path, const QByteArray& bytes)
     }
 }
 
-}  // namespace Code::ScenaFileWriter
+}  // namespace Code

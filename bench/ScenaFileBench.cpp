@@ -5,6 +5,7 @@
 //   BM_ScenaFileLoad   LoadFromFile until completion, the puppets reporting on
 //                      the next frame (goal: under 50 ms); the layer refresh
 //                      that follows on the next frame is left out
+#include "support/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/IPuppetState.h"
 #include "Code/InfoOggetto.h"
@@ -12,7 +13,7 @@
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
 #include "Code/ScenaFileBalloon.h"
-#include "Code/FixedScreenHost.h"
+#include "support/FixedScreenHost.h"
 #include "Code/VLEvent.h"
 #include "Code/XmlElement.h"
 #include "platform/AppPaths.h"
@@ -109,9 +110,9 @@ struct TabletScene {
     TabletScene()
     {
         platform::Runtime::instance().reset();
-        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
+        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
         platform::AppPaths::setStorageDir(storage.filePath(QStringLiteral("storage")));
-        Code::Core::ResetForTest();
+        testsupport::resetCoreRunState();
         Code::StartupHooks hooks;
         hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };
         core = std::make_unique<Code::Core>(host, hooks);
@@ -141,7 +142,7 @@ struct TabletScene {
     {
         scena.reset();
         core.reset();
-        Code::Core::ResetForTest();
+        testsupport::resetCoreRunState();
         platform::Runtime::instance().reset();
     }
     QTemporaryDir storage;

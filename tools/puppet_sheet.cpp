@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     platform::setDiagnosticSink([](const QString& message) { QTextStream(stderr) << message << "\n"; });
-    platform::AppPaths::setAppDir(QStringLiteral(VORLANI_DEFAULT_APP_DIR));
+    platform::AppPaths::setAppDir(QStringLiteral(VORLANI_SOURCE_DIR));
     const QString outDir = argValue(args, QStringLiteral("--out"), QCoreApplication::applicationDirPath());
     const int cell = std::max(40, argValue(args, QStringLiteral("--cell"), QStringLiteral("220")).toInt());
     const int cols = std::max(1, argValue(args, QStringLiteral("--cols"), QStringLiteral("8")).toInt());

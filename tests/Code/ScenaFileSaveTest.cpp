@@ -1,5 +1,6 @@
 // Saving a scene: the printed file byte for byte, the round trip, the
 // thumbnail, "Duplica", the scene folder's copies and saves that fail.
+#include "support/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/InfoScena.h"
 #include "Code/ScenaFileThumbnail.h"
@@ -177,7 +178,7 @@ TEST_F(ScenaFileSaveTest, AFailureAfterTheTemporaryFileWasWrittenLeavesTheOldFil
     rt().advanceTime(100);
     qint64 writtenBytes = 0;
     QByteArray targetMeanwhile;
-    Code::ScenaFileWriter::setCommitStep([&](QSaveFile& f) {
+    testsupport::setFileCommitStep([&](QSaveFile& f) {
         f.flush();
         writtenBytes = f.size();
         targetMeanwhile = readFile(f.fileName());
@@ -193,7 +194,7 @@ TEST_F(ScenaFileSaveTest, AFailureAfterTheTemporaryFileWasWrittenLeavesTheOldFil
     for (const QString& name : QDir(storage("scene")).entryList(QDir::Files | QDir::Hidden))
         EXPECT_TRUE(name == scena->Guid() + ".xml" || name == scena->Guid() + "_icon.jpg") << name.toStdString();
 
-    Code::ScenaFileWriter::resetCommitStep();
+    testsupport::resetFileCommitStep();
     scena->SaveToFile();  // the next save goes through
     EXPECT_NE(savedFile(), good);
     EXPECT_FALSE(scena->Modificato);

@@ -38,7 +38,7 @@ struct Harness {
         app = std::make_unique<QGuiApplication>(argc, argv);
         platform::AppPaths::setStorageDir(storage.filePath(QStringLiteral("storage")));
         platform::AppPaths::setDocumentsDir(storage.filePath(QStringLiteral("documents")));
-        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
+        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
         QN::QNLog::setOutputSink([](const QString&) {});
         Code::StartupHooks hooks;
         hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };
