@@ -6,7 +6,7 @@
 //
 //   face_accessory_sheet [--out DIR] [--cell PX] [--cols N] [--only TEXT] [--guides] [--bounds]
 //
-// Writes DIR/face_accessories.png (DIR defaults to the folder of this
+// Writes DIR/face-accessories.png (DIR defaults to the folder of this
 // executable, the build tree). --only keeps the classes whose name contains
 // TEXT or one of its comma-separated pieces ("cappello", "baffi01,bocca05"),
 // or only the worn-together row for "outfits"; --guides draws the reference lines (eye, nose and
@@ -163,7 +163,7 @@ int main(int argc, char** argv)
     }
     p.end();
     QDir().mkpath(outDir);
-    const QString file = QDir(outDir).filePath(QStringLiteral("face_accessories.png"));
+    const QString file = QDir(outDir).filePath(QStringLiteral("face-accessories.png"));
     if (!sheet.save(file)) {
         QTextStream(stderr) << "cannot write " << file << "\n";
         return 1;

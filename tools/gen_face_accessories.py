@@ -17,21 +17,20 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cartoon_svg import INK, Svg, darker, lighter, num, star_points  # noqa: E402
+from cartoon_svg import INK, Svg, darker, lighter, num, pts, star_points  # noqa: E402
 
 # ------------------------------------------------------------ reference head
 # A face cut from a photo runs from the top of the forehead to the chin; its
 # width is about three quarters of its height (the editor's outline is 65 x 90).
-HEAD_H = 170
-FACE_RX, FACE_RY = 65, 85      # the face oval: top -85, chin 85, sides +-65
+# The face: an oval 130 wide and 170 high round the origin (top -85, chin 85,
+# sides +-65); brows at -34, moustache line at 34 (between the nose and the
+# upper lip), mouth line at 48 (a mouth about 50 wide), the top of the head at
+# about -128. Drawings place themselves on these lines; the ones named here are
+# those the code below computes with.
 EYE_Y, EYE_X = -15, 30         # eye line, eye centres at +-30
-BROW_Y = -34
 NOSE_Y = 20                    # tip of the nose; its base at 28
-MOUSTACHE_Y = 34               # between the nose and the upper lip
-MOUTH_Y = 48                   # the line between the lips, mouth about 50 wide
-EAR_X, EAR_Y, LOBE_Y = 65, 8, 30
-HAT_Y, HAT_HALF = -68, 74      # where a hat's band sits on the forehead, and its half width
-SKULL_TOP = -128               # top of the head above the hairline
+EAR_X, LOBE_Y = 65, 30         # the ears' outer edge and the lobes
+HAT_Y = -68                    # where a hat's band sits on the forehead, about 148 wide
 
 # Each kind's box (x0, y0, x1, y1) round the head: the viewBox of its clips.
 # All lie within 200 units of the centre, so no accessory makes the strip's
@@ -74,12 +73,6 @@ def accessory(kind, number):
 
 
 # ------------------------------------------------------------------ geometry
-def face_x(y, inset=0.0):
-    """Half width of the face oval at height y (0 beyond its top and chin)."""
-    t = 1 - (y / FACE_RY) ** 2
-    return max(0.0, FACE_RX * math.sqrt(t) - inset) if t > 0 else 0.0
-
-
 def _xy(p):
     return p[0], p[1]
 
@@ -177,7 +170,7 @@ def strands(s, lines, col, sw=3):
 
 
 # ================================================================ moustaches
-# Centred under the nose, about MOUSTACHE_Y; they cover the upper lip.
+# Centred under the nose on the moustache line (y = 34); they cover the upper lip.
 
 def moustache_pair(s, right, col, texture=None):
     """A moustache symmetric about x = 0 from the right half of its outline."""
@@ -228,10 +221,8 @@ def pencil(s):
     """Pencil: a thin line with a small gap under the nose."""
     col = HAIR["black"]
     for e in (-1, 1):
-        pts_ = [(e * 4, 36), (e * 16, 33), (e * 30, 34), (e * 38, 37, "c"), (e * 28, 39), (e * 14, 39), (e * 4, 40, "c")]
-        if e < 0:
-            pts_ = list(reversed(pts_))
-        s.path(smooth(pts_), col, sw=3)
+        shape = [(e * 4, 36), (e * 16, 33), (e * 30, 34), (e * 38, 37, "c"), (e * 28, 39), (e * 14, 39), (e * 4, 40, "c")]
+        s.path(smooth(shape), col, sw=3)
 
 
 @accessory("baffi", 4)
@@ -275,7 +266,7 @@ def fluffy(s):
 
 
 # ==================================================================== mouths
-# Centred on the mouth line MOUTH_Y, about 50 wide: opaque, so the photo's
+# Centred on the mouth line (y = 48), about 50 wide: opaque, so the photo's
 # own mouth does not show round them.
 
 @accessory("bocca", 1)
@@ -362,10 +353,10 @@ def kiss(s):
 def short_neat(s):
     """Short and neat, brown, with a side-swept fringe."""
     col = HAIR["brown"]
-    pts_ = [(-4, -134), (40, -130), (74, -106), (86, -66), (82, -28), (72, 0, "c"), (60, -6, "c"), (58, -36),
+    shape = [(-4, -134), (40, -130), (74, -106), (86, -66), (82, -28), (72, 0, "c"), (60, -6, "c"), (58, -36),
             (50, -52, "c"), (30, -56), (6, -54), (-22, -60), (-42, -66), (-52, -54, "c"), (-58, -30), (-60, -6, "c"),
             (-72, 0, "c"), (-82, -28), (-86, -66), (-74, -104), (-44, -128)]
-    s.path(smooth(pts_), col)
+    s.path(smooth(shape), col)
     strands(s, [[(40, -60), (10, -82), (-30, -100)], [(54, -70), (30, -98), (-6, -116)], [(-46, -74), (-64, -92)]],
             darker(col, 0.3))
 
@@ -375,7 +366,7 @@ def long_straight(s):
     """Long and straight, golden blond, parted in the middle, past the shoulders."""
     col = HAIR["blond"]
     right = [(0, -134), (46, -128), (80, -96), (90, -40), (92, 60), (96, 150), (84, 160, "c"), (66, 150), (62, 80),
-             (60, 20), (58, -40), (44, -70), (20, -80), (0, -96, "c")]
+             (60, 20), (55, -40), (38, -66), (20, -74), (0, -84, "c")]
     s.path(smooth(sym(right)), col)
     strands(s, [[(0, -128), (0, -98)], [(20, -110), (54, -92), (72, -40), (76, 60), (80, 140)],
                 [(-20, -110), (-54, -92), (-72, -40), (-76, 60), (-80, 140)]], darker(col, 0.25))
@@ -397,12 +388,12 @@ def curly_red(s):
 def spiky_black(s):
     """Black and spiky."""
     col = HAIR["black"]
-    pts_ = [(0, -176, "c"), (16, -138), (44, -166, "c"), (48, -128), (82, -140, "c"), (76, -104), (104, -96, "c"),
+    shape = [(0, -176, "c"), (16, -138), (44, -166, "c"), (48, -128), (82, -140, "c"), (76, -104), (104, -96, "c"),
             (86, -72), (100, -46, "c"), (80, -36), (76, -4, "c"), (60, -14, "c"), (58, -40), (46, -60, "c"),
             (34, -50, "c"), (22, -66), (10, -50, "c"), (-4, -64), (-18, -48, "c"), (-30, -64), (-44, -52, "c"),
             (-58, -38), (-60, -14, "c"), (-76, -4, "c"), (-80, -36), (-100, -46, "c"), (-86, -72), (-104, -96, "c"),
             (-76, -104), (-82, -140, "c"), (-48, -128), (-44, -166, "c"), (-16, -138)]
-    s.path(smooth(pts_), col)
+    s.path(smooth(shape), col)
     shine(s, "M-44,-104 Q-30,-118 -10,-120")
 
 
@@ -439,9 +430,8 @@ def pigtails(s):
     """Pigtails tied with red bobbles, strawberry blond."""
     col = HAIR["strawberry"]
     for e in (-1, 1):
-        s.path(smooth([(e * 78, -60), (e * 120, -48), (e * 132, -6), (e * 126, 40, "c"), (e * 110, 12), (e * 88, 4)]
-                      if e > 0 else list(reversed([(e * 78, -60), (e * 120, -48), (e * 132, -6), (e * 126, 40, "c"),
-                                                  (e * 110, 12), (e * 88, 4)]))), col)
+        s.path(smooth([(e * 78, -60), (e * 120, -48), (e * 132, -6), (e * 126, 40, "c"), (e * 110, 12), (e * 88, 4)]),
+               col)
     right = [(0, -130), (46, -124), (78, -96), (88, -56), (78, -22), (66, -10, "c"), (58, -36), (48, -56),
              (26, -62), (0, -74, "c")]
     s.path(smooth(sym(right)), col)
@@ -459,6 +449,7 @@ def bald_fringe(s):
     for e in (-1, 1):
         side = [(e * 50, -70), (e * 74, -78), (e * 90, -56), (e * 92, -24), (e * 80, 6, "c"), (e * 70, -4),
                 (e * 60, -12, "c"), (e * 56, -40)]
+        # Scallops bulge outward only on a clockwise run, so the left tuft is traced backwards.
         s.path(scallops(sample(side if e > 0 else list(reversed(side)), per=2), bulge=0.6), col)
     wisp = "M-4,-74 Q-10,-92 4,-98 Q14,-100 10,-90"
     s.stroke_path(wisp, stroke=INK, sw=7)
@@ -481,9 +472,9 @@ def bob_bangs(s):
 def mohawk(s):
     """A hot-pink mohawk: a crest of spikes from the forehead to the crown."""
     col = HAIR["pink"]
-    pts_ = [(-18, -62, "c"), (-40, -96, "c"), (-20, -100), (-34, -146, "c"), (-10, -130), (-2, -186, "c"),
+    shape = [(-18, -62, "c"), (-40, -96, "c"), (-20, -100), (-34, -146, "c"), (-10, -130), (-2, -186, "c"),
             (12, -132), (32, -160, "c"), (24, -104), (44, -110, "c"), (18, -62, "c"), (0, -70)]
-    s.path(smooth(pts_), col)
+    s.path(smooth(shape), col)
     strands(s, [[(0, -78), (0, -120), (-2, -160)], [(-10, -80), (-18, -110)], [(10, -80), (18, -112)]],
             darker(col, 0.25))
 
@@ -507,11 +498,11 @@ def ponytail(s):
 def long_wavy(s):
     """Long auburn waves with a side parting."""
     col = HAIR["auburn"]
-    pts_ = [(-20, -134), (40, -130), (80, -102), (92, -50), (84, 0), (96, 40), (84, 80), (98, 120), (84, 150, "c"),
-            (70, 120), (58, 80), (66, 40), (58, 0), (56, -40), (36, -66), (-10, -92, "c"), (-36, -66), (-54, -36),
+    shape = [(-20, -134), (40, -130), (80, -102), (92, -50), (84, 0), (96, 40), (84, 80), (98, 120), (84, 150, "c"),
+            (70, 120), (58, 80), (66, 40), (58, 0), (56, -40), (36, -64), (-10, -82, "c"), (-36, -64), (-54, -36),
             (-58, 0), (-66, 40), (-58, 80), (-70, 120), (-84, 150, "c"), (-98, 120), (-84, 80), (-96, 40), (-84, 0),
             (-92, -50), (-78, -102)]
-    s.path(smooth(pts_), col)
+    s.path(smooth(shape), col)
     strands(s, [[(-10, -122), (-10, -96)], [(0, -110), (50, -96), (72, -52), (72, 0), (80, 40), (72, 80), (84, 120)],
                 [(-22, -110), (-62, -84), (-72, -40), (-72, 0), (-80, 40), (-72, 80), (-84, 120)]], darker(col, 0.3))
 
@@ -544,10 +535,10 @@ def grey_perm(s):
 def quiff(s):
     """A tall quiff swept up and back, dark."""
     col = "#3a2a20"
-    pts_ = [(-78, -84), (-70, -128), (-40, -166), (4, -186), (48, -180), (78, -150), (86, -106), (82, -56),
+    shape = [(-78, -84), (-70, -128), (-40, -166), (4, -186), (48, -180), (78, -150), (86, -106), (82, -56),
             (78, -18), (70, -2, "c"), (60, -12, "c"), (58, -40), (50, -60), (28, -70), (4, -76), (-24, -72),
             (-48, -60), (-58, -36), (-62, -8, "c"), (-72, -2, "c"), (-80, -32)]
-    s.path(smooth(pts_), col)
+    s.path(smooth(shape), col)
     strands(s, [[(-54, -76), (-40, -130), (0, -168), (40, -172)], [(-30, -78), (-10, -124), (30, -150), (66, -150)],
                 [(20, -80), (44, -110), (72, -118)]], lighter(col, 0.2))
     shine(s, "M-52,-118 Q-34,-156 0,-170", sw=7)
@@ -574,7 +565,7 @@ def braids(s):
 
 
 # ====================================================================== hats
-# A hat rests on the forehead: its band at HAT_Y, about 2 x HAT_HALF wide,
+# A hat rests on the forehead: its band at HAT_Y, about 148 wide,
 # the crown rising into the space above the head.
 
 def band(s, y0, y1, half, col, sw=None):
@@ -627,8 +618,7 @@ def baseball_cap(s):
 
 
 def star_points_path(cx, cy, r_out, r_in, n=5):
-    from cartoon_svg import pts as _pts
-    return "M" + _pts(star_points(cx, cy, r_out, r_in, n)).replace(" ", " L") + "Z"
+    return "M" + pts(star_points(cx, cy, r_out, r_in, n)).replace(" ", " L") + "Z"
 
 
 @accessory("cappello", 3)
@@ -646,8 +636,8 @@ def cowboy(s):
 @accessory("cappello", 4)
 def crown(s):
     y0 = HAT_Y - 2
-    pts_ = [(-70, y0), (-78, -150, "c"), (-40, -112, "c"), (0, -168, "c"), (40, -112, "c"), (78, -150, "c"), (70, y0, "c")]
-    s.path(smooth(pts_), GOLD)
+    shape = [(-70, y0), (-78, -150, "c"), (-40, -112, "c"), (0, -168, "c"), (40, -112, "c"), (78, -150, "c"), (70, y0, "c")]
+    s.path(smooth(shape), GOLD)
     band(s, -100, y0, 72, ORANGE)
     for x, c in ((-42, RED), (0, BLUE), (42, GREEN)):
         s.ellipse(x, -84, 9, 7, c, sw=3)
@@ -732,7 +722,7 @@ def viking(s):
     for e in (-1, 1):
         horn = [(e * 60, -104), (e * 96, -112), (e * 118, -150), (e * 112, -196, "c"), (e * 104, -150), (e * 84, -128),
                 (e * 62, -124)]
-        s.path(smooth(horn if e > 0 else list(reversed(horn))), CREAM)
+        s.path(smooth(horn), CREAM)
         s.stroke_path(f"M{e * 96},-124 L{e * 104},-134 M{e * 106},-146 L{e * 112},-156", stroke="#c8b58f", sw=3)
     s.path(dome_path(74, HAT_Y, -168, -10), STEEL)
     band(s, -88, HAT_Y + 2, 76, "#b28b52")
@@ -829,9 +819,9 @@ def straw(s):
 @accessory("cappello", 19)
 def tiara(s):
     col = SILVER
-    pts_ = [(-64, HAT_Y), (-56, -96), (-30, -94), (0, -128, "c"), (30, -94), (56, -96), (64, HAT_Y, "c"),
+    shape = [(-64, HAT_Y), (-56, -96), (-30, -94), (0, -128, "c"), (30, -94), (56, -96), (64, HAT_Y, "c"),
             (0, HAT_Y - 12)]
-    s.path(smooth([pts_[0] + ("c",)] + pts_[1:]), col)
+    s.path(smooth([shape[0] + ("c",)] + shape[1:]), col)
     s.path(heart_path(0, -100, 11), PINK, sw=3)
     for x in (-40, 40):
         s.circle(x, -84, 5.5, SKY, sw=2.5)
@@ -843,9 +833,9 @@ def tiara(s):
 def propeller(s):
     s.path(dome_path(74, HAT_Y, -168, -10), WHITE)
     for a0, c in ((math.pi, RED), (math.pi * 1.25, YELLOW), (math.pi * 1.5, GREEN), (math.pi * 1.75, BLUE)):
-        pts_ = [(0, HAT_Y - 2)] + [(74 * 0.97 * math.cos(a0 + k * math.pi / 16), HAT_Y - 2 + 98 * math.sin(a0 + k * math.pi / 16))
+        shape = [(0, HAT_Y - 2)] + [(74 * 0.97 * math.cos(a0 + k * math.pi / 16), HAT_Y - 2 + 98 * math.sin(a0 + k * math.pi / 16))
                                    for k in range(5)]
-        s.polygon(pts_, c, stroke=None)
+        s.polygon(shape, c, stroke=None)
     s.path(dome_path(74, HAT_Y, -168, -10), None)
     s.path(f"M-78,{HAT_Y} Q0,{HAT_Y - 12} 78,{HAT_Y} Q100,{HAT_Y + 8} 96,{HAT_Y + 16} Q0,{HAT_Y + 2} -78,{HAT_Y + 8}Z",
            RED)
@@ -985,8 +975,7 @@ def sunglasses(s):
     for e in (-1, 1):
         x = e * EYE_X
         s.path(smooth([(x - 24, EYE_Y - 14, "c"), (x + 24, EYE_Y - 14, "c"), (x + 20, EYE_Y + 8), (x, EYE_Y + 14),
-                       (x - 20, EYE_Y + 8)]) if e > 0 else smooth([(x - 24, EYE_Y - 14, "c"), (x + 24, EYE_Y - 14, "c"),
-                                                                 (x + 20, EYE_Y + 8), (x, EYE_Y + 14), (x - 20, EYE_Y + 8)]),
+                       (x - 20, EYE_Y + 8)]),
                "#2b3a4f")
         s.stroke_path(f"M{x - 14},{EYE_Y - 6} L{x - 4},{EYE_Y - 6}", stroke=WHITE, sw=4, opacity=0.7)
         s.stroke_path(f"M{x + 2},{EYE_Y - 6} L{x + 6},{EYE_Y - 6}", stroke=WHITE, sw=4, opacity=0.7)
@@ -1073,7 +1062,7 @@ def beard(s):
     mouth = smooth([(-28, 40), (0, 36), (28, 40), (22, 62), (0, 68), (-22, 62)])
     right = [(0, 26), (30, 28), (58, 10, "c"), (64, 40), (56, 90), (30, 124), (0, 132, "c")]
     outline = sample(sym(right), per=3)
-    s.path(scallops(outline[:1] + outline[1:], bulge=0.58) + " " + mouth, col, fill_rule="evenodd")
+    s.path(scallops(outline, bulge=0.58) + " " + mouth, col, fill_rule="evenodd")
     strands(s, [[(38, 70), (30, 96)], [(-38, 70), (-30, 96)], [(0, 86), (0, 112)]], darker(col, 0.3))
 
 
