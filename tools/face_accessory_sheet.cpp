@@ -9,8 +9,9 @@
 // Writes DIR/face-accessories.png (DIR defaults to the folder of this
 // executable, the build tree). --only keeps the classes whose name contains
 // TEXT or one of its comma-separated pieces ("cappello", "baffi01,bocca05"),
-// or only the worn-together row for "outfits"; --guides draws the reference lines (eye, nose and
-// mouth lines, ears); --bounds outlines each clip's drawn bounds and prints them.
+// or only the worn-together row for "outfits"; --guides draws the eye, nose
+// and mouth lines, the face's top and chin and its middle; --bounds outlines
+// each clip's drawn bounds and prints them.
 #include "Code/LibreriaTables.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/display/PixelBuffer.h"
@@ -140,7 +141,10 @@ int main(int argc, char** argv)
     }
     if (only.isEmpty() || outfitsOnly) {
         // The outfits start on a row of their own.
-        while (cells.size() % cols) cells << QStringList{}, labels << QString();
+        while (cells.size() % cols) {
+            cells << QStringList{};
+            labels << QString();
+        }
         for (const QStringList& o : outfits()) {
             cells << o;
             labels << QStringLiteral("together");
