@@ -2,33 +2,30 @@
 
 #include "platform/Diagnostics.h"
 
-namespace Code::ScenaFileWriter {
+namespace Code {
 
 namespace {
 const QString kGroup = QStringLiteral("ScenaFileWriter");
+}
 
-CommitStep& commitStep()
+ScenaFileWriter::CommitStep& ScenaFileWriter::commitStep()
 {
     static CommitStep step;
     return step;
 }
-}  // namespace
 
-void setCommitStep(CommitStep step) { commitStep() = std::move(step); }
-void resetCommitStep() { commitStep() = {}; }
-
-Staged::Staged(const QString& path, const QByteArray& bytes) : file_(path, bytes)
+ScenaFileWriter::Staged::Staged(const QString& path, const QByteArray& bytes) : file_(path, bytes)
 {
     if (!file_.ok()) throw platform::Error(QStringLiteral("Cannot write %1: %2").arg(path, file_.error()), kGroup);
 }
 
-void Staged::commit()
+void ScenaFileWriter::Staged::commit()
 {
     // The old file stays as it was when this fails; the temporary file goes.
     if (!file_.commit(commitStep()))
         throw platform::Error(QStringLiteral("Cannot put %1 in place: %2").arg(file_.path(), file_.error()), kGroup);
 }
 
-void writeAtomically(const QString& path, const QByteArray& bytes) { Staged(path, bytes).commit(); }
+void ScenaFileWriter::writeAtomically(const QString& path, const QByteArray& bytes) { Staged(path, bytes).commit(); }
 
-}  // namespace Code::ScenaFileWriter
+}  // namespace Code

@@ -11,7 +11,7 @@
 #include "platform/input/InputEvents.h"
 #include "platform/text/TextCase.h"
 #include "platform/text/TextField.h"
-#include "views/MainView.h"
+#include "Components/EditorScreen.h"
 
 namespace Components {
 
@@ -162,7 +162,7 @@ void WindowTextCtrl::showTitle(bool textCut)
 QPointF WindowTextCtrl::balloonCentreOnScreen(const BalloonCtrl& balloon) const
 {
     const QPointF onStage = balloon.localToGlobal(QPointF(0, 0));
-    if (const auto screen = views::MainView::instance()) return screen->globalToLocal(onStage);
+    if (const auto screen = Components::EditorScreen::instance()) return screen->globalToLocal(onStage);
     // No editor screen: its coordinates are the stage's in application units.
     QN::QNLog::Log(QStringLiteral("Text window: no editor screen; placing by the screen metrics"), QN::QNLog::ALARM,
                    kGroup);

@@ -3,11 +3,12 @@
 // (1152 x 1536 units), a fresh storage folder, the shipped assets, an empty
 // catalogue and an empty scene without item factories.
 #include "Code/Core.h"
-#include "Code/FixedScreenHost.h"
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
+#include "support/FixedScreenHost.h"
+#include "support/GlobalStateReset.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -16,9 +17,9 @@ struct BenchTablet {
     BenchTablet()
     {
         platform::Runtime::instance().reset();
-        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
+        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
         platform::AppPaths::setStorageDir(storage.filePath(QStringLiteral("storage")));
-        Code::Core::ResetForTest();
+        testsupport::resetCoreRunState();
         Code::StartupHooks hooks;
         hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };
         core = std::make_unique<Code::Core>(host, hooks);
@@ -29,7 +30,7 @@ struct BenchTablet {
     {
         scena.reset();
         core.reset();
-        Code::Core::ResetForTest();
+        testsupport::resetCoreRunState();
         platform::Runtime::instance().reset();
     }
     BenchTablet(const BenchTablet&) = delete;

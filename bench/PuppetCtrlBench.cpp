@@ -6,11 +6,12 @@
 //                            upper layer. Goal: <= 3 x BM_Memcpy3ScreenBuffers
 //                            (ScenaBench.cpp) of the same run; the layers are
 //                            never refreshed during the drag.
+#include "support/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/InfoOggetto.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Scena.h"
-#include "Code/FixedScreenHost.h"
+#include "support/FixedScreenHost.h"
 #include "Components/PuppetCtrl.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
@@ -33,8 +34,8 @@ const char* const kObjects[] = {"food/apple",  "animals/cat", "vehicles/car", "n
 void BM_PuppetPoseDragFrame(benchmark::State& state)
 {
     platform::Runtime::instance().reset();
-    platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
-    Code::Core::ResetForTest();
+    platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
+    testsupport::resetCoreRunState();
     Code::FixedScreenHost host;
     auto core = std::make_unique<Code::Core>(host);
     platform::Runtime::instance().advanceFrames(1);
@@ -85,7 +86,7 @@ void BM_PuppetPoseDragFrame(benchmark::State& state)
     state.counters["layerRefreshes"] = scena->layerRefreshCount() - refreshes;
     scena.reset();
     core.reset();
-    Code::Core::ResetForTest();
+    testsupport::resetCoreRunState();
     platform::Runtime::instance().reset();
 }
 BENCHMARK(BM_PuppetPoseDragFrame)->Unit(benchmark::kMillisecond);
@@ -94,7 +95,7 @@ BENCHMARK(BM_PuppetPoseDragFrame)->Unit(benchmark::kMillisecond);
 void BM_PuppetPoseDragIKStep(benchmark::State& state)
 {
     platform::Runtime::instance().reset();
-    platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
+    platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
     auto info = std::make_shared<Code::InfoPuppet>();
     info->className = QStringLiteral("puppet_adamo");
     auto puppet = std::make_shared<Components::PuppetCtrl>(info);

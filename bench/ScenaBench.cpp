@@ -6,10 +6,11 @@
 //                             background, lower layer, live item, upper layer
 //   BM_Memcpy3ScreenBuffers   three full-screen buffers copied, the drag
 //                             frame's yardstick (goal: drag <= 3 x this)
+#include "support/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/InfoOggetto.h"
 #include "Code/Scena.h"
-#include "Code/FixedScreenHost.h"
+#include "support/FixedScreenHost.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
 #include "platform/clips/ClipLibrary.h"
@@ -48,8 +49,8 @@ struct TabletScene {
     TabletScene()
     {
         platform::Runtime::instance().reset();
-        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
-        Code::Core::ResetForTest();
+        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
+        testsupport::resetCoreRunState();
         core = std::make_unique<Code::Core>(host);
         platform::Runtime::instance().advanceFrames(1);
         scena = std::make_shared<Code::Scena>();
@@ -70,7 +71,7 @@ struct TabletScene {
     {
         scena.reset();
         core.reset();
-        Code::Core::ResetForTest();
+        testsupport::resetCoreRunState();
         platform::Runtime::instance().reset();
     }
     Code::FixedScreenHost host;

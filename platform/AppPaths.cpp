@@ -38,13 +38,12 @@ QString pick(const QStringList& args, const char* option, const char* env)
 
 QString defaultAppDir()
 {
-    // Installed layout first (share/vorlani beside bin/), else the source tree.
-    if (QCoreApplication::instance()) {
-        const QString installed =
-            QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../share/vorlani"));
-        if (QFileInfo::exists(installed + QStringLiteral("/vorlani.QNLang.xml"))) return QDir::cleanPath(installed);
-    }
-    return QString::fromUtf8(VORLANI_DEFAULT_APP_DIR);
+    // share/vorlani beside the binary's bin/ folder: where the install puts
+    // the data, and where the build folder links it. Without an application
+    // object (or a binary elsewhere) the current folder stands in; every
+    // reader then logs the files it misses.
+    const QString base = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return QDir::cleanPath(QDir(base).absoluteFilePath(QStringLiteral("../share/vorlani")));
 }
 
 QString defaultStorageDir()

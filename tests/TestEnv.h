@@ -17,7 +17,7 @@ protected:
         ASSERT_TRUE(tempDir_.isValid());
         platform::AppPaths::setStorageDir(tempDir_.filePath(QStringLiteral("storage")));
         platform::AppPaths::setDocumentsDir(tempDir_.filePath(QStringLiteral("documents")));
-        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
+        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
     }
     void TearDown() override { platform::Runtime::instance().reset(); }
 

@@ -11,6 +11,7 @@
 #include "LibreriaTestEnv.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "platform/clips/SvgClipReader.h"
+#include "support/GlobalStateReset.h"
 
 #include <functional>
 #include <sys/stat.h>
@@ -21,7 +22,7 @@ class HostileStorageTest : public LibreriaTestEnv {
 protected:
     void TearDown() override
     {
-        QN::ML::resetForTest();
+        testsupport::resetMessageCatalogue();
         LibreriaTestEnv::TearDown();
     }
 

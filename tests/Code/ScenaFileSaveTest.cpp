@@ -1,5 +1,6 @@
 // Saving a scene: the printed file byte for byte, the round trip, the
 // thumbnail, "Duplica", the scene folder's copies and saves that fail.
+#include "support/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/InfoScena.h"
 #include "Code/ScenaFileThumbnail.h"
@@ -188,7 +189,7 @@ TEST_F(ScenaFileSaveTest, AFailureAfterTheTemporaryFileWasWrittenLeavesBothOldFi
         rt().advanceTime(100);
         qint64 writtenBytes = 0;
         QByteArray targetMeanwhile;
-        Code::ScenaFileWriter::setCommitStep([&](QSaveFile& f) {
+        testsupport::setFileCommitStep([&](QSaveFile& f) {
             if (!f.fileName().endsWith(QLatin1String(failing))) return f.commit();
             f.flush();
             writtenBytes = f.size();
@@ -196,7 +197,7 @@ TEST_F(ScenaFileSaveTest, AFailureAfterTheTemporaryFileWasWrittenLeavesBothOldFi
             return false;  // the crash before the rename
         });
         EXPECT_THROW(scena->SaveToFile(), platform::Error);
-        Code::ScenaFileWriter::resetCommitStep();
+        testsupport::resetFileCommitStep();
 
         EXPECT_GT(writtenBytes, 0) << "the new bytes were written to the temporary file";
         EXPECT_EQ(targetMeanwhile, QString(failing) == ".xml" ? good : goodThumbnail)

@@ -90,7 +90,7 @@ TEST_F(ObjectCtrlTest, TheClipArrivesLaterCentredOnTheOrigin)
 
 TEST_F(ObjectCtrlTest, AShippedClipLoadsByItsApplicationRelativePath)
 {
-    platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
+    platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
     ObjectCtrl item(record(QStringLiteral("assets/objects/food/apple.svg")));
     rt().advanceFrames(2);
     ASSERT_NE(item.oggettoControllato(), nullptr);

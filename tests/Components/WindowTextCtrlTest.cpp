@@ -4,7 +4,7 @@
 #include "Components/BalloonText.h"
 #include "Components/WindowTextCtrl.h"
 #include "Components/WindowTextPlacement.h"
-#include "platform/input/InputInjector.h"
+#include "support/InputInjector.h"
 #include "platform/text/TextField.h"
 #include "views/MainView.h"
 

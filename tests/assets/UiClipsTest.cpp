@@ -21,7 +21,7 @@ namespace {
 
 QString clipPath(const QString& name)
 {
-    return QString::fromUtf8(VORLANI_DEFAULT_APP_DIR) + QStringLiteral("/assets/clips/") + name + QStringLiteral(".svg");
+    return QString::fromUtf8(VORLANI_SOURCE_DIR) + QStringLiteral("/assets/clips/") + name + QStringLiteral(".svg");
 }
 
 QDomDocument loadClip(const QString& name)

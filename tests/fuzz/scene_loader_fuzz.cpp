@@ -14,22 +14,19 @@
 // Built only by scripts/fuzz.sh (VORLANI_FUZZ_TARGET); the test build compiles it to nothing.
 #ifdef VORLANI_FUZZ_TARGET
 
+#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/FileLimits.h"
-#include "Code/FixedScreenHost.h"
-#include "Code/Libreria.h"
 #include "Code/LibreriaRecords.h"
 #include "Code/Scena.h"
 #include "Code/XmlElement.h"
-#include "Components/BalloonCtrl.h"
-#include "Components/PuppetCtrl.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
 #include "platform/xml/BoundedXml.h"
-#include "rigs/PuppetClip.h"
+#include "support/FixedScreenHost.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -42,6 +39,12 @@ namespace {
 
 const QString kGuid = QStringLiteral("3CCAAFD0-6B39-B6B1-EF0E-C80C0207301D");
 
+[[noreturn]] void fail(const char* why)
+{
+    std::fprintf(stderr, "%s\n", why);
+    std::abort();
+}
+
 struct Harness {
     Harness()
     {
@@ -50,25 +53,21 @@ struct Harness {
         static char name[] = "scene_loader_fuzz";
         static char* argv[] = {name, nullptr};
         app = std::make_unique<QApplication>(argc, argv);
-        // The application folder: the shipped assets and rigs, and a
-        // catalogue file each input replaces.
+        // The application folder: the shipped assets, and a catalogue file
+        // each input replaces.
         QDir().mkpath(dir.filePath(QStringLiteral("app")));
-        for (const char* shipped : {"assets", "rigs"})
-            QFile::link(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR) + QLatin1Char('/') + QLatin1String(shipped),
-                        dir.filePath(QStringLiteral("app/") + QLatin1String(shipped)));
-        platform::AppPaths::setAppDir(dir.filePath(QStringLiteral("app")));
-        platform::AppPaths::setStorageDir(dir.filePath(QStringLiteral("storage")));
-        platform::AppPaths::setDocumentsDir(dir.filePath(QStringLiteral("documents")));
+        QFile::link(QString::fromUtf8(VORLANI_SOURCE_DIR "/assets"), dir.filePath(QStringLiteral("app/assets")));
+        // The app's own start-up: real catalogue, puppet and balloon items.
+        Code::AppStartup::prepareProcess({QString::fromLatin1(name),
+                                          QStringLiteral("--app-dir=") + dir.filePath(QStringLiteral("app")),
+                                          QStringLiteral("--storage-dir=") + dir.filePath(QStringLiteral("storage")),
+                                          QStringLiteral("--documents-dir=") + dir.filePath(QStringLiteral("documents"))});
         QN::QNLog::setOutputSink([](const QString&) {});
-        platform::setDiagnosticSink([](const QString&) {});
-        rigs::registerPuppetClasses();
-        Code::StartupHooks hooks;
-        hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };
-        core = std::make_unique<Code::Core>(host, hooks);
-        platform::Runtime::instance().advanceFrames(1);
-        scena = std::make_shared<Code::Scena>();
-        scena->setPuppetFactory(Components::PuppetCtrl::factory());
-        scena->setBalloonFactory([] { return Components::BalloonCtrl::createForScene(); });
+        core = std::make_unique<Code::Core>(host, Code::AppStartup::hooks({.installSampleScenes = false,
+                                                                            .desktopIcons = false}));
+        platform::Runtime::instance().advanceFrames(2);
+        if (Code::Core::scene().empty()) fail("start-up made no scene");
+        scena = Code::Core::scene().front();
         QDir().mkpath(platform::AppPaths::inStorage(QStringLiteral("scene")));
     }
 
@@ -99,12 +98,6 @@ struct Harness {
     std::unique_ptr<Code::Core> core;
     std::shared_ptr<Code::Scena> scena;
 };
-
-[[noreturn]] void fail(const char* why)
-{
-    std::fprintf(stderr, "%s\n", why);
-    std::abort();
-}
 
 }  // namespace
 

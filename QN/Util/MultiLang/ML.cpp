@@ -229,7 +229,7 @@ bool ML::IsTranslatable(const QString& value)
 
 QString ML::fileName() { return state().fileName; }
 
-void ML::resetForTest()
+void ML::resetState()
 {
     State& s = state();
     s.pendingLoad.expire();
