@@ -1,5 +1,7 @@
 #include "platform/xml/XmlChars.h"
 
+#include <algorithm>
+
 namespace platform {
 
 bool isXmlChar(char32_t c)
