@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace Code {
 namespace {
@@ -24,6 +25,24 @@ void logAndFail(const SharePictureWriter::Failed& failed, const QString& message
     if (failed) failed(message);
 }
 
+// The snapshot laid over white, as JpegEncoder lays the stored pictures.
+// A scene with its background is opaque all over: then the pixels are
+// already what JPEG stores, and are read as they are instead of flattened.
+QImage overWhite(const QImage& snapshot)
+{
+    const bool argb32 =
+        snapshot.format() == QImage::Format_ARGB32_Premultiplied || snapshot.format() == QImage::Format_ARGB32;
+    if (!argb32) return JpegEncoder::flattenOverWhite(snapshot);
+    const int width = snapshot.width(), height = snapshot.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(snapshot.constScanLine(y));
+        if (!std::all_of(row, row + width, [](QRgb p) { return qAlpha(p) == 255; }))
+            return JpegEncoder::flattenOverWhite(snapshot);
+    }
+    // A view of the same pixels (RGB32 is ARGB32 with the alpha byte at 255).
+    return QImage(snapshot.constBits(), width, height, snapshot.bytesPerLine(), QImage::Format_RGB32);
+}
+
 }  // namespace
 
 QString SharePictureWriter::path() { return platform::AppPaths::inDocuments(kFileName); }
@@ -34,8 +53,8 @@ QString SharePictureWriter::writeNow(const QImage& snapshot, const QString& path
         return QStringLiteral("Cannot write the share picture %1: %2").arg(QDir::toNativeSeparators(path), why);
     };
     QString error;
-    const QByteArray bytes = platform::jpegBytes(JpegEncoder::flattenOverWhite(snapshot), kQuality, &error);
-    if (bytes.isEmpty()) return failure(error);
+    const QByteArray bytes = platform::jpegBytes(overWhite(snapshot), kQuality, &error);
+    if (bytes.isEmpty()) return failure(QStringLiteral("JPEG encoding failed: ") + error);
 
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath()) || !QFileInfo(target.absolutePath()).isDir())

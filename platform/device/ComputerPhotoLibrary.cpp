@@ -99,9 +99,10 @@ void ComputerPhotoLibrary::addPicture(const PixelBuffer& picture, AddPictureHand
         [pixels, target, stem, handlers = std::move(handlers)]() -> BackgroundWork::AppThreadStep {
             QString error;
             const QByteArray bytes = jpegBytes(PictureEncoder::onWhite(pixels), kJpegQuality, &error);
-            const NewPictureFile file = bytes.isEmpty()
-                                            ? NewPictureFile{{}, QStringLiteral("Cannot save the picture: ") + error}
-                                            : NewPictureFiles::write(target, stem, QStringLiteral(".jpg"), bytes);
+            const NewPictureFile file =
+                bytes.isEmpty()
+                    ? NewPictureFile{{}, QStringLiteral("Cannot save the picture: JPEG encoding failed: ") + error}
+                    : NewPictureFiles::write(target, stem, QStringLiteral(".jpg"), bytes);
             return [file, handlers] {
                 if (!file.ok()) return fail(handlers.failed, file.error);
                 if (handlers.added) handlers.added(file.path);

@@ -9,7 +9,7 @@ namespace platform {
 QByteArray jpegBytes(const QImage& image, int quality, QString* error)
 {
     if (image.isNull()) {
-        if (error) *error = QStringLiteral("there is no picture to encode");
+        if (error) *error = QStringLiteral("empty picture");
         return {};
     }
     QByteArray bytes;
@@ -18,7 +18,7 @@ QByteArray jpegBytes(const QImage& image, int quality, QString* error)
     QImageWriter writer(&device, "jpeg");
     writer.setQuality(std::clamp(quality, 0, 100));
     if (!writer.write(image)) {
-        if (error) *error = QStringLiteral("JPEG encoding failed: ") + writer.errorString();
+        if (error) *error = writer.errorString();
         return {};
     }
     return bytes;

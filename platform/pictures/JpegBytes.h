@@ -8,7 +8,8 @@
 namespace platform {
 
 // `image` is encoded as it is (lay it over white first if it has alpha);
-// quality 0..100, clamped. Empty bytes and `error` set on failure.
+// quality 0..100, clamped. Empty bytes and `error` (the encoder's reason)
+// set on failure.
 QByteArray jpegBytes(const QImage& image, int quality, QString* error);
 
 }  // namespace platform

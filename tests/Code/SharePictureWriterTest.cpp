@@ -23,11 +23,7 @@ using platform::PixelBuffer;
 
 namespace {
 
-struct WriteOutcome {
-    int reports = 0;
-    QString path;
-    QString error;
-};
+using Reports = testsupport::ReportLog;
 
 class SharePictureWriterTest : public FreshEnvTest {
 protected:
@@ -51,23 +47,12 @@ protected:
         shot->fillRect(QRect(0, 0, 100, 100), 0xFF2050C0);
         return shot;
     }
-    WriteOutcome writeAndSettle(const PixelBuffer& shot, std::weak_ptr<const void> guard = {})
+    // Writes, checks that nothing is reported inside the call, then delivers.
+    void writeAndSettle(const PixelBuffer& shot, Reports& outcome, std::weak_ptr<const void> guard = {})
     {
-        WriteOutcome outcome;
-        SharePictureWriter::write(
-            shot,
-            [&outcome](const QString& p) {
-                ++outcome.reports;
-                outcome.path = p;
-            },
-            [&outcome](const QString& e) {
-                ++outcome.reports;
-                outcome.error = e;
-            },
-            std::move(guard));
-        EXPECT_EQ(outcome.reports, 0) << "never inside the call";
+        SharePictureWriter::write(shot, outcome.onPath(), outcome.onError(), std::move(guard));
+        EXPECT_EQ(outcome.count, 0) << "never inside the call";
         testsupport::settleBackgroundWork(1);
-        return outcome;
     }
     static QByteArray fileBytes(const QString& path)
     {
@@ -97,15 +82,15 @@ TEST_F(SharePictureWriterTest, TheSnapshotBecomesTheSharePictureAtQuality80OverW
         platform::jpegBytes(Code::JpegEncoder::flattenOverWhite(shot->image()), SharePictureWriter::kQuality, nullptr);
     putFile(SharePictureWriter::path(), "the picture of an earlier share");
 
-    WriteOutcome outcome;
-    SharePictureWriter::write(*shot, [&](const QString& p) { outcome.path = p, ++outcome.reports; }, {});
+    Reports outcome;
+    SharePictureWriter::write(*shot, outcome.onPath(), {});
     shot->dispose();  // the caller frees its snapshot at once
     platform::BackgroundWork::waitForWorkers();
     QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(outcome.reports, 0) << "the report waits for the next frame";
+    EXPECT_EQ(outcome.count, 0) << "the report waits for the next frame";
     rt().advanceFrames(1);
 
-    ASSERT_EQ(outcome.reports, 1);
+    ASSERT_EQ(outcome.count, 1);
     EXPECT_EQ(outcome.path, tempPath(QStringLiteral("documents/vorlani_creation.jpg")));
     EXPECT_EQ(fileBytes(outcome.path), expected) << "JPEG 80 of the picture laid over white, replacing the old one";
     QImage back;
@@ -116,14 +101,30 @@ TEST_F(SharePictureWriterTest, TheSnapshotBecomesTheSharePictureAtQuality80OverW
     EXPECT_TRUE(log.isEmpty());
 }
 
+TEST_F(SharePictureWriterTest, AnOpaqueSnapshotGivesTheSameFileAsTheFlattenedOne)
+{
+    // A scene with its background covers every pixel: the writer's shortcut
+    // for opaque pictures must store exactly what flattening would.
+    auto shot = PixelBuffer::create(64, 48, true, 0xFFFFFFFF);
+    for (int x = 0; x < 64; x += 4)
+        shot->fillRect(QRect(x, 0, 2, 48), 0xFF000000u | static_cast<std::uint32_t>(x * 0x030507));
+    const QByteArray expected =
+        platform::jpegBytes(Code::JpegEncoder::flattenOverWhite(shot->image()), SharePictureWriter::kQuality, nullptr);
+    Reports outcome;
+    writeAndSettle(*shot, outcome);
+    ASSERT_EQ(outcome.count, 1) << outcome.error.toStdString();
+    EXPECT_EQ(fileBytes(outcome.path), expected);
+}
+
 TEST_F(SharePictureWriterTest, AFailedWriteLeavesTheEarlierPictureWholeAndNoTemporaryFile)
 {
     putFile(SharePictureWriter::path(), "the picture of an earlier share");
     testsupport::setFileCommitStep([](QSaveFile&) { return false; });  // the disk fills at the last step
 
-    const WriteOutcome outcome = writeAndSettle(*snapshot());
+    Reports outcome;
+    writeAndSettle(*snapshot(), outcome);
 
-    ASSERT_EQ(outcome.reports, 1);
+    ASSERT_EQ(outcome.count, 1);
     EXPECT_TRUE(outcome.path.isEmpty());
     EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("Cannot write the share picture")))
         << outcome.error.toStdString();
@@ -155,16 +156,14 @@ TEST_F(SharePictureWriterTest, AFullDiskFailsWithoutAHalfWrittenFile)
     rlimit small = before;
     small.rlim_cur = 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    WriteOutcome outcome;
-    SharePictureWriter::write(
-        *shot, [&](const QString& p) { outcome.path = p, ++outcome.reports; },
-        [&](const QString& e) { outcome.error = e, ++outcome.reports; });
+    Reports outcome;
+    SharePictureWriter::write(*shot, outcome.onPath(), outcome.onError());
     platform::BackgroundWork::waitForWorkers();
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previous);
     testsupport::settleBackgroundWork(1);
 
-    ASSERT_EQ(outcome.reports, 1);
+    ASSERT_EQ(outcome.count, 1);
     EXPECT_TRUE(outcome.path.isEmpty());
     EXPECT_FALSE(outcome.error.isEmpty());
     EXPECT_EQ(documents(), QStringList()) << "no part of a picture is left";
@@ -173,8 +172,9 @@ TEST_F(SharePictureWriterTest, AFullDiskFailsWithoutAHalfWrittenFile)
 TEST_F(SharePictureWriterTest, ADocumentsFolderThatCannotBeMadeReportsAClearFailure)
 {
     putFile(platform::AppPaths::documentsDir(), "a file where the folder should be");
-    const WriteOutcome outcome = writeAndSettle(*snapshot());
-    ASSERT_EQ(outcome.reports, 1);
+    Reports outcome;
+    writeAndSettle(*snapshot(), outcome);
+    ASSERT_EQ(outcome.count, 1);
     EXPECT_TRUE(outcome.error.contains(QStringLiteral("documents folder cannot be made")))
         << outcome.error.toStdString();
     EXPECT_EQ(log.size(), 1);
@@ -187,9 +187,10 @@ TEST_F(SharePictureWriterTest, ALinkUnderTheNameIsReplacedNotWrittenThrough)
     QDir().mkpath(platform::AppPaths::documentsDir());
     ASSERT_TRUE(QFile::link(elsewhere, SharePictureWriter::path()));
 
-    const WriteOutcome outcome = writeAndSettle(*snapshot());
+    Reports outcome;
+    writeAndSettle(*snapshot(), outcome);
 
-    ASSERT_EQ(outcome.reports, 1) << outcome.error.toStdString();
+    ASSERT_EQ(outcome.count, 1) << outcome.error.toStdString();
     EXPECT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
     EXPECT_EQ(fileBytes(elsewhere), QByteArray("not to be overwritten"));
     EXPECT_FALSE(QFileInfo(SharePictureWriter::path()).isSymLink());
@@ -201,16 +202,16 @@ TEST_F(SharePictureWriterTest, AFreedSnapshotFailsAndAnExpiredGuardHearsNothing)
     auto shot = snapshot();
     {
         auto guard = std::make_shared<int>(0);
-        WriteOutcome dropped;
-        SharePictureWriter::write(
-            *shot, [&](const QString&) { ++dropped.reports; }, [&](const QString&) { ++dropped.reports; }, guard);
+        Reports dropped;
+        SharePictureWriter::write(*shot, dropped.onPath(), dropped.onError(), guard);
         guard.reset();
         testsupport::settleBackgroundWork(1);
-        EXPECT_EQ(dropped.reports, 0);
+        EXPECT_EQ(dropped.count, 0);
     }
     shot->dispose();
-    const WriteOutcome outcome = writeAndSettle(*shot);
-    ASSERT_EQ(outcome.reports, 1);
+    Reports outcome;
+    writeAndSettle(*shot, outcome);
+    ASSERT_EQ(outcome.count, 1);
     EXPECT_TRUE(outcome.error.contains(QStringLiteral("no snapshot"))) << outcome.error.toStdString();
 }
 

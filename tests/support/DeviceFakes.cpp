@@ -112,6 +112,35 @@ bool RecordingUrlOpener::openAllowed(const QUrl& url)
     return accepted;
 }
 
+std::function<void(const QString&)> ReportLog::onPath()
+{
+    return [this](const QString& p) {
+        ++count;
+        path = p;
+    };
+}
+
+std::function<void(const QString&)> ReportLog::onError()
+{
+    return [this](const QString& e) {
+        ++count;
+        error = e;
+    };
+}
+
+platform::device::PictureHandlers ReportLog::pictureHandlers()
+{
+    return {[this](platform::PixelBufferPtr p) {
+                ++count;
+                picture = std::move(p);
+            },
+            [this] {
+                ++count;
+                cancelled = true;
+            },
+            onError()};
+}
+
 void settleBackgroundWork(int rounds)
 {
     for (int i = 0; i < rounds; ++i) {

@@ -129,6 +129,21 @@ protected:
     bool openAllowed(const QUrl& url) override;
 };
 
+// Counts the reports one request gets and keeps what they said; hand its
+// handlers to the request.
+struct ReportLog {
+    int count = 0;
+    QString path;                      // added, written
+    platform::PixelBufferPtr picture;  // picked, taken
+    bool cancelled = false;
+    QString error;  // failed
+
+    std::function<void(const QString&)> onPath();
+    std::function<void(const QString&)> onError();
+    platform::device::AddPictureHandlers addHandlers() { return {onPath(), onError()}; }
+    platform::device::PictureHandlers pictureHandlers();
+};
+
 // Delivers what background work has found: waits for the workers, takes
 // their queued reports and runs a frame, `rounds` times (work that starts
 // more work needs a round each).

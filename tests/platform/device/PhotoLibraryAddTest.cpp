@@ -16,11 +16,7 @@ using platform::device::ComputerPhotoLibrary;
 
 namespace {
 
-struct AddOutcome {
-    int reports = 0;
-    QString path;
-    QString error;
-};
+using Reports = testsupport::ReportLog;
 
 class PhotoLibraryAddTest : public DeviceTest {
 protected:
@@ -32,18 +28,9 @@ protected:
         return picture;
     }
 
-    void add(const PixelBuffer& picture, AddOutcome& outcome, std::weak_ptr<const void> guard = {})
+    void add(const PixelBuffer& picture, Reports& outcome, std::weak_ptr<const void> guard = {})
     {
-        library.addPicture(picture,
-                           {[&outcome](const QString& p) {
-                                ++outcome.reports;
-                                outcome.path = p;
-                            },
-                            [&outcome](const QString& e) {
-                                ++outcome.reports;
-                                outcome.error = e;
-                            }},
-                           std::move(guard));
+        library.addPicture(picture, outcome.addHandlers(), std::move(guard));
     }
 
     QString folder() const { return ComputerPhotoLibrary::folder(); }
@@ -63,16 +50,16 @@ TEST_F(PhotoLibraryAddTest, APictureBecomesAJpegInThePicturesFolderReportedOnALa
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^vorlani-\\d{8}-\\d{6}$")).match(stem()).hasMatch())
         << stem().toStdString();
 
-    AddOutcome outcome;
+    Reports outcome;
     auto picture = halfShadedPicture();
     add(*picture, outcome);
     picture->dispose();  // the caller frees its snapshot at once
-    EXPECT_EQ(outcome.reports, 0) << "never inside the call";
+    EXPECT_EQ(outcome.count, 0) << "never inside the call";
     BackgroundWork::waitForWorkers();
-    EXPECT_EQ(outcome.reports, 0) << "not before the app thread takes the report";
+    EXPECT_EQ(outcome.count, 0) << "not before the app thread takes the report";
     testsupport::settleBackgroundWork(1);
 
-    ASSERT_EQ(outcome.reports, 1);
+    ASSERT_EQ(outcome.count, 1);
     EXPECT_EQ(outcome.error, QString());
     EXPECT_EQ(outcome.path, expected);
     EXPECT_EQ(namesIn(folder()), QStringList{stem() + QStringLiteral("-1.jpg")}) << "no temporary file is left";
@@ -98,13 +85,13 @@ TEST_F(PhotoLibraryAddTest, PicturesOfTheSameSecondTakeTheNextFreeNumberAndNever
     ASSERT_TRUE(QFile::link(tempPath(QStringLiteral("nowhere.jpg")), linked));
 
     auto picture = halfShadedPicture();
-    AddOutcome first, second;
+    Reports first, second;
     add(*picture, first);
     add(*picture, second);
     testsupport::settleBackgroundWork(1);
 
-    ASSERT_EQ(first.reports, 1);
-    ASSERT_EQ(second.reports, 1);
+    ASSERT_EQ(first.count, 1);
+    ASSERT_EQ(second.count, 1);
     const QStringList paths{first.path, second.path};
     EXPECT_TRUE(paths.contains(folder() + QLatin1Char('/') + stem() + QStringLiteral("-3.jpg")))
         << paths.join(' ').toStdString();
@@ -124,11 +111,11 @@ TEST_F(PhotoLibraryAddTest, APicturesFolderThatCannotBeWrittenReportsAClearFailu
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    AddOutcome outcome;
+    Reports outcome;
     add(*halfShadedPicture(), outcome);
     testsupport::settleBackgroundWork(1);
 
-    ASSERT_EQ(outcome.reports, 1);
+    ASSERT_EQ(outcome.count, 1);
     EXPECT_TRUE(outcome.path.isEmpty());
     EXPECT_TRUE(outcome.error.contains(QDir::toNativeSeparators(folder()))) << outcome.error.toStdString();
     EXPECT_TRUE(outcome.error.contains(QStringLiteral("cannot be made"))) << outcome.error.toStdString();
@@ -139,19 +126,19 @@ TEST_F(PhotoLibraryAddTest, APicturesFolderThatCannotBeWrittenReportsAClearFailu
 TEST_F(PhotoLibraryAddTest, AFreedPictureFailsAndAnExpiredGuardHearsNothing)
 {
     auto picture = halfShadedPicture();
-    AddOutcome dropped;
+    Reports dropped;
     {
         auto guard = std::make_shared<int>(0);
         add(*picture, dropped, guard);
     }
     picture->dispose();
-    AddOutcome freed;
+    Reports freed;
     add(*picture, freed);
     testsupport::settleBackgroundWork(1);
 
-    EXPECT_EQ(dropped.reports, 0);
+    EXPECT_EQ(dropped.count, 0);
     EXPECT_EQ(namesIn(folder()).size(), 1) << "the dropped request still saved its picture";
-    ASSERT_EQ(freed.reports, 1);
+    ASSERT_EQ(freed.count, 1);
     EXPECT_TRUE(freed.error.contains(QStringLiteral("freed"))) << freed.error.toStdString();
 }
 

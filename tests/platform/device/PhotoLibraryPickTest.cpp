@@ -17,34 +17,15 @@ using platform::device::PictureFileReader;
 
 namespace {
 
-struct PickOutcome {
-    int reports = 0;
-    PixelBufferPtr picture;
-    bool cancelled = false;
-    QString error;
-};
+using Reports = testsupport::ReportLog;
 
 class PhotoLibraryPickTest : public DeviceTest {
 protected:
-    void pick(PickOutcome& outcome)
-    {
-        library.pickPicture({[&outcome](PixelBufferPtr p) {
-                                 ++outcome.reports;
-                                 outcome.picture = std::move(p);
-                             },
-                             [&outcome] {
-                                 ++outcome.reports;
-                                 outcome.cancelled = true;
-                             },
-                             [&outcome](const QString& e) {
-                                 ++outcome.reports;
-                                 outcome.error = e;
-                             }});
-    }
-    PickOutcome pickFile(const QString& path)
+    void pick(Reports& outcome) { library.pickPicture(outcome.pictureHandlers()); }
+    Reports pickFile(const QString& path)
     {
         chooser->answer = path;
-        PickOutcome outcome;
+        Reports outcome;
         pick(outcome);
         testsupport::settleBackgroundWork(2);
         return outcome;
@@ -77,17 +58,17 @@ TEST_F(PhotoLibraryPickTest, TheDialogOpensOverThePicturesFolderForJpegAndPngAnd
     chooser->answer = savePicture(QStringLiteral("face.png"), face, "PNG");
     chooser->hold = true;
 
-    PickOutcome outcome;
+    Reports outcome;
     pick(outcome);
     EXPECT_EQ(chooser->chooseCount, 1);
     EXPECT_EQ(chooser->lastFolder, AppPaths::picturesDir());
     for (const char* pattern : {"*.jpg", "*.jpeg", "*.png"})
         EXPECT_TRUE(chooser->lastFilters.contains(QLatin1String(pattern))) << pattern;
     ASSERT_TRUE(chooser->answerHeld());
-    EXPECT_EQ(outcome.reports, 0) << "the picture is read off the app thread first";
+    EXPECT_EQ(outcome.count, 0) << "the picture is read off the app thread first";
     testsupport::settleBackgroundWork(1);
 
-    ASSERT_EQ(outcome.reports, 1);
+    ASSERT_EQ(outcome.count, 1);
     ASSERT_TRUE(outcome.picture) << outcome.error.toStdString();
     EXPECT_EQ(outcome.picture->size(), QSize(40, 30));
     EXPECT_TRUE(outcome.picture->transparent());
@@ -99,12 +80,12 @@ TEST_F(PhotoLibraryPickTest, TheDialogOpensOverThePicturesFolderForJpegAndPngAnd
 TEST_F(PhotoLibraryPickTest, ACancelReportsACancelOnALaterFrame)
 {
     chooser->hold = true;
-    PickOutcome outcome;
+    Reports outcome;
     pick(outcome);
     ASSERT_TRUE(chooser->answerHeld());  // the answer is none: a cancel
-    EXPECT_EQ(outcome.reports, 0);
+    EXPECT_EQ(outcome.count, 0);
     rt().advanceFrames(1);
-    EXPECT_EQ(outcome.reports, 1);
+    EXPECT_EQ(outcome.count, 1);
     EXPECT_TRUE(outcome.cancelled);
     EXPECT_TRUE(reports.isEmpty());
 }
@@ -113,7 +94,7 @@ TEST_F(PhotoLibraryPickTest, AJpegPhotoIsReadOpaque)
 {
     QImage photo(120, 80, QImage::Format_RGB32);
     photo.fill(qRgb(30, 90, 200));
-    const PickOutcome outcome = pickFile(savePicture(QStringLiteral("photo.JPG"), photo, "JPEG"));
+    const Reports outcome = pickFile(savePicture(QStringLiteral("photo.JPG"), photo, "JPEG"));
     ASSERT_TRUE(outcome.picture) << outcome.error.toStdString();
     EXPECT_EQ(outcome.picture->size(), QSize(120, 80));
     EXPECT_FALSE(outcome.picture->transparent());
@@ -165,8 +146,8 @@ TEST_F(PhotoLibraryPickTest, FilesThatCannotBeReadReportAsFailuresNamingTheReaso
     };
     for (const auto& c : cases) {
         reports.clear();
-        const PickOutcome outcome = pickFile(c.path);
-        EXPECT_EQ(outcome.reports, 1) << c.path.toStdString();
+        const Reports outcome = pickFile(c.path);
+        EXPECT_EQ(outcome.count, 1) << c.path.toStdString();
         EXPECT_FALSE(outcome.picture) << c.path.toStdString();
         EXPECT_TRUE(outcome.error.contains(QLatin1String(c.reason)) && outcome.error.contains(c.path))
             << c.path.toStdString() << ": " << outcome.error.toStdString();
@@ -177,18 +158,18 @@ TEST_F(PhotoLibraryPickTest, FilesThatCannotBeReadReportAsFailuresNamingTheReaso
 TEST_F(PhotoLibraryPickTest, OnePickAtATime)
 {
     chooser->hold = true;
-    PickOutcome first, second;
+    Reports first, second;
     pick(first);
     pick(second);
     rt().advanceFrames(1);
     EXPECT_EQ(chooser->chooseCount, 1);
-    EXPECT_EQ(second.reports, 1);
+    EXPECT_EQ(second.count, 1);
     EXPECT_TRUE(second.error.contains(QStringLiteral("already"))) << second.error.toStdString();
 
     ASSERT_TRUE(chooser->answerHeld());
     rt().advanceFrames(1);
     EXPECT_TRUE(first.cancelled);
-    PickOutcome third;
+    Reports third;
     pick(third);
     EXPECT_EQ(chooser->chooseCount, 2) << "the dialog opens again once the first has closed";
 }
