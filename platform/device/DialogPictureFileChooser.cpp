@@ -5,6 +5,22 @@
 #include <memory>
 
 namespace platform::device {
+namespace {
+
+// "JPG, JPEG, PNG (*.jpg *.jpeg ...)": the kinds by their extensions, which
+// read the same in every language, then the patterns the dialog matches.
+QString filterText(const QStringList& nameFilters)
+{
+    QStringList kinds;
+    for (const QString& pattern : nameFilters) {
+        const QString kind = pattern.section(QLatin1Char('.'), -1).toUpper();
+        if (!kind.isEmpty() && !kinds.contains(kind)) kinds << kind;
+    }
+    return kinds.join(QStringLiteral(", ")) + QStringLiteral(" (") + nameFilters.join(QLatin1Char(' ')) +
+           QLatin1Char(')');
+}
+
+}  // namespace
 
 void DialogPictureFileChooser::choose(const QString& folder, const QStringList& nameFilters, Chosen chosen)
 {
@@ -12,7 +28,8 @@ void DialogPictureFileChooser::choose(const QString& folder, const QStringList& 
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(nameFilters.join(QLatin1Char(' ')));
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setNameFilter(filterText(nameFilters));
     // Exactly one answer, whichever way the dialog closes.
     auto answer = std::make_shared<Chosen>(std::move(chosen));
     const auto give = [answer](std::optional<QString> path) {
