@@ -1,5 +1,8 @@
 #include "platform/device/PictureFileChooser.h"
 
+#include "platform/Diagnostics.h"
+#include "platform/Runtime.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <memory>
@@ -24,6 +27,12 @@ QString filterText(const QStringList& nameFilters)
 
 void DialogPictureFileChooser::choose(const QString& folder, const QStringList& nameFilters, Chosen chosen)
 {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // A process without widgets (a tool) has no dialog to show.
+        reportError(QStringLiteral("No file dialog without a widget application"));
+        Runtime::instance().callLater([chosen = std::move(chosen)] { chosen(std::nullopt); });
+        return;
+    }
     auto* dialog = new QFileDialog(QApplication::activeWindow(), title_ ? title_() : QString(), folder);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);

@@ -7,6 +7,20 @@
 #include <QFile>
 
 namespace platform::device {
+namespace {
+
+// Before start-up installs one (and in tests that install none): nothing
+// leaves the process.
+class NoUrlOpener : public UrlOpener {
+protected:
+    bool openAllowed(const QUrl&) override
+    {
+        reportError(QStringLiteral("No URL opener is installed"));
+        return false;
+    }
+};
+
+}  // namespace
 
 bool UrlOpener::isAllowed(const QUrl& url)
 {
@@ -27,7 +41,7 @@ bool UrlOpener::open(const QUrl& url)
     return false;
 }
 
-UrlOpener& UrlOpener::current() { return InstalledService<UrlOpener>::currentOr<SystemUrlOpener>(); }
+UrlOpener& UrlOpener::current() { return InstalledService<UrlOpener>::currentOr<NoUrlOpener>(); }
 void UrlOpener::install(std::shared_ptr<UrlOpener> opener) { InstalledService<UrlOpener>::held() = std::move(opener); }
 std::shared_ptr<UrlOpener> UrlOpener::installed() { return InstalledService<UrlOpener>::held(); }
 

@@ -27,7 +27,8 @@ public:
     bool open(const QUrl& url);
     static bool isAllowed(const QUrl& url);
 
-    // Until one is installed, the system's opener.
+    // Until one is installed, an opener that opens nothing (and says so),
+    // so a test that installs none never starts a mail program.
     static UrlOpener& current();
     static void install(std::shared_ptr<UrlOpener> opener);
     static std::shared_ptr<UrlOpener> installed();

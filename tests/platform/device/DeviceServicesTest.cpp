@@ -5,12 +5,14 @@ using namespace platform::device;
 
 using DeviceServicesTest = DeviceTest;
 
-TEST_F(DeviceServicesTest, WithoutAnInstalledLibraryOrCameraNothingIsOfferedAndRequestsFailLater)
+TEST_F(DeviceServicesTest, WithoutInstalledServicesNothingIsOfferedOpenedOrAdded)
 {
     const auto library = PhotoLibrary::installed();
     const auto camera = CameraCapture::installed();
+    const auto opener = UrlOpener::installed();
     PhotoLibrary::install(nullptr);
     CameraCapture::install(nullptr);
+    UrlOpener::install(nullptr);
 
     EXPECT_FALSE(PhotoLibrary::current().canBrowse());
     EXPECT_FALSE(PhotoLibrary::current().acceptsAddedPictures());
@@ -24,9 +26,13 @@ TEST_F(DeviceServicesTest, WithoutAnInstalledLibraryOrCameraNothingIsOfferedAndR
     rt().advanceFrames(1);
     EXPECT_EQ(failures.size(), 3);
     EXPECT_EQ(reports, failures) << "each failure is logged";
+    reports.clear();
+    EXPECT_FALSE(UrlOpener::current().open(QUrl(QStringLiteral("mailto:?subject=x")))) << "nothing leaves the process";
+    EXPECT_EQ(reports.size(), 2);
 
     PhotoLibrary::install(library);
     CameraCapture::install(camera);
+    UrlOpener::install(opener);
 }
 
 TEST_F(DeviceServicesTest, AnInstalledFakeServesUntilItsScopeEndsAndThePreviousOneIsBack)
