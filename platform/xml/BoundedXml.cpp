@@ -43,10 +43,6 @@ public:
     }
 
 private:
-    struct Open {
-        QDomElement element;
-    };
-
     void refuse(const QString& why)
     {
         result_.error = QStringLiteral("%1 (line %2)").arg(why).arg(reader_.lineNumber());
@@ -98,8 +94,8 @@ private:
         if (open_.empty())
             result_.dom.appendChild(e);
         else
-            open_.back().element.appendChild(e);
-        open_.push_back({e});
+            open_.back().appendChild(e);
+        open_.push_back(e);
     }
 
     void endElement()
@@ -129,7 +125,7 @@ private:
     void flushText()
     {
         if (!text_.isEmpty() && textHasContent_ && !open_.empty())
-            open_.back().element.appendChild(result_.dom.createTextNode(text_));
+            open_.back().appendChild(result_.dom.createTextNode(text_));
         text_.clear();
         textHasContent_ = false;
     }
@@ -138,7 +134,7 @@ private:
     const XmlLimits& limits_;
     const XmlInput& input_;
     XmlDocument result_;
-    std::vector<Open> open_;
+    std::vector<QDomElement> open_;  // the elements not yet closed, the root first
     qint64 elements_ = 0;
     QString text_;
     bool textHasContent_ = false;
