@@ -6,8 +6,9 @@
 //                              stage with the masked photo, its faint copy
 //                              and the outline. Goal: under 8 ms.
 //   BM_OutlineDragFrameCachedPhoto  the same with the placed photo drawn once
-//                              into a screen-sized picture, which the frame
-//                              then shows (faint copy and masked copy).
+//                              into a screen-sized picture (drawPlacedPhoto),
+//                              which the frame then shows as faint copy and
+//                              masked photo.
 //   BM_FaceCut4000x3000        the face cut from that photo at the tablet's
 //                              head size. Goal: under 100 ms.
 //   BM_CopyScreenBuffer        yardstick: one memcpy of a full-screen buffer.
@@ -20,6 +21,7 @@
 #include "Code/StageScreenHost.h"
 #include "Components/FaceCut.h"
 #include "Components/FaceMask.h"
+#include "Components/PlacedPhotoPicture.h"
 #include "Components/PhotoPlacement.h"
 #include "Components/PuntoControlloFaccia.h"
 #include "platform/DeviceProfile.h"
@@ -118,28 +120,18 @@ struct FaceStep {
         photo->setMask(outline);
     }
 
-    // Replaces the source photo on screen by a picture of the placed photo at
-    // screen resolution, drawn once (the photo does not move in this step).
+    // Shows the placed photo from a picture at screen resolution, drawn once
+    // (the photo does not move in this step), as faint copy and masked photo.
     void cachePlacedPhoto()
     {
         const double f = Code::Core::curScaleFactor();
-        auto cache = platform::PixelBuffer::create(boxSize.width() / f, boxSize.height() / f, false);
-        holder->removeChild(faint.get());
-        holder->removeChild(photo.get());
         photo->setMask(nullptr);
-        auto source = platform::DisplayContainer::create();
-        auto placed = platform::DisplayContainer::create();
-        placed->setMatrix(holder->localTransform() * QTransform::fromScale(1 / f, 1 / f));
-        auto full = platform::Bitmap::create(photo->buffer(), true);
-        full->setPosition(photo->x(), photo->y());
-        placed->addChild(full);
-        source->addChild(placed);
-        cache->draw(*source, {}, {}, true);
-        photoLayer->removeChild(holder.get());
+        const auto picture = Components::drawPlacedPhoto(*photoLayer, boxSize, 1 / f);
+        holder->setVisible(false);
         auto shown = platform::DisplayContainer::create();
         shown->setScale(f);
-        faint = platform::Bitmap::create(cache, true);
-        photo = platform::Bitmap::create(cache, true);
+        faint = platform::Bitmap::create(picture, true);
+        photo = platform::Bitmap::create(picture, true);
         faint->setAlpha(0.2);
         shown->addChild(faint);
         shown->addChild(photo);
