@@ -2,8 +2,8 @@
 // the photo step finds by name under the press, the two-frame symmetry
 // toggle and the step buttons' faces.
 //
-// VORLANI_CLIP_PNG_DIR=dir writes every clip and frame, drawn by the app's
-// own renderer at twice its size, into dir, to look at.
+// VORLANI_CLIP_PNG_DIR=dir also writes every clip and frame, drawn by the
+// app's own renderer at twice its size, into dir, to look at.
 #include "Components/PhotoPlacement.h"
 #include "TestEnv.h"
 #include "assets/ClipSvgChecks.h"
@@ -96,24 +96,39 @@ TEST_F(NudgeBoxOnStage, PressesOnThePanelHitNoButton)
     EXPECT_TRUE(box->hitTestPoint(box->localToGlobal(QPointF(212, 100))));
 }
 
-TEST_F(FreshEnvTest, EditorClipsRenderedForLookingAt)
+// Drawn by the app's own loader and renderer, every frame of every clip
+// shows solid drawing over most of its box (faces and panel are tiles), and
+// the toggle's two frames differ. With VORLANI_CLIP_PNG_DIR set the pictures
+// are also written there.
+TEST_F(FreshEnvTest, EditorClipsDrawWithTheAppsRenderer)
 {
     const QString dir = qEnvironmentVariable("VORLANI_CLIP_PNG_DIR");
-    if (dir.isEmpty()) GTEST_SKIP() << "set VORLANI_CLIP_PNG_DIR to write the pictures";
-    QDir().mkpath(dir);
+    if (!dir.isEmpty()) QDir().mkpath(dir);
+    std::vector<std::vector<std::uint32_t>> toggleFrames;
     for (const ClipSpec& spec : editorClips()) {
+        SCOPED_TRACE(spec.name);
         auto clip = platform::ClipLibrary::instance().create(QString::fromLatin1(spec.name));
-        ASSERT_TRUE(clip) << spec.name;
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->totalFrames(), spec.rootFrames);
+        auto holder = platform::DisplayContainer::create();
+        holder->addChild(clip);
         for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
             clip->gotoAndStop(frame);
-            const QRectF r = clip->getBounds(clip.get());
-            auto picture = platform::PixelBuffer::create(r.right() * 2 + 8, r.bottom() * 2 + 8, true, 0x00FFFFFF);
-            auto holder = platform::DisplayContainer::create();
-            holder->addChild(clip);
+            const QRectF box = viewBoxOf(loadClip(QString::fromLatin1(spec.name)));
+            auto picture = platform::PixelBuffer::create(box.width() * 2, box.height() * 2, true, 0x00FFFFFF);
             picture->draw(*holder, QTransform::fromScale(2, 2), {}, true);
-            EXPECT_TRUE(picture->toImage().save(QStringLiteral("%1/%2_%3.png").arg(dir).arg(spec.name).arg(frame)));
+            int solid = 0;
+            const auto pixels = picture->pixelsArgb();
+            for (std::uint32_t p : pixels) solid += (p >> 24) == 255;
+            EXPECT_GT(solid, int(pixels.size() * 0.6)) << "frame " << frame;
+            if (std::string(spec.name) == "flBtSimmetria") toggleFrames.push_back(pixels);
+            if (!dir.isEmpty()) {
+                EXPECT_TRUE(picture->toImage().save(QStringLiteral("%1/%2_%3.png").arg(dir).arg(spec.name).arg(frame)));
+            }
         }
     }
+    ASSERT_EQ(toggleFrames.size(), 2u);
+    EXPECT_NE(toggleFrames[0], toggleFrames[1]);
 }
 
 }  // namespace
