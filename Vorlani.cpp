@@ -1,20 +1,14 @@
 #include "Vorlani.h"
 
-#include "Code/AppStartupHooks.h"
+#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
-#include "QN/Util/QNLog.h"
-#include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
-#include "platform/Diagnostics.h"
 #include "platform/Lifetime.h"
 #include "platform/MemoryPolicy.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/Runtime.h"
 #include "platform/host/HostWindow.h"
-#include "platform/native/ComputerNativeQuenterra.h"
-#include "platform/text/FontLibrary.h"
-#include "rigs/PuppetClip.h"
 #include "views/EditorScreenSetup.h"
 #include "views/MainView.h"
 
@@ -27,15 +21,7 @@ int Vorlani::run(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorlani"));
     QApplication::setApplicationVersion(QStringLiteral(VORLANI_VERSION));
-    platform::AppPaths::configure(QApplication::arguments());
-    platform::DeviceProfile::setCurrent(platform::DeviceProfile::fromArguments(QApplication::arguments()));
-    platform::FontLibrary::ensureRegistered();
-    // Failures the platform layer survives go to the app's log.
-    platform::setDiagnosticSink([](const QString& message) { QN::QNLog::Log(message, QN::QNLog::ERRORE); });
-    // On a computer the native half of the extension is our stand-in.
-    platform::native::ComputerNativeQuenterra::registerAsExtension();
-    // The built-in puppets are clip classes made by name.
-    rigs::registerPuppetClasses();
+    Code::AppStartup::prepareProcess(QApplication::arguments());
 
     const QSize screen = platform::DeviceProfile::current().screenPixels;
     auto stage = platform::Stage::create(screen.width(), screen.height());
@@ -48,7 +34,7 @@ int Vorlani::run(int argc, char** argv)
         window.show();
         platform::Runtime& runtime = platform::Runtime::instance();
         // The application is complete once its window is up: Core comes next.
-        runtime.callLater([&] { core = std::make_unique<Code::Core>(screenHost, Code::appStartupHooks()); });
+        runtime.callLater([&] { core = std::make_unique<Code::Core>(screenHost, Code::AppStartup::hooks()); });
         // Until the screens exist, a plain editor screen shows the scene
         // full-window with the item menu above it.
         auto editor = views::attachEditorScreenWhenReady(stage);

@@ -94,10 +94,10 @@ Core::Core(ScreenHost& host, StartupHooks hooks) : host_(host), hooks_(std::move
 Core::~Core()
 {
     lifetime_.expire();
-    ResetForTest();
+    resetRunState();
 }
 
-void Core::ResetForTest()
+void Core::resetRunState()
 {
     RunState& state = run();
     state.orientation.reset();
@@ -133,7 +133,6 @@ void Core::finishStartup()
         const QVariant off = setup.value(DISATTIVA_PROPONI_RECENSIONE);
         // Only a stored true switches the prompt off; anything else reads false.
         state.proponiRecensioneApparso = off.typeId() == QMetaType::Bool && off.toBool();
-        setup.close();
     });
     state.stage = host_.inputStage();
     state.metrics = ScreenMetrics::compute(host_.stagePixels(), host_.densityClass());
@@ -211,7 +210,6 @@ void Core::DisattivaProponiRecensione()
         platform::LocalStore setup(SETUP_STORE);
         setup.setValue(DISATTIVA_PROPONI_RECENSIONE, true);
         setup.flush();  // a failure is reported by the store
-        setup.close();
     } catch (const std::exception& e) {
         QN::QNLog::traceException(e, kLogGroup);
     }

@@ -10,6 +10,7 @@
 // serve), and then, once and in this order: the default tween ease, the
 // resource library, the stored settings ("vlSetup"), the stage, the screen
 // metrics and the one scene.
+#include "platform/TestAccess.h"
 #include "Code/CoreOrientation.h"
 #include "Code/CoreScreenMetrics.h"
 #include "Code/CoreStartupHooks.h"
@@ -127,10 +128,12 @@ public:
     static void SetScreenOrientation(bool horizontal, OrientationSwitch::Callback callback = {},
                                      QVariantList params = {});
 
-    // Tests: forgets the whole run state. No Core may exist.
-    static void ResetForTest();
-
 private:
+    template <typename>
+    friend struct ::testsupport::Access;
+    // Forgets the whole run state: the end of a run. No Core may exist.
+    static void resetRunState();
+
     void completeStartup();
     void finishStartup();
 

@@ -76,7 +76,6 @@ void install(const QString& dirDefaultScene, const QString& dirCustomScene)
 
     if (changed) {
         if (!store.flush()) throw std::runtime_error("the store of installed samples could not be written");
-        store.close();
     }
 }
 

@@ -12,7 +12,7 @@
 #include "Components/MenuWindow.h"
 #include "QN/Util/QNLog.h"
 #include "platform/Runtime.h"
-#include "views/MainView.h"
+#include "Components/EditorScreen.h"
 
 #include <cmath>
 
@@ -28,7 +28,7 @@ constexpr int kInsideSceneDepth = 7;  // ancestors looked at by InObjectChild
 // scale factor alone (the screen lies at the stage origin).
 QPointF toStagePixels(QPointF units)
 {
-    if (const auto view = views::MainView::instance()) return view->localToGlobal(units);
+    if (const auto view = Components::EditorScreen::instance()) return view->localToGlobal(units);
     return units / Core::curScaleFactor();
 }
 

@@ -12,7 +12,7 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/input/InputEvents.h"
 #include "platform/input/Stage.h"
-#include "views/MainView.h"
+#include "Components/EditorScreen.h"
 
 #include <exception>
 
@@ -39,7 +39,7 @@ std::shared_ptr<MenuOggetto>& theMenu()
     return menu;
 }
 
-bool editorScreenExists() { return views::MainView::instance() != nullptr; }
+bool editorScreenExists() { return Components::EditorScreen::instance() != nullptr; }
 
 }  // namespace
 
@@ -332,7 +332,7 @@ void MenuOggetto::onClick(int bottone)
 
 void MenuOggetto::askDelete()
 {
-    auto owner = views::MainView::instance();
+    auto owner = Components::EditorScreen::instance();
     if (!owner) return;
     MessageBox::Show(
         *owner, QN::ML::Msg(57, QStringLiteral("Confermi la cancellazione dell'oggetto selezionato?")),

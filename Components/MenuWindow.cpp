@@ -20,6 +20,13 @@ EditBackgroundMenu& editBackgroundMenu()
 }
 }  // namespace
 
+MenuWindow::~MenuWindow()
+{
+    // A menu that goes while counted open is no longer open: the count must
+    // not stay up for good and keep the scene's gestures off.
+    if ((visibile_ || hidingPending_) && openMenus > 0) --openMenus;
+}
+
 int MenuWindow::menuVisibili() { return openMenus; }
 
 MenuWindow* MenuWindow::menuEditBackground()
@@ -51,7 +58,7 @@ void MenuWindow::Show()
     noteMenuShown();
 }
 
-void MenuWindow::HideMenu(bool /*immediate*/)
+void MenuWindow::HideMenu()
 {
     if (!visibile_) return;
     visibile_ = false;

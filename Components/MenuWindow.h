@@ -19,6 +19,8 @@ class MenuWindow : public platform::DisplayContainer {
 public:
     using MenuFactory = std::function<std::shared_ptr<MenuWindow>()>;
 
+    ~MenuWindow() override;
+
     static int menuVisibili();
 
     // The one background-position menu, made by its factory on first use;
@@ -33,9 +35,8 @@ public:
     void Show();
     // Nothing unless shown. Marks the menu hidden at once; on the next frame
     // the hiding completes: the menu leaves its parent, hidingCompleted()
-    // runs and the open count drops. Menus always jump rather than slide
-    // (Core::IsDispositivoLento), so `immediate` changes nothing yet.
-    void HideMenu(bool immediate = false);
+    // runs and the open count drops.
+    void HideMenu();
     // Whether the stage point (real pixels) lies outside the rectangle at the
     // menu's stage origin with the size of its drawn panel on the stage.
     bool IsPointOut(double x, double y) const;

@@ -246,7 +246,6 @@ QString NativeQuenterra::getDeviceId()
         store.flush();
     }
     s.deviceid = store.value(kUidKey).toString();
-    store.close();
     return s.deviceid;
 }
 
@@ -314,7 +313,7 @@ void NativeQuenterra::dispose()
     context->dispose();
 }
 
-void NativeQuenterra::resetClassStateForTest()
+void NativeQuenterra::resetClassState()
 {
     ClassState& s = state();
     if (s.context) s.context->dispose();

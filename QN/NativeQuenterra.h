@@ -17,6 +17,7 @@
 //
 // Pictures handed to the native half must lie in the documents folder
 // (NativeQuenterraPicturePaths); others are refused and logged.
+#include "platform/TestAccess.h"
 #include "QN/NativeQuenterraEvent.h"
 #include "QN/NetworkInterface.h"
 #include "platform/EventDispatcher.h"
@@ -94,10 +95,12 @@ public:
     // answers stay. The next call makes a new context.
     void dispose();
 
-    // Tests only: forget the class-wide state (the context is disposed).
-    static void resetClassStateForTest();
-
 private:
+    template <typename>
+    friend struct ::testsupport::Access;
+    // Forgets the class-wide state (the context is disposed).
+    static void resetClassState();
+
     struct Relay {
         platform::ListenerId id = 0;
         std::weak_ptr<platform::native::ExtensionContext> on;

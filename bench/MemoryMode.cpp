@@ -18,7 +18,7 @@
 #include "Components/PuppetCtrl.h"
 #include "platform/Runtime.h"
 #include "platform/display/RasterCacheBudget.h"
-#include "platform/input/InputInjector.h"
+#include "support/InputInjector.h"
 
 #include <QDir>
 #include <QFile>

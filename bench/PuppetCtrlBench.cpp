@@ -14,7 +14,7 @@ namespace {
 void BM_PuppetPoseDragIKStep(benchmark::State& state)
 {
     platform::Runtime::instance().reset();
-    platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
+    platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
     auto info = std::make_shared<Code::InfoPuppet>();
     info->className = QStringLiteral("puppet_adamo");
     auto puppet = std::make_shared<Components::PuppetCtrl>(info);

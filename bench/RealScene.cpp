@@ -6,6 +6,7 @@
 #include "Code/InfoPuppet.h"
 #include "Code/Libreria.h"
 #include "Code/StageScreenHost.h"
+#include "support/GlobalStateReset.h"
 #include "Code/VariantePuppet.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/MenuOggetto.h"
@@ -227,9 +228,9 @@ Editor::Editor(const Screen& screen) : screen_(screen)
     QN::QNLog::setOutputSink([](const QString&) {});
     platform::Runtime& rt = platform::Runtime::instance();
     rt.reset();
-    platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
+    platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
     platform::AppPaths::setStorageDir(storageDir());
-    Code::Core::ResetForTest();
+    testsupport::resetCoreRunState();
     platform::DeviceProfile profile = platform::DeviceProfile::current();
     profile.densityClass = screen.density;
     profile.screenPixels = QSize(screen.width, screen.height);
@@ -260,7 +261,7 @@ Editor::~Editor()
     view_.reset();
     scena_.reset();
     core_.reset();
-    Code::Core::ResetForTest();
+    testsupport::resetCoreRunState();
     window_.reset();
     platform::Runtime::instance().reset();
     QN::QNLog::setOutputSink({});

@@ -2,7 +2,8 @@
 // frame that shows the scene (Core's start-up sequence with the real
 // catalogue, resource library and scene, then one drawn frame). There is no
 // splash in this path.
-#include "Code/AppStartupHooks.h"
+#include "support/GlobalStateReset.h"
+#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
@@ -26,13 +27,13 @@ static void BM_StartupToFirstSceneFrame(benchmark::State& state)
         QTemporaryDir storage;
         platform::AppPaths::setStorageDir(storage.path());
         rt.reset();
-        QN::ML::resetForTest();
+        testsupport::resetMessageCatalogue();
         state.ResumeTiming();
 
         auto stage = platform::Stage::create(1536, 2048);
         Code::StageScreenHost host(stage);
         {
-            Code::Core core(host, Code::appStartupHooks());
+            Code::Core core(host, Code::AppStartup::hooks());
             int frames = 0;
             while (!Code::Core::scenaCorrente() && frames++ < 600) rt.advanceFrames(1);
             Code::Scena* scena = Code::Core::scenaCorrente();
@@ -46,7 +47,7 @@ static void BM_StartupToFirstSceneFrame(benchmark::State& state)
             state.PauseTiming();
             stage->removeChildren();
         }
-        Code::Core::ResetForTest();
+        testsupport::resetCoreRunState();
         state.ResumeTiming();
     }
     QN::QNLog::setOutputSink({});

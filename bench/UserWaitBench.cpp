@@ -29,7 +29,7 @@
 #include "Components/PuppetCtrl.h"
 #include "platform/Runtime.h"
 #include "platform/ik/Rig.h"
-#include "platform/input/InputInjector.h"
+#include "support/InputInjector.h"
 #include "rigs/PuppetClip.h"
 
 #include <chrono>

@@ -25,7 +25,6 @@ public:
 
     // Writes the store now; false (and a report) when it could not be written.
     bool flush();
-    void close() {}
 
     static QString filePath(const QString& name);
 

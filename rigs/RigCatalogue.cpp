@@ -1,6 +1,5 @@
 #include "rigs/RigCatalogue.h"
 
-#include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
 #include "rigs/PuppetClasses.h"
 
@@ -10,7 +9,9 @@ namespace rigs {
 
 const RigCatalogue& RigCatalogue::builtIn()
 {
-    static const RigCatalogue catalogue(platform::AppPaths::inAppDir(QStringLiteral("rigs/data")));
+    // The rig definitions are built into the binary (Qt resources), so they
+    // do not follow the application folder and can be cached for the process.
+    static const RigCatalogue catalogue(QStringLiteral(":/rigs/data"));
     return catalogue;
 }
 

@@ -10,7 +10,8 @@ namespace rigs {
 
 class RigCatalogue {
 public:
-    // Reads rigs/data below the application directory on first use.
+    // Reads the rig files built into the binary (rigs/data, as Qt
+    // resources under ":/rigs/data") on first use.
     static const RigCatalogue& builtIn();
 
     // Reads the file of every built-in class from `dataDir`. A file that is

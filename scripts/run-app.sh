@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
-exec "${BUILD_DIR:-build}/Vorlani" "$@"
+exec "${BUILD_DIR:-build}/bin/Vorlani" "$@"

@@ -41,7 +41,7 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    QString appDir = QString::fromUtf8(VORLANI_DEFAULT_APP_DIR);
+    QString appDir = QString::fromUtf8(VORLANI_SOURCE_DIR);
     const int at = int(args.indexOf(QStringLiteral("--app-dir")));
     if (at > 0 && at + 1 < args.size()) appDir = args[at + 1];
     platform::AppPaths::setAppDir(appDir);

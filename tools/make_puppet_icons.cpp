@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     QStringList args = app.arguments().mid(1);
     QTextStream err(stderr), out(stdout);
     platform::setDiagnosticSink([&err](const QString& message) { err << message << "\n"; });
-    platform::AppPaths::setAppDir(argValue(args, QStringLiteral("--app-dir"), QStringLiteral(VORLANI_DEFAULT_APP_DIR)));
+    platform::AppPaths::setAppDir(argValue(args, QStringLiteral("--app-dir"), QStringLiteral(VORLANI_SOURCE_DIR)));
     const QString outDir = argValue(args, QStringLiteral("--out"), platform::AppPaths::inAppDir(QStringLiteral("assets/puppets")));
     const QStringList classes = args.isEmpty() ? rigs::RigCatalogue::builtIn().classNames() : args;
     if (!QDir().mkpath(outDir)) {

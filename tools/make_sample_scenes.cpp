@@ -12,6 +12,7 @@
 //
 // The thumbnail shows the English texts, the file keeps the placeholders
 // that the installer fills in the user's language.
+#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/InfoBackground.h"
 #include "Code/InfoOggetto.h"
@@ -20,7 +21,7 @@
 #include "Code/LibreriaListing.h"
 #include "Code/SampleScenePlaceholders.h"
 #include "Code/Scena.h"
-#include "Code/FixedScreenHost.h"
+#include "support/FixedScreenHost.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/ObjectCtrl.h"
 #include "Components/PuppetCtrl.h"
@@ -393,32 +394,21 @@ int run(const QStringList& args)
     device.language = QStringLiteral("en");
     platform::DeviceProfile::setCurrent(device);
 
-    std::shared_ptr<Code::Libreria> lib;
-    Code::StartupHooks hooks;
-    hooks.initCatalogue = [](const QString& app, const QString& language) { QN::ML::Init(app, language); };
-    hooks.catalogueState = [] {
-        if (QN::ML::IsXMLLoaded()) return Code::CatalogueState::Loaded;
-        return QN::ML::LoadFailed() ? Code::CatalogueState::Failed : Code::CatalogueState::Loading;
-    };
-    hooks.startLibreria = [&lib] {
-        lib = std::make_shared<Code::Libreria>();  // no installer: it would install the old samples
-        lib->load();
-        return lib;
-    };
-    hooks.createScena = [] {
-        auto scena = Code::Scena::createForStartup();
-        scena->setPuppetFactory(Components::PuppetCtrl::factory());
-        scena->setBalloonFactory([] { return Components::BalloonCtrl::createForScene(); });
-        return scena;
-    };
+    // The app's own start-up, without the installer (it would install the
+    // old samples) and without the desktop icons.
+    Code::AppStartupOptions options;
+    options.installSampleScenes = false;
+    options.desktopIcons = false;
+    const Code::StartupHooks hooks = Code::AppStartup::hooks(options);
     Code::FixedScreenHost host;
     Code::Core core(host, hooks);
-    if (!runUntil([&] { return Code::Core::scenaCorrente() && lib && lib->Ready(); }))
+    auto lib = [] { return Code::Core::libreria(); };
+    if (!runUntil([&] { return Code::Core::scenaCorrente() && lib() && lib()->Ready(); }))
         fail(QStringLiteral("the app did not start"));
     if (!QN::ML::IsXMLLoaded()) fail(QStringLiteral("the message catalogue did not load"));
     Code::Scena& scena = *Code::Core::scenaCorrente();
 
-    SampleMaker maker(scena, *lib);
+    SampleMaker maker(scena, *lib());
     maker.faceForCustomPuppet = cutOutFace();
     const QString sceneDir = platform::AppPaths::inStorage(QStringLiteral("scene"));
     QDir().mkpath(outDir);
@@ -452,8 +442,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    Code::AppStartup::prepareProcess(app.arguments());
     platform::setDiagnosticSink([](const QString& message) { err() << message << "\n"; });
-    platform::AppPaths::setAppDir(QStringLiteral(VORLANI_DEFAULT_APP_DIR));
+    // The samples are made from, and written into, the source tree.
+    platform::AppPaths::setAppDir(QStringLiteral(VORLANI_SOURCE_DIR));
     int errors = 0;
     QN::QNLog::setOutputSink([&errors](const QString& line) {
         if (line.contains(QLatin1String("Error")) || line.contains(QLatin1String("Exception"))) ++errors;

@@ -9,11 +9,10 @@
 // DIR defaults to the folder of this executable (the build tree). --frame N
 // shows variant frame N of every variant part (clamped to its frame count);
 // --handles shows the drag markers.
-#include "platform/AppPaths.h"
-#include "platform/Diagnostics.h"
 #include "rigs/PuppetClip.h"
 #include "rigs/PuppetPicture.h"
 #include "rigs/RigCatalogue.h"
+#include "tools/ToolArgs.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -23,12 +22,6 @@
 #include <functional>
 
 namespace {
-
-QString argValue(const QStringList& args, const QString& name, const QString& fallback)
-{
-    const int i = args.indexOf(name);
-    return (i >= 0 && i + 1 < args.size()) ? args.at(i + 1) : fallback;
-}
 
 void showFrame(platform::DisplayContainer& node, int frame)
 {
@@ -114,15 +107,11 @@ QImage sheet(const QStringList& classes, int cell, int cols, int frame, bool han
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    tools::prepareHeadlessTool();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    platform::setDiagnosticSink([](const QString& message) { QTextStream(stderr) << message << "\n"; });
-    platform::AppPaths::setAppDir(QStringLiteral(VORLANI_DEFAULT_APP_DIR));
-    const QString outDir = argValue(args, QStringLiteral("--out"), QCoreApplication::applicationDirPath());
-    const int cell = std::max(40, argValue(args, QStringLiteral("--cell"), QStringLiteral("220")).toInt());
-    const int cols = std::max(1, argValue(args, QStringLiteral("--cols"), QStringLiteral("8")).toInt());
-    const int frame = argValue(args, QStringLiteral("--frame"), QStringLiteral("1")).toInt();
+    const auto [outDir, cell, cols] = tools::sheetOptions(args, 220, 40);
+    const int frame = tools::argValue(args, QStringLiteral("--frame"), QStringLiteral("1")).toInt();
     const bool handles = args.contains(QStringLiteral("--handles"));
     const QStringList classes = rigs::RigCatalogue::builtIn().classNames();
     QDir().mkpath(outDir);

@@ -161,7 +161,7 @@ int main(int argc, char** argv)
         return n > 0 ? 0 : 1;
     }
 
-    QString appDir = QString::fromUtf8(VORLANI_DEFAULT_APP_DIR);
+    QString appDir = QString::fromUtf8(VORLANI_SOURCE_DIR);
     const int at = int(args.indexOf(QStringLiteral("--app-dir")));
     if (at > 0 && at + 1 < args.size()) appDir = args[at + 1];
 

@@ -2,15 +2,14 @@
 
 namespace views {
 
-namespace {
-std::weak_ptr<MainView> liveInstance;
-}
-
 MainView::~MainView() = default;  // a weak instance needs no clearing
 
-std::shared_ptr<MainView> MainView::instance() { return liveInstance.lock(); }
+std::shared_ptr<MainView> MainView::instance()
+{
+    return std::dynamic_pointer_cast<MainView>(Components::EditorScreen::instance());
+}
 
-void MainView::setInstance(const std::shared_ptr<MainView>& view) { liveInstance = view; }
+void MainView::setInstance(const std::shared_ptr<MainView>& view) { Components::EditorScreen::setInstance(view); }
 
 const platform::DisplayContainerPtr& MainView::menuOggettoContainer()
 {

@@ -5,13 +5,13 @@
 // and the screen's role as a message-box owner (it fills the screen, its own
 // coordinates are application units from the top-left corner, and it
 // receives the back key; it has no back-key listener of its own).
-#include "Components/MessageBoxOwner.h"
+#include "Components/EditorScreen.h"
 
 #include <memory>
 
 namespace views {
 
-class MainView : public Components::MessageBoxOwner {
+class MainView : public Components::EditorScreen {
 public:
     MainView() = default;
     ~MainView() override;
@@ -19,14 +19,13 @@ public:
     static std::shared_ptr<MainView> create() { return std::make_shared<MainView>(); }
 
     static std::shared_ptr<MainView> instance();
-    // Set by the screen's set-up, cleared (null) by its removal.
+    // Set by the screen's set-up, cleared (null) by its removal; the engine
+    // sees the same screen through Components::EditorScreen::instance().
     static void setInstance(const std::shared_ptr<MainView>& view);
 
-    // The layer of the item menu: a plain child above the scene area at the
-    // screen's origin and scale 1, so the menu's coordinates are the screen's
-    // application units. Made, as this screen's child, on first use; message
-    // boxes shown later still lie above it.
-    const platform::DisplayContainerPtr& menuOggettoContainer();
+    // Made, as this screen's child, on first use; message boxes shown later
+    // still lie above it.
+    const platform::DisplayContainerPtr& menuOggettoContainer() override;
 
 private:
     platform::DisplayContainerPtr menuOggettoContainer_;

@@ -77,6 +77,6 @@ void QNLog::AddCallback(const CallbackRef& f)
 
 void QNLog::setOutputSink(OutputSink s) { sink() = std::move(s); }
 
-void QNLog::clearCallbacksForTest() { callbacks().clear(); }
+void QNLog::clearCallbacks() { callbacks().clear(); }
 
 }  // namespace QN

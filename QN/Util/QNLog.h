@@ -1,6 +1,7 @@
 #pragma once
 // The app's log: one line per entry to the debug output, then every
 // registered callback. All members are static.
+#include "platform/TestAccess.h"
 #include <QString>
 #include <exception>
 #include <functional>
@@ -32,10 +33,11 @@ public:
 
     // Where the debug output goes: stderr unless replaced (tests capture it).
     static void setOutputSink(OutputSink sink);
-    // Tests only: forget every callback.
-    static void clearCallbacksForTest();
 
 private:
+    template <typename>
+    friend struct ::testsupport::Access;
+    static void clearCallbacks();
     static void writeLine(const QString& line);
 };
 

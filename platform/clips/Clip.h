@@ -29,7 +29,6 @@ public:
     void gotoAndStop(int frame);
     // False, with a report, for an unknown label.
     bool gotoAndStop(const QString& label);
-    void stop() {}
 
     // The first descendant with that instance name, depth-first in child order.
     DisplayObjectPtr findDescendant(const QString& name) const;

@@ -5,8 +5,10 @@
 #include "platform/Parallel.h"
 #include "platform/Runtime.h"
 
+#include "platform/files/RegularFile.h"
+
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QMutex>
 #include <QWaitCondition>
@@ -25,8 +27,13 @@ struct Decoded {
 Decoded decode(const QString& full)
 {
     auto fail = [&](const QString& why) { return Decoded{{}, QStringLiteral("Picture %1: %2").arg(full, why)}; };
-    if (!QFileInfo(full).isFile()) return fail(QStringLiteral("no such file"));
-    QImageReader reader(full);
+    // Only a regular file of bounded size: the path may come from a file.
+    const FileRead read = readRegularFile(full, PictureLoader::kMaxFileBytes);
+    if (!read.ok()) return fail(read.error);
+    QBuffer bytes;
+    bytes.setData(read.bytes);
+    bytes.open(QIODevice::ReadOnly);
+    QImageReader reader(&bytes);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!reader.canRead()) return fail(QStringLiteral("not a picture (%1)").arg(reader.errorString()));

@@ -4,7 +4,8 @@
 // it. The file is read and decoded on a background thread from the call on,
 // while the app thread goes on (a scene file builds its items meanwhile);
 // the next frame takes the result, waiting only for what is left of the
-// decoding. Pictures above PixelBuffer::kMaxPixels are refused before decoding.
+// decoding. Only regular files of at most kMaxFileBytes are read, and
+// pictures above PixelBuffer::kMaxPixels are refused before decoding.
 #include "platform/display/PixelBuffer.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ namespace platform {
 
 class PictureLoader {
 public:
+    // A camera photo is some 2-15 MB as JPEG; no picture the app writes comes near.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
     using Done = std::function<void(PixelBufferPtr)>;
     using Failed = std::function<void(const QString& reason)>;
 

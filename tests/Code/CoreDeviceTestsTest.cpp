@@ -1,3 +1,4 @@
+#include "support/GlobalStateReset.h"
 #include "Code/CoreDeviceTests.h"
 #include "CoreTestEnv.h"
 
@@ -97,6 +98,6 @@ TEST_F(CoreDeviceRun, TheDesktopRunAnswerIsKeptForTheRun)
     EXPECT_TRUE(Core::RunOnComputer());  // kept
     EXPECT_TRUE(Core::IsIOS());          // evaluated at each read
     EXPECT_EQ(Core::versioneIOS(), 16);
-    Core::ResetForTest();  // a new run
+    testsupport::resetCoreRunState();  // a new run
     EXPECT_FALSE(Core::RunOnComputer());
 }

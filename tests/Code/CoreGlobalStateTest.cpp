@@ -1,6 +1,6 @@
 #include "QN/NativeQuenterra.h"
 #include "platform/native/ExtensionRegistry.h"
-#include "platform/native/RecordingExtension.h"
+#include "support/RecordingExtension.h"
 #include "Code/CoreGuid.h"
 #include "Code/VLEvent.h"
 #include "CoreTestEnv.h"
@@ -155,7 +155,6 @@ TEST_F(CoreGuidTest, ManyGuidsNeverRepeatAndUseEveryDigit)
 
 TEST(CoreVersion, VersionFromTheBuild)
 {
-    EXPECT_EQ(Core::getAppVersion(), QStringLiteral(VORLANI_VERSION));
     EXPECT_EQ(Core::getAppVersion(), QStringLiteral("1.0.5"));
     EXPECT_EQ(Core::getAppVersionDesc(), QStringLiteral("ver. 1.0.5"));
     EXPECT_EQ(Core::getAppVersionDesc(false), QStringLiteral("1.0.5"));

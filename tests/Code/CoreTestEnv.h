@@ -2,6 +2,7 @@
 // Fixture for the tests of `Core`: a fresh environment, a known device
 // profile (a Linux computer, English), no run state left from another test,
 // and the log captured.
+#include "support/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "FakeScreenHost.h"
 #include "QN/Util/QNLog.h"
@@ -22,13 +23,13 @@ protected:
         p.manufacturer = QStringLiteral("Linux");
         p.language = QStringLiteral("en");
         platform::DeviceProfile::setCurrent(p);
-        Code::Core::ResetForTest();
+        testsupport::resetCoreRunState();
         QN::QNLog::setOutputSink([this](const QString& line) { logLines.push_back(line); });
     }
     void TearDown() override
     {
         core.reset();
-        Code::Core::ResetForTest();
+        testsupport::resetCoreRunState();
         QN::QNLog::setOutputSink({});
         platform::DeviceProfile::setCurrent(savedProfile_);
         FreshEnvTest::TearDown();

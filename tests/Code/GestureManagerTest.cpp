@@ -1,3 +1,4 @@
+#include "support/GlobalStateReset.h"
 #include "GestureTestEnv.h"
 
 #include <cmath>
@@ -52,7 +53,7 @@ TEST_F(GestureManagerTest, TapNeedsUnder500MsAndUnder50UnitsOnEachAxis)
         gm.reset();
         view.reset();
         core.reset();
-        Code::Core::ResetForTest();
+        testsupport::resetCoreRunState();
     }
 }
 
@@ -330,7 +331,7 @@ TEST_F(GestureManagerTest, ARefusedDownOpensNoGesture)
         gm.reset();
         view.reset();
         core.reset();
-        Code::Core::ResetForTest();
+        testsupport::resetCoreRunState();
     }
 }
 

@@ -10,7 +10,7 @@ protected:
     void SetUp() override
     {
         LibreriaTestEnv::SetUp();
-        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR));
+        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
     }
 };
 

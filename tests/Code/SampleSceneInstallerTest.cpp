@@ -1,3 +1,4 @@
+#include "support/GlobalStateReset.h"
 #include "Code/AppLibreriaHooks.h"
 #include "Code/LibreriaRecords.h"
 #include "Code/SampleSceneInstaller.h"
@@ -57,7 +58,7 @@ protected:
     void SetUp() override
     {
         LibreriaTestEnv::SetUp();
-        QN::ML::resetForTest();
+        testsupport::resetMessageCatalogue();
         samplesDir = appDir + QStringLiteral("/assets/scene");
         galleryDir = platform::AppPaths::inStorage(QStringLiteral("scene"));
         ASSERT_TRUE(QDir().mkpath(galleryDir));
@@ -71,7 +72,7 @@ protected:
     }
     void TearDown() override
     {
-        QN::ML::resetForTest();
+        testsupport::resetMessageCatalogue();
         LibreriaTestEnv::TearDown();
     }
 
@@ -216,11 +217,11 @@ TEST_F(SampleSceneInstallerTest, CatalogueTextsGoInInCapitalsEscapedAndReadBackI
                            QStringLiteral("STRASSE"), QStringLiteral("DUE\nRIGHE"), QStringLiteral("SAY [SCENA08A]"),
                            QStringLiteral("WHO?")}));
     QString why;
-    EXPECT_NE(Code::LibreriaRecords::sceneFromXml(kG4 + QStringLiteral(".xml"), copied, why), nullptr)
+    EXPECT_NE(Code::LibreriaRecords::sceneFromXml(kG4 + QStringLiteral(".xml"), copied, false, why), nullptr)
         << why.toStdString();
 
     // Installed once: a later start in another language leaves the texts.
-    QN::ML::resetForTest();
+    testsupport::resetMessageCatalogue();
     install();
     EXPECT_EQ(readBytes(copy(kG4 + QStringLiteral(".xml"))), copied);
 }

@@ -29,7 +29,7 @@ const QString kWedding = QStringLiteral("FFA16C56-25B6-B053-9B4E-C80F827A413F");
 
 QString shipped(const QString& relative)
 {
-    return QStringLiteral(VORLANI_DEFAULT_APP_DIR "/assets/scene/") + relative;
+    return QStringLiteral(VORLANI_SOURCE_DIR "/assets/scene/") + relative;
 }
 
 QStringList sampleGuids()
@@ -109,7 +109,7 @@ TEST(SampleScenesTest, TheShippedSetKeepsItsPromises)
         EXPECT_EQ(layout.attribute(QStringLiteral("screenheight")), QStringLiteral("1536"));
         const QDomElement background = root.firstChildElement(QStringLiteral("background"));
         EXPECT_EQ(background.attribute(QStringLiteral("custom")), QStringLiteral("false"));
-        EXPECT_TRUE(QFile::exists(QStringLiteral(VORLANI_DEFAULT_APP_DIR "/") + background.attribute(QStringLiteral("file"))));
+        EXPECT_TRUE(QFile::exists(QStringLiteral(VORLANI_SOURCE_DIR "/") + background.attribute(QStringLiteral("file"))));
         EXPECT_EQ(QImage(shipped(g + QStringLiteral("_icon.jpg"))).size(), QSize(225, 300));
 
         const auto puppets = objectsOfType(root, QStringLiteral("puppet"));

@@ -3,6 +3,7 @@
 // scene whose puppets and balloons are stand-ins that keep the state the
 // file saves (pose list, variant groups, balloon fields), and helpers to
 // read and write storage files and to restart on another screen.
+#include "support/GlobalStateReset.h"
 #include "Code/IPuppetState.h"
 #include "Code/InfoBackground.h"
 #include "Code/InfoOggetto.h"
@@ -107,7 +108,7 @@ protected:
     }
     void TearDown() override
     {
-        Code::ScenaFileWriter::resetCommitStep();
+        testsupport::resetFileCommitStep();
         scena.reset();
         CoreTestEnv::TearDown();
     }
@@ -118,7 +119,7 @@ protected:
     {
         scena.reset();
         core.reset();
-        Code::Core::ResetForTest();
+        testsupport::resetCoreRunState();
         host.resize(pixels);
         Code::StartupHooks hooks;
         hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };

@@ -1,3 +1,4 @@
+#include "support/GlobalStateReset.h"
 #include "Components/MessageBox.h"
 
 #include "Code/GestureTestEnv.h"
@@ -250,7 +251,7 @@ TEST_F(MessageBoxTest, ATouchThatEndsRightAfterShowStillReachesTheRecognisers)
     // A touch stage this time.
     view.reset();
     core.reset();
-    Code::Core::ResetForTest();
+    testsupport::resetCoreRunState();
     startOnStage(Source::Touch);
     auto gm = makeRecogniser();
     GestureRecorder rec(*gm);

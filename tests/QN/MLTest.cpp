@@ -1,3 +1,4 @@
+#include "support/GlobalStateReset.h"
 #include "LogCapture.h"
 #include "TestEnv.h"
 
@@ -19,11 +20,11 @@ protected:
     void SetUp() override
     {
         FreshEnvTest::SetUp();
-        ML::resetForTest();
+        testsupport::resetMessageCatalogue();
     }
     void TearDown() override
     {
-        ML::resetForTest();
+        testsupport::resetMessageCatalogue();
         FreshEnvTest::TearDown();
     }
     // Loads a fixture catalogue "<app>.QNLang.xml" from tests/data/ml.

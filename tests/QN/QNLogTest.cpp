@@ -1,3 +1,4 @@
+#include "support/GlobalStateReset.h"
 #include "LogCapture.h"
 
 #include "QN/Util/QNLog.h"
@@ -10,8 +11,8 @@ using QN::QNLog;
 
 class QNLogTest : public ::testing::Test {
 protected:
-    void SetUp() override { QNLog::clearCallbacksForTest(); }
-    void TearDown() override { QNLog::clearCallbacksForTest(); }
+    void SetUp() override { testsupport::clearLogCallbacks(); }
+    void TearDown() override { testsupport::clearLogCallbacks(); }
 };
 
 TEST_F(QNLogTest, OneLinePerEntryWithLevelAndGroup)

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kRoot = QString::fromUtf8(VORLANI_DEFAULT_APP_DIR);
+const QString kRoot = QString::fromUtf8(VORLANI_SOURCE_DIR);
 
 struct RigJoint {
     QString parent;

@@ -19,7 +19,7 @@
 
 namespace {
 
-QString appDir() { return QString::fromUtf8(VORLANI_DEFAULT_APP_DIR); }
+QString appDir() { return QString::fromUtf8(VORLANI_SOURCE_DIR); }
 QString objectsDir() { return appDir() + QStringLiteral("/assets/objects"); }
 QString backgroundDir() { return appDir() + QStringLiteral("/assets/background"); }
 

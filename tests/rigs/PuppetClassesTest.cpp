@@ -127,7 +127,7 @@ TEST(PuppetClasses, UnknownClassIsAClearErrorAndRegistersNothing)
 TEST(PuppetClasses, ABadDataFileIsReportedAndOnlyItsClassIsLost)
 {
     QTemporaryDir dir;
-    const QString source = QString::fromUtf8(VORLANI_DEFAULT_APP_DIR) + QStringLiteral("/rigs/data/");
+    const QString source = QString::fromUtf8(VORLANI_SOURCE_DIR) + QStringLiteral("/rigs/data/");
     for (const QString& name : allClassNames())
         ASSERT_TRUE(QFile::copy(source + name + ".json", dir.filePath(name + ".json")));
     QFile::remove(dir.filePath("puppet_clown.json"));
@@ -159,7 +159,7 @@ class RigFileFault : public ::testing::TestWithParam<FieldFault> {};
 
 TEST_P(RigFileFault, NamesTheFieldAtFault)
 {
-    QFile f(QString::fromUtf8(VORLANI_DEFAULT_APP_DIR) + QStringLiteral("/rigs/data/puppet_re.json"));
+    QFile f(QString::fromUtf8(VORLANI_SOURCE_DIR) + QStringLiteral("/rigs/data/puppet_re.json"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArray json = f.readAll();
     ASSERT_TRUE(json.contains(GetParam().from)) << GetParam().what;

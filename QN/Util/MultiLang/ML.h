@@ -7,6 +7,7 @@
 // application directory; the load completes on a later frame. Until it has
 // loaded (and for good after a failed load) `Msg` answers with the defaults.
 // "#RET#" in a text is a line break; "#P1#", "#P2#"... take the arguments.
+#include "platform/TestAccess.h"
 #include "QN/Util/MultiLang/LayoutElement.h"
 
 #include <QString>
@@ -51,8 +52,12 @@ public:
 
     // The file name Init set (empty before).
     static QString fileName();
-    // Tests: back to the state at class start (no document, no pending load).
-    static void resetForTest();
+
+private:
+    template <typename>
+    friend struct ::testsupport::Access;
+    // Back to the state at class start (no document, no pending load).
+    static void resetState();
 };
 
 }  // namespace QN

@@ -2,7 +2,7 @@
 #include "TestEnv.h"
 #include "platform/native/ExtensionError.h"
 #include "platform/native/ExtensionRegistry.h"
-#include "platform/native/RecordingExtension.h"
+#include "support/RecordingExtension.h"
 
 using namespace platform::native;
 

@@ -1,4 +1,4 @@
-#include "platform/input/InputInjector.h"
+#include "support/InputInjector.h"
 
 #include "platform/Runtime.h"
 

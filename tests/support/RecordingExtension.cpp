@@ -1,4 +1,4 @@
-#include "platform/native/RecordingExtension.h"
+#include "support/RecordingExtension.h"
 
 #include "platform/native/ExtensionError.h"
 #include "platform/native/ExtensionRegistry.h"

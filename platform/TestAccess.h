@@ -1,0 +1,7 @@
+#pragma once
+// The test-support library resets the run-wide state of a few classes between
+// tests through this one friend template; the app itself never names it.
+namespace testsupport {
+template <typename T>
+struct Access;
+}

@@ -1,0 +1,39 @@
+#include "support/GlobalStateReset.h"
+
+#include "Code/Core.h"
+#include "Code/ScenaFileWriter.h"
+#include "QN/NativeQuenterra.h"
+#include "QN/Util/MultiLang/ML.h"
+#include "QN/Util/QNLog.h"
+
+namespace testsupport {
+
+template <>
+struct Access<QN::ML> {
+    static void reset() { QN::ML::resetState(); }
+};
+template <>
+struct Access<QN::QNLog> {
+    static void clear() { QN::QNLog::clearCallbacks(); }
+};
+template <>
+struct Access<QN::NativeQuenterra> {
+    static void reset() { QN::NativeQuenterra::resetClassState(); }
+};
+template <>
+struct Access<Code::Core> {
+    static void reset() { Code::Core::resetRunState(); }
+};
+template <>
+struct Access<Code::ScenaFileWriter> {
+    static void set(std::function<bool(QSaveFile&)> step) { Code::ScenaFileWriter::commitStep() = std::move(step); }
+};
+
+void resetMessageCatalogue() { Access<QN::ML>::reset(); }
+void clearLogCallbacks() { Access<QN::QNLog>::clear(); }
+void resetNativeBridgeState() { Access<QN::NativeQuenterra>::reset(); }
+void resetCoreRunState() { Access<Code::Core>::reset(); }
+void setFileCommitStep(std::function<bool(QSaveFile&)> step) { Access<Code::ScenaFileWriter>::set(std::move(step)); }
+void resetFileCommitStep() { Access<Code::ScenaFileWriter>::set({}); }
+
+}  // namespace testsupport
