@@ -5,7 +5,8 @@
 //       builds the scene of ITEMS real items for screen SCREEN (0, 1, 2 of
 //       bench::kScreens) and saves it in storage folder DIR;
 //   vorlani_bench --vorlani_peak_memory=ITEMS,SCREEN,DIR
-//       in a fresh process, loads that scene and does what a user does with
+//       in a fresh process, loads that scene (a scene larger than a scene
+//       file may hold is built in place instead) and does what a user does with
 //       it (first frame shown, select the puppet, edit mode, 30 frames of a
 //       limb drag, leave edit mode, select another item, save), then prints
 //       the process's peak resident size (VmHWM of /proc/self/status) and
@@ -62,6 +63,7 @@ double statusMb(const char* key)
 
 int makeScene(const Request& r)
 {
+    if (!loadable(r.items)) return 0;  // too large for a scene file: built where it is measured
     useStorageDir(r.dir);
     Editor editor(kScreens[r.screen]);
     const QString guid = savedScene(editor, r.items);
@@ -73,11 +75,11 @@ int usePeakMemory(const Request& r)
 {
     useStorageDir(r.dir);
     const QStringList scenes = QDir(r.dir + QStringLiteral("/scene")).entryList({QStringLiteral("*.xml")});
-    if (scenes.size() != 1) {
+    if (loadable(r.items) && scenes.size() != 1) {
         std::fprintf(stderr, "expected one saved scene in %s/scene\n", qPrintable(r.dir));
         return 1;
     }
-    const QString guid = scenes.front().chopped(4);
+    const QString guid = scenes.isEmpty() ? QString() : scenes.front().chopped(4);
     int failed = 0;
     {
         Editor editor(kScreens[r.screen]);
@@ -91,9 +93,15 @@ int usePeakMemory(const Request& r)
                             platform::RasterCacheBudget::instance().usedBytes() / 1048576.0);
         };
         phase("started");
-        failed |= !editor.loadToCompletion(guid);
+        failed |= loadable(r.items) ? !editor.loadToCompletion(guid) : !freshScene(editor, r.items);
         phase("loaded");
-        failed |= !editor.waitForRefresh(editor.scena().layerRefreshCount()) || !editor.present();
+        if (loadable(r.items)) {
+            failed |= !editor.waitForRefresh(editor.scena().layerRefreshCount());
+        } else {  // built in place: the first refresh comes with a selection
+            editor.scena().setSelezione(editor.scena().container()->children().front());
+            editor.scena().setSelezione(nullptr);
+        }
+        failed |= !editor.present();
         phase("shown");
         failed |= editor.scena().container()->numChildren() != r.items;
         const QPointF on = editor.pointOnSubject(), off = editor.pointOnNothing();

@@ -5,6 +5,7 @@
 #include "Code/InfoOggetto.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Libreria.h"
+#include "Code/FileLimits.h"
 #include "Code/StageScreenHost.h"
 #include "support/GlobalStateReset.h"
 #include "Code/VariantePuppet.h"
@@ -193,7 +194,6 @@ void buildScene(Editor& editor, int items)
     bool placed = false;
     scena.SetBackground(beach, [&] { placed = true; });
     for (int i = 0; i < 10 && !placed; ++i) editor.frames(1);
-    scena.SaveToFile();
 }
 
 platform::DisplayObjectPtr topItemAt(Code::Scena& scena, QPointF stagePoint)
@@ -338,6 +338,8 @@ QPointF Editor::pointOnNothing() const
     return fallback;
 }
 
+bool loadable(int items) { return items <= Code::FileLimits::kSceneItems; }
+
 QString savedScene(Editor& editor, int items)
 {
     static std::map<std::pair<int, int>, QString> saved;
@@ -345,10 +347,31 @@ QString savedScene(Editor& editor, int items)
     auto& guid = saved[{items, screenKey}];
     if (guid.isEmpty()) {
         buildScene(editor, items);
+        editor.scena().SaveToFile();
         guid = editor.scena().Guid();
         editor.scena().NewScena();
     }
     return guid;
+}
+
+bool freshScene(Editor& editor, int items)
+{
+    if (loadable(items)) return editor.loadToCompletion(savedScene(editor, items));
+    editor.scena().NewScena();
+    buildScene(editor, items);
+    return editor.scena().container()->numChildren() == items;
+}
+
+bool showScene(Editor& editor, int items)
+{
+    if (loadable(items)) return editor.loadAndShow(savedScene(editor, items));
+    if (!freshScene(editor, items)) return false;
+    // Built in place, nothing drawn yet: a refresh, as after a load.
+    Code::Scena& scena = editor.scena();
+    scena.setSelezione(scena.container()->children().front());
+    scena.setSelezione(nullptr);
+    editor.frames(1);
+    return editor.present();
 }
 
 double screenMemcpyMs(const Screen& screen, int repeats)

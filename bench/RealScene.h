@@ -15,7 +15,9 @@
 // puppets, two in five objects, one in five balloons, scattered over the
 // screen at the sizes the app gives them), saved with the real scene file
 // writer, and loaded from that file by every benchmark that needs it, so the
-// items of each load are never drawn before.
+// items of each load are never drawn before. Scene files are read up to
+// Code::FileLimits::kSceneItems items; a larger scene is built in place the
+// same way for each benchmark instead (its load cannot be measured).
 #include "Code/Scena.h"
 #include "platform/host/HostWindow.h"
 #include "platform/input/Stage.h"
@@ -91,9 +93,17 @@ private:
     std::shared_ptr<Code::Scena> scena_;
 };
 
+// Scene files hold at most Code::FileLimits::kSceneItems items; larger
+// scenes are built in place instead of loaded (same items, same placing).
+bool loadable(int items);
 // The GUID of the saved scene of `items` items for the editor's screen,
 // built and saved with `editor` on first use.
 QString savedScene(Editor& editor, int items);
+// A scene of `items` items never drawn: loaded to completion (the refresh
+// after it still to come), or built in place when too large for a file.
+bool freshScene(Editor& editor, int items);
+// The scene loaded (or built) and its first frame shown.
+bool showScene(Editor& editor, int items);
 // Keeps saved scenes in `path` (the peak-memory mode's two processes share it).
 void useStorageDir(const QString& path);
 // Index of the subject puppet in a scene of `items` items.

@@ -55,6 +55,10 @@ benchmark::Counter average(double total) { return benchmark::Counter(total, benc
 void BM_LoadToFirstFrame(benchmark::State& state)
 {
     Setup s(state);
+    if (!bench::loadable(s.items)) {
+        state.SkipWithError("scene files hold at most Code::FileLimits::kSceneItems items");
+        return;
+    }
     bench::Editor editor(s.screen);
     const QString guid = bench::savedScene(editor, s.items);
     double completion = 0, refresh = 0;
@@ -83,15 +87,18 @@ void BM_FirstRefresh(benchmark::State& state)
 {
     Setup s(state);
     bench::Editor editor(s.screen);
-    const QString guid = bench::savedScene(editor, s.items);
     for (auto _ : state) {
         state.PauseTiming();
         editor.scena().NewScena();
         editor.frames(1);
-        if (!editor.loadToCompletion(guid)) state.SkipWithError("the load did not complete");
+        if (!bench::freshScene(editor, s.items)) state.SkipWithError("the scene did not load");
         const int refreshes = editor.scena().layerRefreshCount();
         state.ResumeTiming();
-        if (!editor.waitForRefresh(refreshes)) state.SkipWithError("no refresh after the load");
+        if (bench::loadable(s.items)) {
+            if (!editor.waitForRefresh(refreshes)) state.SkipWithError("no refresh after the load");
+        } else {
+            editor.scena().setSelezione(editor.subject());  // built in place: the first refresh comes with a selection
+        }
     }
 }
 BENCHMARK(BM_FirstRefresh)->Apply(bench::itemsAndScreens);
@@ -124,8 +131,7 @@ struct EditScene {
     EditScene(benchmark::State& state, const Setup& s)
         : editor(s.screen), finger(editor.stage(), platform::InputInjector::Source::Mouse)
     {
-        const QString guid = bench::savedScene(editor, s.items);
-        if (!editor.loadAndShow(guid)) state.SkipWithError("the scene did not load");
+        if (!bench::showScene(editor, s.items)) state.SkipWithError("the scene did not load");
         onSubject = editor.pointOnSubject();
         elsewhere = editor.pointOnNothing();
         if (onSubject.isNull()) state.SkipWithError("no point of the subject puppet can be touched");
@@ -245,7 +251,7 @@ void BM_SaveWithThumbnail(benchmark::State& state)
 {
     Setup s(state);
     bench::Editor editor(s.screen);
-    if (!editor.loadAndShow(bench::savedScene(editor, s.items))) state.SkipWithError("the scene did not load");
+    if (!bench::showScene(editor, s.items)) state.SkipWithError("the scene did not load");
     for (auto _ : state) {
         editor.scena().Modificato = true;
         editor.scena().SaveToFile();
