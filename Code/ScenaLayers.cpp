@@ -106,26 +106,29 @@ bool Scena::drawItemLayers(QSize size, int selected)
     // One pass for the budget of cached pictures: both layers' parts count
     // as used together.
     platform::RasterCacheBudget::instance().beginPass();
+    // The pictures dropped meanwhile leave free memory in the heaps.
+    struct GiveBackFreeMemory {
+        ~GiveBackFreeMemory() { platform::releaseFreeHeapMemory(); }
+    } giveBack;
     const auto& items = container_->children();
     const int n = static_cast<int>(items.size());
     const double f = Core::curScaleFactor();
     const QTransform toPixels = QTransform::fromScale(1 / f, 1 / f);
 
+    const bool upperHasItems = selected >= 0 && selected < n - 1;
+    if (!upperHasItems && itemsAbove_) {
+        // Nothing lies above the selection: the upper picture goes first.
+        itemsAbove_->dispose();
+        itemsAbove_.reset();
+    }
     if (!clearedBuffer(itemsBelow_, size)) return false;
     for (int i = 0; i < n; ++i) items[i]->setVisible(selected < 0 || i < selected);
     itemsBelow_->draw(*container_, toPixels);
 
-    struct TrimAfter {
-        ~TrimAfter() { platform::releaseFreeHeapMemory(); }
-    } trim;
-    if (selected >= 0 && selected < n - 1) {
+    if (upperHasItems) {
         if (!clearedBuffer(itemsAbove_, size)) return false;
         for (int i = 0; i < n; ++i) items[i]->setVisible(i > selected);
         itemsAbove_->draw(*container_, toPixels);
-    } else if (itemsAbove_) {
-        // Nothing lies above the selection: the upper picture is not kept.
-        itemsAbove_->dispose();
-        itemsAbove_.reset();
     }
     return true;
 }

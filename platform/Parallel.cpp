@@ -1,5 +1,6 @@
 #include "platform/Parallel.h"
 
+#include <QCoreApplication>
 #include <QRunnable>
 #include <QSemaphore>
 #include <QThread>
@@ -12,15 +13,35 @@ namespace platform {
 
 namespace {
 
+QThreadPool* computePool = nullptr;
+QThreadPool* filePool = nullptr;
+
+// Work still running when the application ends (a picture decoded for a
+// screen that went, pictures drawn ahead for a draw that ended) finishes
+// before Qt's own globals go, which it may use.
+void waitForWorkersAtExit()
+{
+    for (QThreadPool* p : {computePool, filePool})
+        if (p) p->waitForDone();
+}
+
+QThreadPool* makePool(int threads)
+{
+    static const bool registered = [] {
+        qAddPostRoutine(waitForWorkersAtExit);
+        return true;
+    }();
+    (void)registered;
+    auto* pool = new QThreadPool;
+    pool->setMaxThreadCount(threads);
+    pool->setExpiryTimeout(5000);
+    return pool;
+}
+
 // A pool of our own: Qt's global pool may be busy with work that waits.
 QThreadPool& pool()
 {
-    static QThreadPool* p = [] {
-        auto* pool = new QThreadPool;
-        pool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
-        pool->setExpiryTimeout(5000);
-        return pool;
-    }();
+    static QThreadPool* p = computePool = makePool(std::max(1, QThread::idealThreadCount() - 1));
     return *p;
 }
 
@@ -53,18 +74,15 @@ private:
 // hold up the pictures a draw waits for.
 QThreadPool& backgroundPool()
 {
-    static QThreadPool* p = [] {
-        auto* pool = new QThreadPool;
-        pool->setMaxThreadCount(2);
-        pool->setExpiryTimeout(5000);
-        return pool;
-    }();
+    static QThreadPool* p = filePool = makePool(2);
     return *p;
 }
 
 }  // namespace
 
 void runInBackground(std::function<void()> job) { backgroundPool().start(std::move(job)); }
+
+void runOnWorker(std::function<void()> job) { pool().start(std::move(job)); }
 
 int parallelWorkers() { return QThread::idealThreadCount() > 1 ? pool().maxThreadCount() : 0; }
 

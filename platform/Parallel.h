@@ -14,6 +14,11 @@ void runInParallel(int count, const std::function<void(int)>& job);
 // Worker threads available besides the caller (0 on a single core).
 int parallelWorkers();
 
+// Starts `job` on one of the workers of runInParallel and returns at once;
+// for work that feeds the calling thread (pictures drawn ahead). The job
+// must keep what it uses alive itself.
+void runOnWorker(std::function<void()> job);
+
 // Starts `job` on a background thread of its own pool (file reading and
 // decoding), away from the workers of runInParallel; returns at once.
 void runInBackground(std::function<void()> job);

@@ -1,6 +1,7 @@
 #include "platform/display/PixelBuffer.h"
 
 #include "platform/Diagnostics.h"
+#include "platform/Parallel.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/ImageOps.h"
 #include "platform/display/Renderer.h"
@@ -79,7 +80,21 @@ std::shared_ptr<PixelBuffer> PixelBuffer::fromImage(const QImage& image)
 void PixelBuffer::fill(std::uint32_t argb)
 {
     if (isDisposed()) return;
-    image_.fill(transparent_ ? qPremultiply(argb) : (argb | 0xFF000000u));
+    const QRgb v = transparent_ ? qPremultiply(argb) : (argb | 0xFF000000u);
+    if (std::int64_t(width()) * height() < kParallelFillPixels) {
+        image_.fill(v);
+    } else {
+        // A screen-sized layer is cleared in bands on the worker threads.
+        uchar* const bits = image_.bits();  // detached here, on the calling thread
+        const qsizetype stride = image_.bytesPerLine();
+        const int w = width(), h = height(), rows = 64;
+        runInParallel((h + rows - 1) / rows, [&](int band) {
+            for (int y = band * rows; y < std::min(h, (band + 1) * rows); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+                std::fill(row, row + w, v);
+            }
+        });
+    }
     touch();
 }
 

@@ -26,6 +26,8 @@ class PixelBuffer {
 public:
     // Largest buffer the layer makes or loads: 4096 x 4096 pixels.
     static constexpr std::int64_t kMaxPixels = 4096LL * 4096LL;
+    // From this size on, fill() works in parallel bands.
+    static constexpr std::int64_t kParallelFillPixels = 512LL * 1024;
 
     enum class Channel { Red, Green, Blue, Alpha };
 
