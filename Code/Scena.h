@@ -295,6 +295,8 @@ private:
     int layerRefreshes_ = 0;
     platform::PixelBufferPtr itemsBelow_, itemsAbove_, paled_;
     LayerStamp layersDrawnFor_;
+    // The items the lower picture holds, bottom up, with their tree revisions.
+    std::vector<std::pair<const platform::DisplayObject*, std::uint64_t>> belowHolds_;
 
     // Background
     std::shared_ptr<InfoBackground> infoBackground_;

@@ -84,6 +84,7 @@ void Scena::refreshLayers(bool itemPicturesMayStay)
         layerSotto_->setVisible(false);
         layerSopra_->setVisible(false);
         layersDrawnFor_ = {};
+        belowHolds_.clear();
         return;
     }
     const int s = selezione_ ? container_->getChildIndex(selezione_.get()) : -1;
@@ -94,10 +95,13 @@ void Scena::refreshLayers(bool itemPicturesMayStay)
         layerSotto_->setVisible(false);
         layerSopra_->setVisible(false);
         layersDrawnFor_ = {};
+        belowHolds_.clear();
         return;
     }
     for (int i = 0; i < n; ++i) items[i]->setVisible(i == s);
     layersDrawnFor_ = currentLayerStamp(size, s);
+    belowHolds_.clear();
+    for (int i = 0; i < (s < 0 ? n : s); ++i) belowHolds_.emplace_back(items[i].get(), items[i]->treeRevision());
     showLayers(size, upperHasItems);
 }
 
@@ -121,9 +125,25 @@ bool Scena::drawItemLayers(QSize size, int selected)
         itemsAbove_->dispose();
         itemsAbove_.reset();
     }
-    if (!clearedBuffer(itemsBelow_, size)) return false;
-    for (int i = 0; i < n; ++i) items[i]->setVisible(selected < 0 || i < selected);
-    itemsBelow_->draw(*container_, toPixels);
+    // The lower picture holds items [0, k) as drawn in order; when they are
+    // still the first items, unchanged, the ones it lacks are drawn on top,
+    // which paints exactly what drawing them all would (after a deselection,
+    // a selection further up).
+    const int needed = selected < 0 ? n : selected;
+    int first = static_cast<int>(belowHolds_.size());
+    bool extend = itemsBelow_ && !itemsBelow_->isDisposed() && itemsBelow_->size() == size && first <= needed;
+    for (int i = 0; extend && i < first; ++i)
+        extend = belowHolds_[i] == std::make_pair<const platform::DisplayObject*, std::uint64_t>(
+                                       items[i].get(), items[i]->treeRevision());
+    if (!extend) {
+        first = 0;
+        if (!clearedBuffer(itemsBelow_, size)) return false;
+    }
+    belowHolds_.clear();  // until the refresh ends
+    if (first < needed) {
+        for (int i = 0; i < n; ++i) items[i]->setVisible(i >= first && i < needed);
+        itemsBelow_->draw(*container_, toPixels);
+    }
 
     if (upperHasItems) {
         if (!clearedBuffer(itemsAbove_, size)) return false;

@@ -1,7 +1,8 @@
-// Item edit mode without drawing items again: the lower layer is paled as a
-// whole from the kept pictures of the items below and above the selection;
-// leaving shows those pictures again, exactly; and a change to an item in
-// between draws them again.
+// The layers' pictures of items kept and reused: item edit mode pales the
+// lower layer as a whole from the kept pictures of the items below and above
+// the selection, leaving shows those pictures again, exactly, and a change
+// to an item in between draws them again; a deselection draws on the lower
+// picture only the items it lacks.
 #include "Code/Scena.h"
 #include "CoreTestEnv.h"
 #include "ScenaTestItems.h"
@@ -107,4 +108,20 @@ TEST_F(ScenaEditLayersTest, AnItemChangedMeanwhileIsDrawnAgainForEditMode)
     const int refreshes = scena->layerRefreshCount();
     scena->EditObjectStart();
     EXPECT_EQ(scena->layerRefreshCount(), refreshes + 1);
+}
+
+// After a deselection (or a selection further up) the lower picture keeps
+// the items it holds and only the ones above are drawn on it: the same
+// pixels as drawing every item again, and no part below drawn twice.
+TEST_F(ScenaEditLayersTest, TheLowerLayerGrowsByTheItemsItLacksWithTheSamePixels)
+{
+    const std::uint64_t renders = partRenders();
+    scena->setSelezione(nullptr);  // the puppet and the two items above it join the layer
+    const auto grown = pixels(*scena->layerSotto());
+    EXPECT_EQ(partRenders(), renders) << "items already drawn are copied, not drawn again";
+    EXPECT_FALSE(scena->layerSopra()->visible());
+
+    scena->setSelezione(items[0]);  // the bottom item: the lower layer starts empty
+    scena->setSelezione(nullptr);   // every item drawn on it again, bottom up
+    EXPECT_EQ(pixels(*scena->layerSotto()), grown);
 }
