@@ -1,11 +1,11 @@
 #include "platform/Parallel.h"
 
 #include <QCoreApplication>
-#include <QRunnable>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 #include <vector>
 
@@ -45,29 +45,25 @@ QThreadPool& pool()
     return *p;
 }
 
-struct Shared {
+// One runInParallel call, shared with its helpers. Late helpers (the pool
+// was busy) find every job taken and leave; they touch only this.
+struct ParallelRun {
+    std::mutex mutex;
+    std::condition_variable allDone;
     std::atomic<int> next{0};
     int count = 0;
+    int done = 0;
     const std::function<void(int)>* job = nullptr;
+
     void drain()
     {
-        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) (*job)(i);
+        int finished = 0;
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1), ++finished) (*job)(i);
+        if (finished == 0) return;
+        std::lock_guard lock(mutex);
+        done += finished;
+        if (done == count) allDone.notify_all();
     }
-};
-
-class Helper : public QRunnable {
-public:
-    explicit Helper(Shared& shared) : shared_(shared) { setAutoDelete(false); }
-    void run() override
-    {
-        shared_.drain();
-        done_.release();
-    }
-    void waitUntilDone() { done_.acquire(); }
-
-private:
-    Shared& shared_;
-    QSemaphore done_;
 };
 
 // Reading and decoding files: a thread or two is enough, and they must not
@@ -94,19 +90,20 @@ void runInParallel(int count, const std::function<void(int)>& job)
         for (int i = 0; i < count; ++i) job(i);
         return;
     }
-    Shared shared;
-    shared.count = count;
-    shared.job = &job;
-    std::vector<std::unique_ptr<Helper>> started;
-    started.reserve(helpers);
-    for (int i = 0; i < helpers; ++i) {
-        started.push_back(std::make_unique<Helper>(shared));
-        pool().start(started.back().get());
+    auto run = std::make_shared<ParallelRun>();
+    {
+        std::lock_guard lock(run->mutex);  // the helpers see the run once they lock
+        run->count = count;
+        run->job = &job;
     }
-    shared.drain();
-    // A helper still queued is taken back; one that started is waited for.
-    for (const auto& h : started)
-        if (!pool().tryTake(h.get())) h->waitUntilDone();
+    for (int i = 0; i < helpers; ++i)
+        pool().start([run] {
+            { std::lock_guard lock(run->mutex); }
+            run->drain();
+        });
+    run->drain();
+    std::unique_lock lock(run->mutex);
+    run->allDone.wait(lock, [&] { return run->done == run->count; });
 }
 
 }  // namespace platform

@@ -10,8 +10,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
-#include <QMutex>
-#include <QWaitCondition>
+#include <condition_variable>
+#include <mutex>
 
 namespace platform {
 
@@ -66,14 +66,14 @@ QString fullPath(const QString& path) { return QDir::isAbsolutePath(path) ? path
 // The decoding under way, shared by the background thread and the frame
 // that takes its result (whichever ends last frees it).
 struct Decoding {
-    QMutex mutex;
-    QWaitCondition finished;
+    std::mutex mutex;
+    std::condition_variable finished;
     bool done = false;
     Decoded result;
     Decoded take()
     {
-        QMutexLocker lock(&mutex);
-        while (!done) finished.wait(&mutex);
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [this] { return done; });
         return std::move(result);
     }
 };
@@ -92,10 +92,10 @@ void PictureLoader::load(const QString& path, Done done, Failed failed, std::wea
     auto decoding = std::make_shared<Decoding>();
     runInBackground([decoding, full] {
         Decoded d = decode(full);
-        QMutexLocker lock(&decoding->mutex);
+        std::lock_guard lock(decoding->mutex);
         decoding->result = std::move(d);
         decoding->done = true;
-        decoding->finished.wakeAll();
+        decoding->finished.notify_all();
     });
     Runtime::instance().callLater(
         [decoding, full, done = std::move(done), failed = std::move(failed)] {
