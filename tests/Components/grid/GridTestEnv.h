@@ -1,6 +1,7 @@
 #pragma once
 // Fixture for the thumbnail grids: a started Core over a real stage of
-// 600 x 800 pixels at density 240 (a pixel is a unit), an empty catalogue
+// 600 x 800 pixels (unless a fixture asks for another size) at density 240
+// (a pixel is a unit), an empty catalogue
 // the test fills, the cell caches emptied, and thumbnail files of every
 // kind of health in storage.
 #include "Code/CoreTestEnv.h"
@@ -20,6 +21,8 @@
 class GridTestEnv : public CoreTestEnv {
 protected:
     static constexpr int kStageW = 600, kStageH = 800;
+    // The stage's size in pixels (= units).
+    virtual QSize stagePixels() const { return {kStageW, kStageH}; }
 
     void SetUp() override
     {
@@ -28,7 +31,7 @@ protected:
         p.densityClass = 240;
         platform::DeviceProfile::setCurrent(p);
         clearCaches();
-        stage = platform::Stage::create(kStageW, kStageH);
+        stage = platform::Stage::create(stagePixels().width(), stagePixels().height());
         injector = std::make_unique<platform::InputInjector>(*stage, platform::InputInjector::Source::Mouse);
         stageHost = std::make_unique<Code::StageScreenHost>(stage);
         Code::StartupHooks hooks;
