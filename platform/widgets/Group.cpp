@@ -1,6 +1,7 @@
 #include "platform/widgets/Group.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -11,7 +12,23 @@ void Group::setLayoutSize(double width, double height)
     if (width == layoutWidth_ && height == layoutHeight_) return;
     layoutWidth_ = width;
     layoutHeight_ = height;
+    for (const DisplayObjectPtr& child : children())
+        if (auto* group = dynamic_cast<Group*>(child.get())) group->applyPercentSize(*this);
     layoutChanged();
+}
+
+void Group::setPercentSize(double percentWidth, double percentHeight)
+{
+    percentWidth_ = percentWidth;
+    percentHeight_ = percentHeight;
+    if (const auto* parentGroup = dynamic_cast<const Group*>(parent())) applyPercentSize(*parentGroup);
+}
+
+void Group::applyPercentSize(const Group& parent)
+{
+    if (std::isnan(percentWidth_) && std::isnan(percentHeight_)) return;
+    setLayoutSize(std::isnan(percentWidth_) ? layoutWidth_ : parent.layoutWidth() * percentWidth_ / 100,
+                  std::isnan(percentHeight_) ? layoutHeight_ : parent.layoutHeight() * percentHeight_ / 100);
 }
 
 void Group::setEnabled(bool enabled)

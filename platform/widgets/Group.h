@@ -3,8 +3,12 @@
 // gives it, in its own coordinates; independent of its drawn bounds, so
 // setting it never scales the group) and an enabled state. A disabled group
 // takes no press: a press on it or its children goes to its parent.
+// A side may be asked as a percentage of the parent group's: the parent
+// applies it whenever its own size changes (and at once when set).
 // Every widget of this folder is a group.
 #include "platform/display/DisplayContainer.h"
+
+#include <limits>
 
 namespace platform {
 
@@ -21,12 +25,21 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
+    // Percent of the parent group's side; NaN (the default) = a fixed side.
+    double percentWidth() const { return percentWidth_; }
+    double percentHeight() const { return percentHeight_; }
+    void setPercentSize(double percentWidth, double percentHeight);
+
 protected:
     // The layout size changed: place the children for it.
     virtual void layoutChanged() {}
 
 private:
+    void applyPercentSize(const Group& parent);
+
     double layoutWidth_ = 0, layoutHeight_ = 0;
+    double percentWidth_ = std::numeric_limits<double>::quiet_NaN();
+    double percentHeight_ = std::numeric_limits<double>::quiet_NaN();
     bool enabled_ = true;
     bool mouseEnabledWhenEnabled_ = true;
     bool mouseChildrenWhenEnabled_ = true;

@@ -77,6 +77,19 @@ void Scroller::applyPosition(double position)
     dispatchEvent(e);
 }
 
+std::optional<double> Scroller::tweenValue(const QString& property) const
+{
+    if (property == SCROLL_POSITION) return position_;
+    return Group::tweenValue(property);
+}
+
+bool Scroller::setTweenValue(const QString& property, double value)
+{
+    if (property != SCROLL_POSITION) return Group::setTweenValue(property, value);
+    setScrollPosition(value);
+    return true;
+}
+
 void Scroller::setClipContent(bool clip)
 {
     clipContent_ = clip;

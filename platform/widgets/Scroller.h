@@ -22,6 +22,7 @@ public:
     enum class Axis { Vertical, Horizontal };
     // Sent on the scroller whenever the position changes.
     static inline const QString SCROLL = QStringLiteral("scroll");
+    static inline const QString SCROLL_POSITION = QStringLiteral("scrollPosition");
     // Movement (units) before a press becomes a drag.
     static constexpr double kDragThreshold = 10;
     // Units per wheel line (the stage counts 3 lines per notch).
@@ -42,6 +43,10 @@ public:
     double maxScrollPosition() const;
     // Whether the content is wider than the viewport; without it nothing scrolls.
     bool canScroll() const { return maxScrollPosition() > 0; }
+
+    // Tweens may animate "scrollPosition" (set as by setScrollPosition).
+    std::optional<double> tweenValue(const QString& property) const override;
+    bool setTweenValue(const QString& property, double value) override;
 
     bool isDragging() const { return dragging_; }
     bool isGliding() const { return glide_.has_value(); }
