@@ -9,7 +9,7 @@
 // DIR defaults to the folder of this executable (the build tree). --frame N
 // shows variant frame N of every variant part (clamped to its frame count);
 // --handles shows the drag markers.
-#include "platform/AppPaths.h"
+#include "tools/ToolSetup.h"
 #include "platform/Diagnostics.h"
 #include "rigs/PuppetClip.h"
 #include "rigs/PuppetPicture.h"
@@ -24,12 +24,6 @@
 
 namespace {
 
-QString argValue(const QStringList& args, const QString& name, const QString& fallback)
-{
-    const int i = args.indexOf(name);
-    return (i >= 0 && i + 1 < args.size()) ? args.at(i + 1) : fallback;
-}
-
 void showFrame(platform::DisplayContainer& node, int frame)
 {
     for (const platform::DisplayObjectPtr& child : node.children()) {
@@ -38,29 +32,6 @@ void showFrame(platform::DisplayContainer& node, int frame)
         if (clip->totalFrames() > 1) clip->gotoAndStop(std::clamp(frame, 1, clip->totalFrames()));
         showFrame(*clip, frame);
     }
-}
-
-// Length of the chain from the root's child above `joint` down to it, and
-// that top joint.
-platform::ik::Joint* chainTop(platform::ik::Joint& joint, double& reach)
-{
-    reach = 0;
-    platform::ik::Joint* j = &joint;
-    while (j->parent() && !j->parent()->isRoot()) {
-        const QPointF d = j->position() - j->parent()->position();
-        reach += std::hypot(d.x(), d.y());
-        j = j->parent();
-    }
-    return j->parent() ? j : nullptr;
-}
-
-void reachOut(platform::ik::Rig& rig, platform::ik::Joint& handle, double dx, double dy)
-{
-    double reach = 0;
-    platform::ik::Joint* top = chainTop(handle, reach);
-    if (!top || reach <= 0) return;
-    const double n = std::hypot(dx, dy);
-    rig.moveJointTo(handle, top->position() + QPointF(dx / n, dy / n) * reach * 0.92);
 }
 
 // Right hand waving up, left hand out to the side, right foot stepping
@@ -78,10 +49,10 @@ void poseLively(platform::ik::Rig& rig, const rigs::RigData& data)
             rig.moveJointTo(*j, neck + QPointF(d.x() * std::cos(a) - d.y() * std::sin(a),
                                               d.x() * std::sin(a) + d.y() * std::cos(a)));
         } else if (info.kind == QLatin1String("handHandle") || info.kind == QLatin1String("forearmHandle")) {
-            if (right) reachOut(rig, *j, 0.55, -0.85);
-            else reachOut(rig, *j, -0.95, 0.15);
+            if (right) rigs::reachOut(rig, *j, 0.55, -0.85);
+            else rigs::reachOut(rig, *j, -0.95, 0.15);
         } else if (right) {
-            reachOut(rig, *j, 0.45, 0.9);
+            rigs::reachOut(rig, *j, 0.45, 0.9);
         }
     }
 }
@@ -114,15 +85,14 @@ QImage sheet(const QStringList& classes, int cell, int cols, int frame, bool han
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    tools::prepareOffscreen();
     QGuiApplication app(argc, argv);
+    tools::prepareEngine();
     const QStringList args = app.arguments();
-    platform::setDiagnosticSink([](const QString& message) { QTextStream(stderr) << message << "\n"; });
-    platform::AppPaths::setAppDir(QStringLiteral(VORLANI_SOURCE_DIR));
-    const QString outDir = argValue(args, QStringLiteral("--out"), QCoreApplication::applicationDirPath());
-    const int cell = std::max(40, argValue(args, QStringLiteral("--cell"), QStringLiteral("220")).toInt());
-    const int cols = std::max(1, argValue(args, QStringLiteral("--cols"), QStringLiteral("8")).toInt());
-    const int frame = argValue(args, QStringLiteral("--frame"), QStringLiteral("1")).toInt();
+    const QString outDir = tools::argValue(args, QStringLiteral("--out"), QCoreApplication::applicationDirPath());
+    const int cell = std::max(40, tools::argValue(args, QStringLiteral("--cell"), QStringLiteral("220")).toInt());
+    const int cols = std::max(1, tools::argValue(args, QStringLiteral("--cols"), QStringLiteral("8")).toInt());
+    const int frame = tools::argValue(args, QStringLiteral("--frame"), QStringLiteral("1")).toInt();
     const bool handles = args.contains(QStringLiteral("--handles"));
     const QStringList classes = rigs::RigCatalogue::builtIn().classNames();
     QDir().mkpath(outDir);
