@@ -530,14 +530,20 @@ def icon_tick():
     return s
 
 
-def main():
+def write_clips(clips, what):
+    """Writes each (class name, draw function) as assets/clips/<name>.svg under
+    the assets folder given on the command line (default: the repository's)."""
     out_root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
     folder = os.path.join(os.path.abspath(out_root), "clips")
     os.makedirs(folder, exist_ok=True)
-    for name, draw in CLIPS:
+    for name, draw in clips:
         with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
             f.write(draw().text())
-    print(f"{len(CLIPS)} interface clips in {folder}")
+    print(f"{len(clips)} {what} in {folder}")
+
+
+def main():
+    write_clips(CLIPS, "interface clips")
 
 
 if __name__ == "__main__":
