@@ -1,7 +1,8 @@
 #pragma once
 // Loads JPEG and PNG pictures by path. The result always arrives on a later
 // frame, on the app thread, so a listener set up after the call still hears
-// it. Pictures above PixelBuffer::kMaxPixels are refused before decoding.
+// it. Only regular files of at most kMaxFileBytes are read, and pictures
+// above PixelBuffer::kMaxPixels are refused before decoding.
 #include "platform/display/PixelBuffer.h"
 
 #include <QString>
@@ -12,6 +13,9 @@ namespace platform {
 
 class PictureLoader {
 public:
+    // A camera photo is some 2-15 MB as JPEG; no picture the app writes comes near.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
     using Done = std::function<void(PixelBufferPtr)>;
     using Failed = std::function<void(const QString& reason)>;
 
