@@ -11,6 +11,8 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Diagnostics.h"
 #include "platform/Tweener.h"
+#include "platform/device/ComputerPhotoLibrary.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/native/ComputerNativeQuenterra.h"
 #include "platform/text/FontLibrary.h"
 #include "rigs/PuppetClip.h"
@@ -28,6 +30,12 @@ void AppStartup::prepareProcess(const QStringList& arguments)
     platform::setDiagnosticSink([](const QString& message) { QN::QNLog::Log(message, QN::QNLog::ERRORE); });
     // On a computer the native half of the extension is our stand-in.
     platform::native::ComputerNativeQuenterra::registerAsExtension();
+    // The computer's photo library is the user's Pictures folder; it has no
+    // camera. URLs go to the system, or to the URL log a test names.
+    platform::device::PhotoLibrary::install(std::make_shared<platform::device::ComputerPhotoLibrary>(
+        std::make_shared<platform::device::DialogPictureFileChooser>(
+            [] { return QN::ML::Msg(144, QStringLiteral("Seleziona una foto dalla libreria")); })));
+    platform::device::UrlOpener::install(platform::device::UrlOpener::forEnvironment());
     // The built-in puppets are clip classes made by name.
     rigs::registerPuppetClasses();
 }

@@ -23,7 +23,8 @@ public:
     // What the process needs before the first Core: the paths and the device
     // from the command line (options, then the environment), the bundled
     // fonts, the log as the platform layer's failure sink, the computer's
-    // stand-in for the native extension and the puppet classes.
+    // stand-in for the native extension, its photo library and URL opener,
+    // and the puppet classes.
     static void prepareProcess(const QStringList& arguments);
 
     // Core's start-up steps: the message catalogue, the default tween ease,

@@ -1,9 +1,8 @@
 #include "Code/JpegEncoder.h"
 
 #include "QN/Util/QNLog.h"
+#include "platform/pictures/JpegBytes.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <algorithm>
 
 namespace Code {
@@ -49,8 +48,7 @@ QByteArray JpegEncoder::encode(std::span<const std::uint32_t> argb, int width, i
                        .arg(colorSpace));
         return {};
     }
-    if (width <= 0 || height <= 0 ||
-        argb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    if (width <= 0 || height <= 0 || argb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         logFailure(QStringLiteral("%1 pixels do not fill %2 x %3").arg(argb.size()).arg(width).arg(height));
         return {};
     }
@@ -67,15 +65,9 @@ QByteArray JpegEncoder::encode(const QImage& image, int quality) const
         logFailure(QStringLiteral("empty picture"));
         return {};
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(std::clamp(quality, 0, 100));
-    if (!writer.write(flattenOverWhite(image))) {
-        logFailure(writer.errorString());
-        return {};
-    }
+    QString error;
+    QByteArray bytes = platform::jpegBytes(flattenOverWhite(image), quality, &error);
+    if (bytes.isEmpty()) logFailure(error);
     return bytes;
 }
 

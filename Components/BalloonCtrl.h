@@ -21,6 +21,7 @@
 #include "Code/IOggettoScenaKinds.h"
 #include "Code/ScenaFileBalloon.h"
 #include "Code/ScenaInputBalloonTail.h"
+#include "Components/StageDrag.h"
 #include "platform/Lifetime.h"
 #include "platform/clips/Clip.h"
 #include "platform/display/DisplayContainer.h"
@@ -126,9 +127,7 @@ private:
     QPointF puntoOrigine_;
     std::optional<QPointF> lastPosMouse_;
     platform::ListenerId handlePressId_ = 0;
-    // The stage the drag listens on and its listener ids (0 when none).
-    platform::EventDispatcher* dragStage_ = nullptr;
-    platform::ListenerId dragMoveId_ = 0, dragUpId_ = 0;
+    StageDrag tailDrag_;
     platform::Lifetime lifetime_;
 };
 

@@ -27,17 +27,8 @@ void BalloonCtrl::handleMouseDown(const platform::PointerEvent* event)
         return;
     }
     // A second press before the release (another finger) restarts the drag.
-    dragEnd();
     const QPointF stagePos = event ? event->stagePos() : pointerSource->pointerPosition();
-    dragStage_ = input;
-    dragMoveId_ = input->addEventListener(
-        platform::PointerEvent::MOUSE_MOVE,
-        [this](platform::Event& e) {
-            if (const auto* p = dynamic_cast<const platform::PointerEvent*>(&e)) dragMove(p->stagePos());
-        },
-        0, lifetime_.weak());
-    dragUpId_ = input->addEventListener(
-        platform::PointerEvent::MOUSE_UP, [this](platform::Event&) { dragEnd(); }, 0, lifetime_.weak());
+    tailDrag_.begin(input, [this](QPointF p) { dragMove(p); }, [this] { dragEnd(); });
     lastPosMouse_ = globalToLocal(stagePos);
 }
 
@@ -52,11 +43,7 @@ void BalloonCtrl::dragMove(QPointF stagePos)
 void BalloonCtrl::dragEnd()
 {
     lastPosMouse_.reset();
-    if (!dragStage_) return;
-    dragStage_->removeEventListener(platform::PointerEvent::MOUSE_MOVE, dragMoveId_);
-    dragStage_->removeEventListener(platform::PointerEvent::MOUSE_UP, dragUpId_);
-    dragStage_ = nullptr;
-    dragMoveId_ = dragUpId_ = 0;
+    tailDrag_.end();
 }
 
 }  // namespace Components

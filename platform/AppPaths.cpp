@@ -11,6 +11,7 @@ struct Paths {
     QString app;
     QString storage;
     QString documents;
+    QString pictures;
 };
 
 Paths& paths()
@@ -59,6 +60,22 @@ QString defaultDocumentsDir()
     return d.isEmpty() ? QDir::homePath() : d;
 }
 
+QString defaultPicturesDir()
+{
+    QString d = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return d.isEmpty() ? QDir::homePath() + QStringLiteral("/Pictures") : d;
+}
+
+// A root not set yet: the environment, else the default.
+const QString& resolved(QString& root, const char* env, QString (*fallback)())
+{
+    if (root.isEmpty()) {
+        const QString fromEnv = qEnvironmentVariable(env);
+        root = fromEnv.isEmpty() ? fallback() : fromEnv;
+    }
+    return root;
+}
+
 QString join(const QString& root, const QString& relative)
 {
     if (relative.isEmpty()) return root;
@@ -72,6 +89,7 @@ void AppPaths::configure(const QStringList& arguments)
     p.app = pick(arguments, kAppDirOption, kAppDirEnv);
     p.storage = pick(arguments, kStorageDirOption, kStorageDirEnv);
     p.documents = pick(arguments, kDocumentsDirOption, kDocumentsDirEnv);
+    p.pictures = pick(arguments, kPicturesDirOption, kPicturesDirEnv);
 }
 
 QString AppPaths::appDir()
@@ -80,31 +98,19 @@ QString AppPaths::appDir()
     return paths().app;
 }
 
-QString AppPaths::storageDir()
-{
-    if (paths().storage.isEmpty()) {
-        const QString env = qEnvironmentVariable(kStorageDirEnv);
-        paths().storage = env.isEmpty() ? defaultStorageDir() : env;
-    }
-    return paths().storage;
-}
-
-QString AppPaths::documentsDir()
-{
-    if (paths().documents.isEmpty()) {
-        const QString env = qEnvironmentVariable(kDocumentsDirEnv);
-        paths().documents = env.isEmpty() ? defaultDocumentsDir() : env;
-    }
-    return paths().documents;
-}
+QString AppPaths::storageDir() { return resolved(paths().storage, kStorageDirEnv, defaultStorageDir); }
+QString AppPaths::documentsDir() { return resolved(paths().documents, kDocumentsDirEnv, defaultDocumentsDir); }
+QString AppPaths::picturesDir() { return resolved(paths().pictures, kPicturesDirEnv, defaultPicturesDir); }
 
 void AppPaths::setAppDir(const QString& dir) { paths().app = dir; }
 void AppPaths::setStorageDir(const QString& dir) { paths().storage = dir; }
 void AppPaths::setDocumentsDir(const QString& dir) { paths().documents = dir; }
+void AppPaths::setPicturesDir(const QString& dir) { paths().pictures = dir; }
 
 QString AppPaths::inAppDir(const QString& relative) { return join(appDir(), relative); }
 QString AppPaths::inStorage(const QString& relative) { return join(storageDir(), relative); }
 QString AppPaths::inDocuments(const QString& relative) { return join(documentsDir(), relative); }
+QString AppPaths::inPictures(const QString& relative) { return join(picturesDir(), relative); }
 
 bool AppPaths::isPlainFileName(const QString& name)
 {

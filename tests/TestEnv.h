@@ -1,6 +1,6 @@
 #pragma once
-// Shared fixture: a fresh manual clock and fresh storage and documents
-// folders for every test, so no test sees another's files or the user's.
+// Shared fixture: a fresh manual clock and fresh storage, documents and
+// Pictures folders for every test, so no test sees another's files or the user's.
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
 #include "platform/Lifetime.h"
@@ -17,6 +17,7 @@ protected:
         ASSERT_TRUE(tempDir_.isValid());
         platform::AppPaths::setStorageDir(tempDir_.filePath(QStringLiteral("storage")));
         platform::AppPaths::setDocumentsDir(tempDir_.filePath(QStringLiteral("documents")));
+        platform::AppPaths::setPicturesDir(tempDir_.filePath(QStringLiteral("pictures")));
         platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
     }
     void TearDown() override { platform::Runtime::instance().reset(); }

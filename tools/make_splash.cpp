@@ -8,13 +8,13 @@
 // zoomed to cover the screen in either orientation) and FILE, the launcher's
 // icon (256 x 256 PNG). Defaults: the source tree's assets/ and
 // packaging/vorlani.png. Reruns reproduce both files.
-#include "tools/ToolSetup.h"
 #include "platform/Diagnostics.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/ik/Rig.h"
 #include "rigs/PuppetClip.h"
 #include "rigs/PuppetPicture.h"
 #include "rigs/RigCatalogue.h"
+#include "tools/ToolArgs.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -80,9 +80,8 @@ const Reach kStep{QStringLiteral("footHandle"), QStringLiteral("right"), 0.35, 0
 
 int main(int argc, char** argv)
 {
-    tools::prepareOffscreen();
+    tools::prepareHeadlessTool();
     QGuiApplication app(argc, argv);
-    tools::prepareEngine();
     const QStringList args = app.arguments();
     const QString assets = tools::argValue(args, QStringLiteral("--assets"), QStringLiteral(VORLANI_SOURCE_DIR "/assets"));
     const QString iconFile =

@@ -9,11 +9,10 @@
 // DIR defaults to the folder of this executable (the build tree). --frame N
 // shows variant frame N of every variant part (clamped to its frame count);
 // --handles shows the drag markers.
-#include "tools/ToolSetup.h"
-#include "platform/Diagnostics.h"
 #include "rigs/PuppetClip.h"
 #include "rigs/PuppetPicture.h"
 #include "rigs/RigCatalogue.h"
+#include "tools/ToolArgs.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -85,13 +84,10 @@ QImage sheet(const QStringList& classes, int cell, int cols, int frame, bool han
 
 int main(int argc, char** argv)
 {
-    tools::prepareOffscreen();
+    tools::prepareHeadlessTool();
     QGuiApplication app(argc, argv);
-    tools::prepareEngine();
     const QStringList args = app.arguments();
-    const QString outDir = tools::argValue(args, QStringLiteral("--out"), QCoreApplication::applicationDirPath());
-    const int cell = std::max(40, tools::argValue(args, QStringLiteral("--cell"), QStringLiteral("220")).toInt());
-    const int cols = std::max(1, tools::argValue(args, QStringLiteral("--cols"), QStringLiteral("8")).toInt());
+    const auto [outDir, cell, cols] = tools::sheetOptions(args, 220, 40);
     const int frame = tools::argValue(args, QStringLiteral("--frame"), QStringLiteral("1")).toInt();
     const bool handles = args.contains(QStringLiteral("--handles"));
     const QStringList classes = rigs::RigCatalogue::builtIn().classNames();

@@ -38,10 +38,15 @@ void paintChildren(QPainter& painter, const DisplayObject& node, const QTransfor
 void paintMasked(QPainter& painter, const DisplayObject& node, const QTransform& world, const ColorTransform& ct,
                  const RenderContext& ctx)
 {
-    QRectF bounds;
+    const DisplayObject& mask = *node.mask();
+    const QTransform maskDevice =
+        (ctx.renderRoot ? mask.transformTo(ctx.renderRoot) : mask.concatenatedTransform()) * ctx.base;
+    // Nothing shows outside the mask: the layers cover only where both draw.
+    QRectF bounds, maskBounds;
     node.addBounds(world, true, bounds);
+    mask.addBounds(maskDevice, true, maskBounds);
     const QRect deviceRect(0, 0, painter.device()->width(), painter.device()->height());
-    const QRect area = bounds.toAlignedRect() & deviceRect;
+    const QRect area = bounds.toAlignedRect() & maskBounds.toAlignedRect() & deviceRect;
     if (area.isEmpty()) return;
 
     const QTransform shift = QTransform::fromTranslate(-area.x(), -area.y());
@@ -54,12 +59,9 @@ void paintMasked(QPainter& painter, const DisplayObject& node, const QTransform&
         paintChildren(lp, node, world * shift, ct, ctx);
     }
     {
-        const DisplayObject& mask = *node.mask();
-        const QTransform maskWorld =
-            (ctx.renderRoot ? mask.transformTo(ctx.renderRoot) : mask.concatenatedTransform()) * ctx.base * shift;
         QPainter mp(&maskLayer);
         mp.setRenderHints(QPainter::Antialiasing);
-        paintChildren(mp, mask, maskWorld, kMaskColours, ctx);
+        paintChildren(mp, mask, maskDevice * shift, kMaskColours, ctx);
     }
     {
         QPainter lp(&layer);

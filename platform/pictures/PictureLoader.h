@@ -5,7 +5,8 @@
 // still hears it. With the real clock it arrives on the first frame after
 // the decode has ended; on the manual clock of tests and tools (unless
 // `setDeliverWhenReady`) on the very next frame, which waits for it, so runs
-// are repeatable. Pictures above PixelBuffer::kMaxPixels are refused before decoding.
+// are repeatable. Only regular files of at most kMaxFileBytes are read, and
+// pictures above PixelBuffer::kMaxPixels are refused before decoding.
 // With a size to fit, the picture is decoded at the size that fits within
 // it (aspect kept; smaller pictures are enlarged smoothly): a thumbnail then
 // holds exactly the pixels it is shown with and is drawn one to one.
@@ -20,6 +21,9 @@ namespace platform {
 
 class PictureLoader {
 public:
+    // A camera photo is some 2-15 MB as JPEG; no picture the app writes comes near.
+    static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+
     using Done = std::function<void(PixelBufferPtr)>;
     using Failed = std::function<void(const QString& reason)>;
 
