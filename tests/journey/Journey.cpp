@@ -96,18 +96,7 @@ bool App::xdotool(const QStringList& args, QString* out) const
         if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid}, &ids))
             return false;
         window_ = ids.split(QLatin1Char('\n')).last().trimmed();
-        QString geometry;
-        if (window_.isEmpty() || !xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_}, &geometry))
-            return false;
-        QSize size;
-        for (const QString& line : geometry.split(QLatin1Char('\n'))) {
-            const QString value = line.section(QLatin1Char('='), 1);
-            if (line.startsWith(QStringLiteral("X="))) origin_.setX(value.toInt());
-            if (line.startsWith(QStringLiteral("Y="))) origin_.setY(value.toInt());
-            if (line.startsWith(QStringLiteral("WIDTH="))) size.setWidth(value.toInt());
-            if (line.startsWith(QStringLiteral("HEIGHT="))) size.setHeight(value.toInt());
-        }
-        return size == options_.screen;
+        return !window_.isEmpty() && readWindowSize() == options_.screen;
     });
     if (!found) return found;
     // No window manager gives it the focus: the keys must reach its text area.
@@ -115,10 +104,27 @@ bool App::xdotool(const QStringList& args, QString* out) const
     return ::testing::AssertionSuccess();
 }
 
+QSize App::readWindowSize()
+{
+    QString geometry;
+    if (window_.isEmpty() || !xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_}, &geometry))
+        return size_;
+    QSize size;
+    for (const QString& line : geometry.split(QLatin1Char('\n'))) {
+        const QString value = line.section(QLatin1Char('='), 1);
+        if (line.startsWith(QStringLiteral("X="))) origin_.setX(value.toInt());
+        if (line.startsWith(QStringLiteral("Y="))) origin_.setY(value.toInt());
+        if (line.startsWith(QStringLiteral("WIDTH="))) size.setWidth(value.toInt());
+        if (line.startsWith(QStringLiteral("HEIGHT="))) size.setHeight(value.toInt());
+    }
+    size_ = size;
+    return size_;
+}
+
 QSizeF App::screenUnits() const
 {
-    return QSizeF(std::round(options_.screen.width() * unitsPerPixel()),
-                  std::round(options_.screen.height() * unitsPerPixel()));
+    const QSize pixels = size_.isEmpty() ? options_.screen : size_;
+    return QSizeF(std::round(pixels.width() * unitsPerPixel()), std::round(pixels.height() * unitsPerPixel()));
 }
 
 QPoint App::toWindow(QPointF units) const
@@ -130,7 +136,8 @@ QImage App::grab() const
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
-    return screen->grabWindow(0, origin_.x(), origin_.y(), options_.screen.width(), options_.screen.height())
+    const QSize pixels = size_.isEmpty() ? options_.screen : size_;
+    return screen->grabWindow(0, origin_.x(), origin_.y(), pixels.width(), pixels.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -157,12 +164,40 @@ std::optional<QPointF> App::findColour(const QRectF& unitsRect, QRgb colour, int
 
 void App::pause(int ms) const { settle(ms); }
 
-void App::click(QPointF units)
+void App::moveTo(QPointF units)
 {
     const QPoint p = origin_ + toWindow(units);
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
+}
+
+void App::click(QPointF units)
+{
+    moveTo(units);
     settle(60);
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    settle(60);
+}
+
+void App::doubleClick(QPointF units)
+{
+    moveTo(units);
+    settle(60);
+    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+             QStringLiteral("80"), QStringLiteral("1")});
+    settle(60);
+}
+
+void App::drag(QPointF from, QPointF to, int steps)
+{
+    moveTo(from);
+    settle(60);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    settle(60);
+    for (int i = 1; i <= steps; ++i) {
+        moveTo(from + (to - from) * (double(i) / steps));
+        settle(30);
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     settle(60);
 }
 

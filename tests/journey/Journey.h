@@ -54,8 +54,12 @@ public:
     QString log() const;
 
     double unitsPerPixel() const { return 240.0 / options_.density; }
-    // The screen's size in units.
+    // The screen's size in units, as the window is now.
     QSizeF screenUnits() const;
+    // The window's size in pixels as last read; `readWindowSize` reads it
+    // again (after the app turns the screen).
+    QSize windowSize() const { return size_; }
+    QSize readWindowSize();
     // Window pixel of a point in units.
     QPoint toWindow(QPointF units) const;
 
@@ -72,6 +76,10 @@ public:
 
     // Real X input.
     void click(QPointF units);
+    // Two clicks 80 ms apart.
+    void doubleClick(QPointF units);
+    // Press at `from`, move in `steps` to `to`, release.
+    void drag(QPointF from, QPointF to, int steps = 12);
     void type(const QString& text);
 
     // Polls `ready` every 50 ms (letting Qt and the X server work) for at
@@ -83,12 +91,14 @@ public:
 
 private:
     bool xdotool(const QStringList& args, QString* out = nullptr) const;
+    void moveTo(QPointF units);
 
     Options options_;
     QTemporaryDir dir_;
     std::unique_ptr<QProcess> process_;
     QString window_;  // the X window id
     QPoint origin_;   // the window's top-left on the X screen
+    QSize size_;      // the window's size in pixels
 };
 
 }  // namespace journey
