@@ -30,12 +30,21 @@ ThumbnailGrid::~ThumbnailGrid()
     }
 }
 
+void ThumbnailGrid::prepare(double width, double scale)
+{
+    if (frameClass_.isEmpty() || built_) return;
+    GridSizing scaled = sizing_;
+    scaled.targetCellWidth *= scale;
+    preparedArt_ = CellFrameArt::get(frameClass_, IconCell::pixelsOf(GridGeometry::forWidth(width, scaled).cell));
+}
+
 void ThumbnailGrid::build(double width, double scale)
 {
     GridSizing scaled = sizing_;
     scaled.targetCellWidth *= scale;
     geometry_ = GridGeometry::forWidth(width, scaled);
     built_ = true;
+    if (!frameClass_.isEmpty()) preparedArt_ = CellFrameArt::get(frameClass_, IconCell::pixelsOf(geometry_.cell));
 }
 
 std::vector<IconCellPtr> ThumbnailGrid::cells() const
@@ -318,6 +327,7 @@ void ThumbnailGrid::release(const std::function<void(const IconCellPtr&)>& keep)
 {
     released_ = true;
     lifetime_.expire();
+    preparedArt_.reset();
     queue_.clear();
     loadsUnderWay_ = 0;
     residentBytes_ = 0;

@@ -57,6 +57,17 @@ struct Job {
     QString reason;
 };
 
+// Two decoders at most: the app thread keeps a core for its frames.
+QThreadPool& decoders()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(2);
+        return p;
+    }();
+    return *pool;
+}
+
 bool& deliverWhenReady()
 {
     static bool whenReady = false;
@@ -93,13 +104,15 @@ void deliverLater(std::shared_ptr<Job> job, PictureLoader::Done done, PictureLoa
 
 void PictureLoader::setDeliverWhenReady(bool whenReady) { deliverWhenReady() = whenReady; }
 
+void PictureLoader::waitForDecoders() { decoders().waitForDone(); }
+
 void PictureLoader::load(const QString& path, Done done, Failed failed, std::weak_ptr<const void> guard,
                          QSize fitTo)
 {
     // The path is resolved here: the folders belong to the app thread.
     const QString full = QDir::isAbsolutePath(path) ? path : AppPaths::inAppDir(path);
     auto job = std::make_shared<Job>();
-    QThreadPool::globalInstance()->start([job, full, fitTo] {
+    decoders().start([job, full, fitTo] {
         QString reason;
         PixelBufferPtr buffer = loadNow(full, &reason, fitTo);
         std::lock_guard<std::mutex> lock(job->mutex);

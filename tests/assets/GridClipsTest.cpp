@@ -64,8 +64,9 @@ TEST_F(GridCellArt, TheCardIsSolidUnderThePictureAndTheHighlightRingsItsEdge)
     const auto& card = *art->card();
     const auto& highlight = *art->highlight();
     EXPECT_EQ(card.size(), QSize(100, 120));
-    EXPECT_EQ(qAlpha(card.pixel(50, 60)), 255) << "opaque behind the picture";
-    EXPECT_EQ(qAlpha(card.pixel(0, 0)), 0) << "round corners";
+    EXPECT_FALSE(card.transparent()) << "opaque, so every frame copies it";
+    EXPECT_EQ(card.pixel(0, 0) & 0xFFFFFF, 0xFFF8EAu) << "round corners on the pickers' paper";
+    EXPECT_NE(card.pixel(50, 60) & 0xFFFFFF, 0xFFF8EAu) << "the well behind the picture";
     EXPECT_EQ(qAlpha(highlight.pixel(50, 60)), 0) << "the highlight leaves the picture alone";
     EXPECT_GT(qAlpha(highlight.pixel(50, 2)), 200) << "and rings the edge";
     EXPECT_EQ(Components::CellFrameArt::get(QStringLiteral("flIconCellPuppet"), QSize(100, 120)), art)
