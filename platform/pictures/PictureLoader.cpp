@@ -7,6 +7,7 @@
 #include "platform/files/RegularFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QThreadPool>
@@ -57,12 +58,14 @@ struct Job {
     QString reason;
 };
 
-// Two decoders at most: the app thread keeps a core for its frames.
+// Two decoders at most: the app thread keeps a core for its frames. No
+// decode outlives the application object: image plugins go with it.
 QThreadPool& decoders()
 {
     static QThreadPool* pool = [] {
         auto* p = new QThreadPool;
         p->setMaxThreadCount(2);
+        qAddPostRoutine([] { PictureLoader::waitForDecoders(); });
         return p;
     }();
     return *pool;
