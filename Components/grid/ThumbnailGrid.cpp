@@ -245,7 +245,9 @@ void ThumbnailGrid::posizionaIcone(bool animated)
 
 void ThumbnailGrid::cullToView()
 {
-    if (!scroller_ || released_) return;
+    // A container that places the cells itself (a tile layout) may move them
+    // at any time: its cells are all drawn.
+    if (!scroller_ || released_ || !placesCells_) return;
     // The view in the container's coordinates.
     const QTransform toContainer = scroller_->transformTo(&container_);
     const QRectF view = toContainer.mapRect(QRectF(0, 0, scroller_->layoutWidth(), scroller_->layoutHeight()));

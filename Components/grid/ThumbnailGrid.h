@@ -19,7 +19,8 @@
 //   new place keeps its slide. The container's layout height follows the
 //   rows, so the scroller around it knows its extent.
 // - Only the cells that lie in the scroller's view are drawn: the others
-//   are hidden as the grid scrolls, so a frame costs what the screen shows.
+//   are hidden as the grid scrolls, so a frame costs what the screen shows
+//   (grids that place their own cells; a tile layout's are all drawn).
 // - Memory: the decoded thumbnails of one grid stay within a budget (three
 //   screens of pixels by default). Past it, the cells farthest from the view
 //   let go of their pictures, and a queued cell that lies far away is passed
