@@ -18,6 +18,8 @@
 //                           the worst frame while they load, and the memory
 //                           that stays after loading all and scrolling to
 //                           the end (per 10 scenes)
+//   BM_EmptyScreenFrame     one frame of a screen with nothing on it, up to
+//                           the window: what every frame costs before the grid
 //   BM_MemcpyScreen         one 1536 x 2048 buffer copied: the yardstick
 #include "support/GlobalStateReset.h"
 #include "Code/Core.h"
@@ -302,7 +304,7 @@ void BM_Gallery500(benchmark::State& state)
 {
     const Screen& screen = kScreens[state.range(0)];
     GridApp app(screen, kGalleryScenes);
-    double firstFrame = 0, worstFrame = 0, perTen = 0;
+    double firstFrame = 0, worstFrame = 0, perTen = 0, residentMB = 0, builtMB = 0;
     for (auto _ : state) {
         state.PauseTiming();
         GridApp::clearCaches();
@@ -311,6 +313,7 @@ void BM_Gallery500(benchmark::State& state)
         state.ResumeTiming();
         firstFrame = app.pushUntilActive(QStringLiteral("SceneManagerView"));
         auto* gallery = app.top<views::SceneManagerView>();
+        builtMB = (static_cast<double>(QN::UT::GetProcessMemory()) - static_cast<double>(before)) / (1024.0 * 1024.0);
         worstFrame = 0;
         for (int i = 0; i < 4 * kGalleryScenes && !(gallery->grid().LoadComplete() && gallery->grid().loadsUnderWay() == 0);
              ++i)
@@ -326,15 +329,31 @@ void BM_Gallery500(benchmark::State& state)
         const std::uint64_t after = QN::UT::GetProcessMemory();
         perTen = (static_cast<double>(after) - static_cast<double>(before)) / (1024.0 * 1024.0) /
                  (kGalleryScenes / 10.0);
+        residentMB = gallery->grid().residentBytes() / (1024.0 * 1024.0);
         app.pop();
         state.ResumeTiming();
     }
     state.counters["first_frame_ms"] = firstFrame;
     state.counters["worst_loading_frame_ms"] = worstFrame;
+    // Resident memory of the process: meaningful in the first run of a fresh
+    // process (later runs reuse what the allocator keeps).
     state.counters["rss_growth_MB_per_10_scenes"] = perTen;
+    state.counters["thumbnails_resident_MB"] = residentMB;
+    state.counters["rss_growth_at_open_MB"] = builtMB;
     labelScreen(state, screen);
 }
 BENCHMARK(BM_Gallery500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_EmptyScreenFrame(benchmark::State& state)
+{
+    GridApp app(kScreens[1], 0);
+    for (auto _ : state) {
+        platform::DisplayObject::noteChange();  // as if something moved: the window paints
+        app.frame();
+    }
+    state.SetLabel("1536x2048");
+}
+BENCHMARK(BM_EmptyScreenFrame)->Unit(benchmark::kMillisecond);
 
 void BM_MemcpyScreen(benchmark::State& state)
 {

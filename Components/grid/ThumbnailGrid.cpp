@@ -92,7 +92,7 @@ void ThumbnailGrid::endBuild()
             0, lifetime_.weak());
     if (!budgetGiven_)
         if (const platform::Stage* stage = container_.stage())
-            budget_ = std::size_t(kBudgetScreens) * stage->stageWidth() * stage->stageHeight() * 4;
+            budget_ = static_cast<std::size_t>(budgetScreens_ * stage->stageWidth() * stage->stageHeight() * 4);
     if (placesCells_) posizionaIcone(false);
     cullToView();
     // Opening never waits for a picture: loads start from the next frame.
@@ -172,7 +172,7 @@ QRectF ThumbnailGrid::viewRect() const
 QRectF ThumbnailGrid::nearRect() const
 {
     const QRectF view = viewRect();
-    return view.isEmpty() ? view : view.adjusted(0, -view.height(), 0, view.height());
+    return view.isEmpty() ? view : view.adjusted(0, -view.height() / 2, 0, view.height() / 2);
 }
 
 void ThumbnailGrid::trimToBudget()

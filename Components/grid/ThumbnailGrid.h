@@ -21,11 +21,13 @@
 // - Only the cells that lie in the scroller's view are drawn: the others
 //   are hidden as the grid scrolls, so a frame costs what the screen shows
 //   (grids that place their own cells; a tile layout's are all drawn).
-// - Memory: the decoded thumbnails of one grid stay within a budget (three
-//   screens of pixels by default). Past it, the cells farthest from the view
+// - Memory: the decoded thumbnails of one grid stay within a budget (four
+//   screens of pixels by default, so the puppets always fit; the gallery,
+//   which grows with the user's scenes, keeps two). Past it, the cells farthest from the view
 //   let go of their pictures, and a queued cell that lies far away is passed
-//   over; such cells load when the user scrolls near them (a screen above
-//   or below the view). Small grids never reach the budget.
+//   over; such cells load when the user scrolls near them (within half a
+//   screen above or below the view), and the cells near the view always
+//   keep theirs. Small grids never reach the budget.
 // - Selection: one cell or none; every cell's `Selezionato` follows it.
 // - `removeIcon`: a deleted record's cell leaves (not into the cache), the
 //   selection becomes none and the rest slide back.
@@ -101,11 +103,13 @@ public:
     int loadStepCount() const { return steps_; }
     bool isReleased() const { return released_; }
     // Bytes of decoded thumbnails the grid holds, and the most it keeps
-    // (0 = no limit); the default is set at the build from the stage's size.
+    // (0 = no limit): given in bytes, or in screens of the stage's pixels
+    // (worked out at endBuild).
     std::size_t residentBytes() const { return residentBytes_; }
     std::size_t residentBudget() const { return budget_; }
     void setResidentBudget(std::size_t bytes) { budget_ = bytes; budgetGiven_ = true; }
-    static constexpr int kBudgetScreens = 3;
+    void setResidentBudgetScreens(double screens) { budgetScreens_ = screens; }
+    static constexpr double kBudgetScreens = 4;
     // How many cells are drawn now (the others lie out of the view).
     int shownCount() const;
 
@@ -125,7 +129,7 @@ public:
 private:
     void startLoad(const IconCellPtr& cell);
     void loadEnded(IconCell* cell, bool ok);
-    // The view, and the view with a screen's height above and below it, in
+    // The view, and the view with half a screen's height above and below it, in
     // the container's coordinates (empty without a scroller).
     QRectF viewRect() const;
     QRectF nearRect() const;
@@ -158,6 +162,7 @@ private:
     std::size_t residentBytes_ = 0;
     std::size_t budget_ = 0;
     bool budgetGiven_ = false;
+    double budgetScreens_ = kBudgetScreens;
     platform::Lifetime lifetime_;  // expires on release: no late step acts
 };
 

@@ -81,6 +81,9 @@ SceneManagerView::SceneManagerView(ScreenData data)
     };
     grid_.setHooks(std::move(hooks));
     grid_.setFrameClass(Components::IconScena::FRAME_CLASS);
+    // The gallery grows with the user's scenes: it keeps two screens of
+    // thumbnails decoded, the cells near the view first.
+    grid_.setResidentBudgetScreens(2);
 }
 
 SceneManagerView::~SceneManagerView() = default;

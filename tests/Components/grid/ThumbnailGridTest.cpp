@@ -344,17 +344,17 @@ TEST_F(ThumbnailGridTest, OnlyCellsInViewAreDrawnAndThePicturesStayWithinTheBudg
     EXPECT_EQ(grid->shownCount(), 12);
     ASSERT_TRUE(settled(grid));
     auto cells = grid->cells();
-    // Rows 0-6 lie within a screen of the view: they load whatever the
+    // Rows 0-5 lie within half a screen of the view: they load whatever the
     // budget; the rows past them wait.
-    for (int i = 0; i < 21; ++i) EXPECT_EQ(cells[i]->thumbnail(), Thumb::Loaded) << i;
-    for (int i = 21; i < 30; ++i) EXPECT_EQ(cells[i]->thumbnail(), Thumb::NotRequested) << i;
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(cells[i]->thumbnail(), Thumb::Loaded) << i;
+    for (int i = 18; i < 30; ++i) EXPECT_EQ(cells[i]->thumbnail(), Thumb::NotRequested) << i;
     EXPECT_TRUE(grid->LoadComplete());
 
     scroller->setScrollPosition(scroller->maxScrollPosition());
     EXPECT_FALSE(cells[0]->visible());
     EXPECT_TRUE(cells[29]->visible());
     ASSERT_TRUE(settled(grid));
-    for (int i = 21; i < 30; ++i) EXPECT_EQ(cells[i]->thumbnail(), Thumb::Loaded) << i;
+    for (int i = 18; i < 30; ++i) EXPECT_EQ(cells[i]->thumbnail(), Thumb::Loaded) << i;
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(cells[i]->thumbnail(), Thumb::NotRequested) << "far from the view now: let go " << i;
         EXPECT_FALSE(cells[i]->img()->bitmapData()) << i;
