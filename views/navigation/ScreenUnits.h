@@ -1,0 +1,10 @@
+#pragma once
+// Application units per stage pixel for the screens. Core's factor once
+// start-up has measured the screen; before that (the first screen comes up
+// before Core has its metrics) the same rule from the device's density
+// class, so a screen never changes scale when the metrics arrive.
+namespace views {
+
+double unitsPerPixel();
+
+}  // namespace views
