@@ -531,8 +531,8 @@ def icon_tick():
 
 
 def write_clips(clips, what):
-    """Writes each (class name, draw function) as assets/clips/<name>.svg under
-    the assets folder given on the command line (default: the repository's)."""
+    """Writes each (class name, draw) of `clips` into the assets folder given
+    on the command line (default: the repository's), then says how many."""
     out_root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
     folder = os.path.join(os.path.abspath(out_root), "clips")
     os.makedirs(folder, exist_ok=True)
