@@ -6,8 +6,9 @@
 //              the symmetry toggle beside Back, the step caption and
 //              instruction between them;
 //   box        below the top row, 10-unit margins, above the tool band;
-//   tool band  at the bottom: the photo nudge box (step 1) and the head bar
-//              (step 4), each scaled to fit it and never above the icon scale.
+//   tool band  at the bottom (a column at the right on a landscape screen):
+//              the photo nudge box (step 1) and the head bar (step 4), each
+//              scaled to fit it and never above the icon scale.
 // The body grid (step 3) covers the box and the band together.
 #include <QRectF>
 #include <QSizeF>

@@ -18,6 +18,8 @@
 #include "views/navigation/ViewNavigator.h"
 #include "views/photo/NewPuppetAccessories.h"
 
+#include <cmath>
+
 namespace views {
 
 namespace {
@@ -205,6 +207,23 @@ void NewPuppetView::placeControls()
     placeBodyControls();
 }
 
+void NewPuppetView::fitText(platform::Label& label, const QString& text, double size, int lines)
+{
+    // The house size at the icon scale, smaller when the text would not
+    // fit its box in that many lines (a long caption on a narrow phone).
+    platform::TextFormat f = label.format();
+    f.size = size * scalaIcone_;
+    label.setFormat(f);
+    label.setText(text);
+    // One line: shrink to the width; wrapped lines: shrink to the height.
+    const double ratio = lines == 1 ? label.layoutWidth() / std::max(1.0, label.textWidth())
+                                    : label.layoutHeight() / std::max(1.0, label.textHeight());
+    if (ratio < 1) {
+        f.size *= lines == 1 ? ratio * 0.98 : std::sqrt(ratio) * 0.95;
+        label.setFormat(f);
+    }
+}
+
 void NewPuppetView::showStepControls()
 {
     if (!initialised_) return;
@@ -219,8 +238,8 @@ void NewPuppetView::showStepControls()
     maskCont_->setVisible(n <= 2);
     resultCont_->setVisible(n >= 4);
     accessoriCont_->setVisible(n == 5);
-    caption_->setText(QN::ML::Msg(300, QStringLiteral("Passo #P1# di 6: #P2#"), {n, stepTitle(n)}));
-    instruction_->setText(stepInstruction(n));
+    fitText(*caption_, QN::ML::Msg(300, QStringLiteral("Passo #P1# di 6: #P2#"), {n, stepTitle(n)}), 30, 1);
+    fitText(*instruction_, stepInstruction(n), 20, 2);
     showBodyStep(n);
 }
 
