@@ -102,6 +102,9 @@ void Scroller::drawViewport()
     clipMask_->graphics().drawRect(0, 0, layoutWidth(), layoutHeight());
     clipMask_->graphics().endFill();
     if (content_) content_->setMask(clipContent_ && layoutWidth() > 0 && layoutHeight() > 0 ? clipMask_ : nullptr);
+    // Unused as a mask, the shape would paint white over the content and
+    // take its presses.
+    clipMask_->setVisible(clipContent_);
 }
 
 void Scroller::onPress(PointerEvent& e)

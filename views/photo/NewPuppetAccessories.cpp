@@ -4,6 +4,7 @@
 #include "Code/Libreria.h"
 #include "Code/QNGestureEvent.h"
 #include "Code/TastoManager.h"
+#include "Components/PlacedPhotoPicture.h"
 #include "Components/PuppetCtrl.h"
 #include "QN/Util/QNLog.h"
 #include "platform/Runtime.h"
@@ -14,8 +15,10 @@
 #include "platform/display/PixelBuffer.h"
 #include "platform/input/InputEvents.h"
 #include "platform/widgets/Scroller.h"
+#include "views/navigation/ScreenUnits.h"
 #include "views/photo/NewPuppetView.h"
 
+#include <QElapsedTimer>
 #include <cmath>
 
 namespace views {
@@ -67,8 +70,12 @@ void NewPuppetAccessories::makeStrip()
     scrollerBoxAccessori_ = platform::Scroller::create(platform::Scroller::Axis::Horizontal);
     scrollerBoxAccessori_->setName(QStringLiteral("scrollerBoxAccessori"));
     scrollerBoxAccessori_->setContent(grpAccessori_);
-    view_.addChild(stripFrame_);
-    view_.addChild(scrollerBoxAccessori_);
+    // Not clipped (a clipped strip paints through an off-screen layer on
+    // every frame): the box's white surround, above it, hides what lies
+    // beyond the box and takes the presses there.
+    scrollerBoxAccessori_->setClipContent(false);
+    view_.addChildAt(stripFrame_, view_.getChildIndex(view_.cornice().get()));
+    view_.addChildAt(scrollerBoxAccessori_, view_.getChildIndex(view_.cornice().get()));
     grpAccessori_->addEventListener(
         platform::PointerEvent::CLICK,
         [this](platform::Event& e) { stripClicked(static_cast<platform::PointerEvent&>(e).stagePos()); }, 0,
@@ -139,16 +146,44 @@ void NewPuppetAccessories::show(bool shown)
                           std::static_pointer_cast<platform::DisplayObject>(column1_),
                           std::static_pointer_cast<platform::DisplayObject>(column2_)})
         o->setVisible(shown);
-    if (!shown) repeat_.release();
+    if (!shown) {
+        repeat_.release();
+        thawPuppet();
+    }
+}
+
+void NewPuppetAccessories::freezePuppet()
+{
+    thawPuppet();
+    const auto& puppet = view_.puppet();
+    if (!puppet || !puppet->visible()) return;
+    const double ppu = 1.0 / unitsPerPixel();
+    auto picture = Components::drawPlacedPhoto(*view_.resultCont(), {view_.boxWidth(), view_.boxHeight()}, ppu);
+    if (!picture) return;  // too large a screen for one picture: the puppet paints itself
+    frozen_ = platform::Bitmap::create(picture, false);
+    frozen_->setName(QStringLiteral("puppetPicture"));
+    frozen_->setScale(1 / ppu);
+    frozen_->setMouseEnabled(false);
+    view_.resultCont()->addChild(frozen_);
+    puppet->setVisible(false);
+}
+
+void NewPuppetAccessories::thawPuppet()
+{
+    if (!frozen_) return;
+    view_.resultCont()->removeChild(frozen_.get());
+    frozen_.reset();
+    if (const auto& puppet = view_.puppet()) puppet->setVisible(true);
 }
 
 void NewPuppetAccessories::enter()
 {
-    if (cells_.empty() && !building_) {
-        building_ = true;
-        buildSomeCells();
-    }
     CentraTesta();
+    if (cells_.empty() && !building_) {
+        // From the next frame: this one already draws the centred puppet.
+        building_ = true;
+        platform::Runtime::instance().callLater([this] { buildSomeCells(); }, lifetime_.weak());
+    }
 }
 
 void NewPuppetAccessories::buildSomeCells()
@@ -157,17 +192,28 @@ void NewPuppetAccessories::buildSomeCells()
     // and no frame waits for the whole strip.
     const QStringList& list = accessoriList();
     const double s = Code::Core::ScalaIcone();
-    for (int n = 0; n < kCellsPerFrame && cells_.size() < static_cast<std::size_t>(list.size()); ++n) {
+    // Each cell is drawn at the screen's resolution (W x 120 units at the
+    // icon scale), so the strip shows sharp and paints by copying pixels.
+    const double px = s / unitsPerPixel();
+    // Cells until this frame's share of time is spent (at least one), so a
+    // slow device takes more frames rather than longer ones.
+    QElapsedTimer spent;
+    spent.start();
+    for (int n = 0; (n == 0 || spent.elapsed() < kFrameBudgetMs) && cells_.size() < static_cast<std::size_t>(list.size());
+         ++n) {
         const QString& cls = list[static_cast<int>(cells_.size())];
         platform::PixelBufferPtr picture;
+        double w = kCellMinWidth;
         if (auto clip = platform::ClipLibrary::instance().create(cls)) {
             const QRectF c = clip->getRect(clip.get());
             if (c.width() > 0 && c.height() > 0) {
                 const double k = std::min({kStripHeight / c.width(), kStripHeight / c.height(), 1.0});
-                const double w = std::floor(std::max(c.width() * k, kCellMinWidth));
-                picture = platform::PixelBuffer::create(w, kStripHeight, true, 0x00FFFFFF);
+                w = std::floor(std::max(c.width() * k, kCellMinWidth));
+                picture = platform::PixelBuffer::create(std::round(w * px), std::round(kStripHeight * px), true,
+                                                        0x00FFFFFF);
                 if (picture) {
                     QTransform m;
+                    m.scale(px, px);
                     m.translate((w - c.width() * k) / 2, (kStripHeight - c.height() * k) / 2);
                     m.scale(k, k);
                     m.translate(-c.x(), -c.y());
@@ -177,13 +223,14 @@ void NewPuppetAccessories::buildSomeCells()
         }
         if (!picture) {
             QN::QNLog::Log(QStringLiteral("Accessory %1 has no picture").arg(cls), QN::QNLog::ALARM, kGroup);
-            picture = platform::PixelBuffer::create(kCellMinWidth, kStripHeight, true, 0x00FFFFFF);
+            picture = platform::PixelBuffer::create(std::round(w * px), std::round(kStripHeight * px), true, 0x00FFFFFF);
         }
-        auto cell = platform::Bitmap::create(picture, true);
+        // One picture pixel on one screen pixel: the strip paints by copying.
+        auto cell = platform::Bitmap::create(picture, false);
         cell->setName(cls);
-        cell->setScale(s);
+        cell->setScale(unitsPerPixel());
         cell->setPosition(stripX_, 0);
-        stripX_ += picture->width() * s + kCellGap;
+        stripX_ += picture->width() * unitsPerPixel() + kCellGap;
         grpAccessori_->addChild(cell);
         cells_.push_back(cell);
     }
@@ -197,6 +244,7 @@ void NewPuppetAccessories::CentraTesta()
 {
     const auto& puppet = view_.puppet();
     if (!puppet || !puppet->testa()) return;
+    thawPuppet();
     const auto& box = view_.contGroup();
     const double hA = view_.boxHeight() - stripHeight();
     QRectF r = puppet->testa()->getRect(box.get());
@@ -206,6 +254,7 @@ void NewPuppetAccessories::CentraTesta()
     puppet->setScaleY(puppet->scaleY() * k);
     r = puppet->testa()->getRect(box.get());
     puppet->setPosition(puppet->x() + view_.boxWidth() / 2 - r.center().x(), puppet->y() + hA / 2 - r.center().y());
+    if (view_.passo() == 5) freezePuppet();
 }
 
 void NewPuppetAccessories::stripClicked(QPointF stagePoint)

@@ -1,8 +1,8 @@
 #pragma once
 // Step 5 of the custom-puppet editor: face accessories on the test puppet's
 // head. A strip at the bottom of the box offers the 71 accessory clips in
-// catalogue order (built once per screen, a few cells a frame so no frame
-// waits long); a click on a cell puts that accessory on the head's centre
+// catalogue order (built once per screen, a share of each frame's time at a
+// time, so no frame waits long); a click on a cell puts that accessory on the head's centre
 // at the head's size on screen (scale head height / 170, the size the clips
 // are drawn for); the user drags the selected one and zooms, turns, flips,
 // restacks or deletes it with two columns of buttons.
@@ -43,7 +43,8 @@ public:
     static constexpr double kStripHeight = 120;  // x icon scale
     static constexpr double kCellMinWidth = 60;
     static constexpr double kDrawnHeadHeight = 170;
-    static constexpr int kCellsPerFrame = 8;
+    // The strip's cells take at most about this much of a frame.
+    static constexpr int kFrameBudgetMs = 10;
 
     explicit NewPuppetAccessories(NewPuppetView& view);
     ~NewPuppetAccessories();
@@ -72,6 +73,10 @@ public:
     void stripClicked(QPointF stagePoint);
 
     static const QStringList& accessoriList();
+    // While the step shows, the test puppet (which does not move here) is
+    // shown as one picture at screen resolution, drawn when the head is
+    // centred: a drag frame then copies it instead of painting every part.
+    bool isPuppetFrozen() const { return frozen_ != nullptr; }
     double stripHeight() const;
     int stripCellsBuilt() const { return static_cast<int>(cells_.size()); }
     bool stripBuilt() const { return stripCellsBuilt() == accessoriList().size(); }
@@ -93,6 +98,8 @@ public:
     const std::shared_ptr<platform::DisplayContainer>& column(int i) const { return i == 0 ? column1_ : column2_; }
 
 private:
+    void freezePuppet();
+    void thawPuppet();
     void makeStrip();
     void buildSomeCells();
     void makeButtons();
@@ -110,6 +117,7 @@ private:
     std::vector<std::pair<QString, std::shared_ptr<Code::TastoManager>>> buttons_;
     std::weak_ptr<platform::DisplayContainer> selected_;
     std::optional<QPointF> savedDeltaTesta_;
+    std::shared_ptr<platform::Bitmap> frozen_;
     Components::HoldToRepeat repeat_{Components::HoldToRepeat::kEditorButtons};
     platform::Lifetime lifetime_;
 };

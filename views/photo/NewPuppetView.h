@@ -95,6 +95,8 @@ public:
     const std::shared_ptr<platform::DisplayContainer>& maskCont() const { return maskCont_; }
     const std::shared_ptr<platform::DisplayContainer>& resultCont() const { return resultCont_; }
     const std::shared_ptr<platform::DisplayContainer>& accessoriCont() const { return accessoriCont_; }
+    // The white surround of the box with its frame line, above the layers.
+    const std::shared_ptr<platform::DisplayContainer>& cornice() const { return cornice_; }
     const std::shared_ptr<platform::Bitmap>& foto() const { return foto_; }
     const std::shared_ptr<platform::Bitmap>& fotoSfondo() const { return fotoSfondo_; }
     const std::shared_ptr<Components::FaceMask>& faceMask() const { return faceMask_; }

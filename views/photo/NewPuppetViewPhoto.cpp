@@ -49,7 +49,8 @@ void NewPuppetView::makePhotoLayers()
     addChild(contGroup_);
 
     // What lies outside the box is covered white, so a photo larger than
-    // the box shows only inside it; the frame line goes round the box.
+    // the box shows only inside it (and takes no press there); the frame
+    // line goes round the box.
     cornice_ = layer(QStringLiteral("cornice"));
     const QRectF b = layout_.box;
     const QSizeF s = screenSize();
@@ -61,10 +62,15 @@ void NewPuppetView::makePhotoLayers()
     g.drawRect(-far, b.top(), b.left() + far, b.height());
     g.drawRect(b.right(), b.top(), far, b.height());
     g.endFill();
-    g.lineStyle(kFrameLine, kInk, 1.0);
-    g.drawRoundRect(b.left() - kFrameLine / 2, b.top() - kFrameLine / 2, b.width() + kFrameLine,
-                    b.height() + kFrameLine, kFrameCorner);
-    cornice_->setMouseEnabled(false);
+    // The line is a shape of its own that takes no press: a closed outline
+    // would take every press inside the box.
+    auto line = platform::Shape::create();
+    line->setName(QStringLiteral("boxFrame"));
+    line->graphics().lineStyle(kFrameLine, kInk, 1.0);
+    line->graphics().drawRoundRect(b.left() - kFrameLine / 2, b.top() - kFrameLine / 2, b.width() + kFrameLine,
+                                   b.height() + kFrameLine, kFrameCorner);
+    line->setMouseEnabled(false);
+    cornice_->addChild(line);
     addChild(cornice_);
 }
 

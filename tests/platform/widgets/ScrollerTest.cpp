@@ -3,6 +3,7 @@
 // the wheel, and presses that turn into drags giving no click.
 #include "TestEnv.h"
 #include "support/InputInjector.h"
+#include "platform/display/PixelBuffer.h"
 #include "platform/input/Stage.h"
 #include "platform/widgets/Scroller.h"
 #include "platform/widgets/ScrollInertia.h"
@@ -161,4 +162,18 @@ TEST_F(ScrollerTest, TheReleaseVelocityForgetsAFingerThatRested)
     EXPECT_EQ(platform::Glide(0, -1).positionAt(1e9), platform::Glide(0, -1).distance());
     EXPECT_LT(platform::Glide(0, -1).distance(), 0);
     EXPECT_EQ(platform::Glide(0, 100).durationMs(), platform::Glide::kMaxMs);
+}
+
+TEST_F(ScrollerTest, UnclippedContentShowsAndTakesPressesBeyondTheViewport)
+{
+    scroller->setClipContent(false);
+    auto frame = platform::PixelBuffer::create(400, 600, false, 0xFFFFFFFF);
+    frame->draw(*stage);
+    // Inside the viewport and below it: the content, not a white viewport shape.
+    EXPECT_EQ(frame->pixel(200, 150) & 0xFFFFFF, 0x3366CCu);
+    EXPECT_EQ(frame->pixel(200, 450) & 0xFFFFFF, 0x3366CCu);
+    platform::InputInjector input(*stage, Source::Mouse);
+    input.tap({200, 150});
+    input.tap({200, 450});
+    EXPECT_EQ(clicks, 2);
 }

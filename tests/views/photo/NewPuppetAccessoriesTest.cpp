@@ -44,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(NewPuppetAccessoriesTest, TheStripIsBuiltOnceAFewCellsAFrameInCatalogueOrder)
+TEST_F(NewPuppetAccessoriesTest, TheStripIsBuiltOnceOverSeveralFramesInCatalogueOrder)
 {
     auto* e = openEditor();
     auto* acc = e->accessories();
@@ -52,14 +52,20 @@ TEST_F(NewPuppetAccessoriesTest, TheStripIsBuiltOnceAFewCellsAFrameInCatalogueOr
     EXPECT_EQ(acc->accessoriList().front(), QStringLiteral("objFaccia_baffi01"));
     EXPECT_EQ(acc->accessoriList().back(), QStringLiteral("objFaccia_varie06"));
     e->SetPasso(5);
-    EXPECT_EQ(acc->stripCellsBuilt(), views::NewPuppetAccessories::kCellsPerFrame);
-    ASSERT_TRUE(runUntil([&] { return acc->stripBuilt(); }, 20));
+    // None on the entry frame, some on the next, the rest on later frames.
+    EXPECT_EQ(acc->stripCellsBuilt(), 0);
+    rt().advanceFrames(1);
+    EXPECT_GE(acc->stripCellsBuilt(), 1);
+    EXPECT_LT(acc->stripCellsBuilt(), 71);
+    ASSERT_TRUE(runUntil([&] { return acc->stripBuilt(); }, 200));
     const auto first = acc->cells().front();
     for (std::size_t i = 0; i < acc->cells().size(); ++i) {
         const auto& c = acc->cells()[i];
         EXPECT_EQ(c->name(), acc->accessoriList()[int(i)]);
-        EXPECT_EQ(c->buffer()->height(), 120);
-        EXPECT_GE(c->buffer()->width(), 60);
+        // 120 units high and at least 60 wide at the icon scale, in screen pixels.
+        const QRectF r = c->getRect(acc->scroller().get());
+        EXPECT_NEAR(r.height(), 120 * Code::Core::ScalaIcone(), 1);
+        EXPECT_GE(r.width(), 60 * Code::Core::ScalaIcone() - 1);
     }
     // A second entry keeps the cells.
     e->SetPasso(4);
@@ -77,6 +83,9 @@ TEST_F(NewPuppetAccessoriesTest, ACentredHeadTakesAnAccessoryAtItsCentreAtItsSiz
     EXPECT_NEAR(h.center().x(), e->boxWidth() / 2, 1);
     EXPECT_NEAR(h.center().y(), hA / 2, 1);
     EXPECT_NEAR(std::max(h.width() / (0.6 * e->boxWidth()), h.height() / (0.6 * hA)), 1, 0.01);
+    // The still puppet shows as one picture while the step lasts, the live one after it.
+    EXPECT_TRUE(e->accessories()->isPuppetFrozen());
+    EXPECT_FALSE(e->puppet()->visible());
 
     // A click on a strip cell adds that accessory on top, selected.
     const auto& cell = e->accessories()->cells().at(30);
@@ -173,6 +182,8 @@ TEST_F(NewPuppetAccessoriesTest, TheBakeGrowsTheHeadOnlyForWhatSticksOutAndHappe
     ASSERT_TRUE(e->accessories()->savedDeltaTesta().has_value());
     EXPECT_LT(e->accessories()->savedDeltaTesta()->y(), 0);
     EXPECT_FALSE(e->accessoriCont()->visible());
+    EXPECT_FALSE(e->accessories()->isPuppetFrozen());
+    EXPECT_TRUE(e->puppet()->visible());
     const QImage first = e->infoPuppet()->TestaBitmapData;
     // Back and Next again: the accessories are baked once, not twice.
     e->Back();
