@@ -129,6 +129,23 @@ TEST_F(NewPuppetViewBodyTest, TheHeadBarRepeatsByTheEditorRuleAndStopsAtThePuppe
     EXPECT_DOUBLE_EQ(e->infoPuppet()->testaShiftY, 1);
 }
 
+TEST_F(NewPuppetViewBodyTest, BackAndNextDuringAHoldEndItAndTheNewPuppetTakesNoStep)
+{
+    auto* e = atBodyStep();
+    choose(*e, 0);
+    const QPointF c = e->btFaceEditBar()->findDescendant(QStringLiteral("btMoveRight"))->getRect(nullptr).center();
+    injector->press(c);
+    EXPECT_TRUE(e->faceEditRepeat().isHeld());
+    e->Back();
+    e->Next();  // the same body again: a new test puppet
+    rt().advanceFrames(30);
+    injector->release(c);
+    EXPECT_FALSE(e->faceEditRepeat().isHeld());
+    EXPECT_DOUBLE_EQ(e->infoPuppet()->testaShiftX, 1);
+    ASSERT_TRUE(runUntil([&] { return e->puppet()->visible(); }));
+    EXPECT_EQ(e->resultCont()->numChildren(), 1);
+}
+
 TEST_F(NewPuppetViewBodyTest, TheTryStepPosesThePuppetAndBackRestoresTheSavedPose)
 {
     auto* e = atBodyStep();
