@@ -199,11 +199,7 @@ void NewPuppetView::placeControls()
         boxModificaMaschera_->setScale(layout_.nudgeBoxScale);
         boxModificaMaschera_->setPosition(layout_.nudgeBox.left(), layout_.nudgeBox.top());
     }
-    const QRectF& c = layout_.captionArea;
-    caption_->setLayoutSize(c.width(), c.height() * 0.45);
-    caption_->setPosition(c.left(), c.top());
-    instruction_->setLayoutSize(c.width(), c.height() * 0.55);
-    instruction_->setPosition(c.left(), c.top() + c.height() * 0.45);
+    placeCaption();
     placeBodyControls();
 }
 
@@ -215,13 +211,26 @@ void NewPuppetView::fitText(platform::Label& label, const QString& text, double 
     f.size = size * scalaIcone_;
     label.setFormat(f);
     label.setText(text);
-    // One line: shrink to the width; wrapped lines: shrink to the height.
-    const double ratio = lines == 1 ? label.layoutWidth() / std::max(1.0, label.textWidth())
-                                    : label.layoutHeight() / std::max(1.0, label.textHeight());
-    if (ratio < 1) {
-        f.size *= lines == 1 ? ratio * 0.98 : std::sqrt(ratio) * 0.95;
+    // One line: shrink to the width; wrapped lines: shrink until they fit
+    // the height (a few steps: the wrapping changes with the size).
+    const auto tooBig = [&] {
+        return lines == 1 ? label.textWidth() > label.layoutWidth() : label.textHeight() > label.layoutHeight();
+    };
+    for (int i = 0; i < 12 && tooBig(); ++i) {
+        f.size *= 0.92;
         label.setFormat(f);
     }
+}
+
+void NewPuppetView::placeCaption()
+{
+    // Between Back and Next; in step 2 the symmetry toggle takes its place first.
+    QRectF c = layout_.captionArea;
+    if (passo_ != 2) c.setLeft(layout_.backButton.right() + NewPuppetLayout::kMargin);
+    caption_->setLayoutSize(c.width(), c.height() * 0.45);
+    caption_->setPosition(c.left(), c.top());
+    instruction_->setLayoutSize(c.width(), c.height() * 0.55);
+    instruction_->setPosition(c.left(), c.top() + c.height() * 0.45);
 }
 
 void NewPuppetView::showStepControls()
@@ -238,6 +247,7 @@ void NewPuppetView::showStepControls()
     maskCont_->setVisible(n <= 2);
     resultCont_->setVisible(n >= 4);
     accessoriCont_->setVisible(n == 5);
+    placeCaption();
     fitText(*caption_, QN::ML::Msg(300, QStringLiteral("Passo #P1# di 6: #P2#"), {n, stepTitle(n)}), 30, 1);
     fitText(*instruction_, stepInstruction(n), 20, 2);
     showBodyStep(n);

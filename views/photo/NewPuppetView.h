@@ -147,6 +147,7 @@ private:
     void placeControls();
     std::shared_ptr<Code::TastoManager> stepButton(const QString& face);
     void showStepControls();
+    void placeCaption();
     void fitText(platform::Label& label, const QString& text, double size, int lines);
     void onBackKey(platform::Event& e);
     void leave();

@@ -1,5 +1,5 @@
 // The custom-puppet editor as it looks, step by step, on a tablet and a
-// large tablet, upright and on its side: the box lies inside the screen
+// large tablet, upright and on its side, and on a phone (turned upright): the box lies inside the screen
 // under the top row, framed, with the photo only inside it; the tools lie
 // where the layout puts them. Set VORLANI_EDITOR_PNG_DIR=dir to have every
 // step written there as a picture to look at.
@@ -46,7 +46,8 @@ TEST_F(NewPuppetViewLookTest, EveryStepLaysItsPartsInsideTheScreenOnTabletsBothW
         int density;
     };
     for (const Case c : {Case{"768x1024", {768, 1024}, 160}, Case{"1536x2048", {1536, 2048}, 320},
-                         Case{"1024x768", {1024, 768}, 160}, Case{"2048x1536", {2048, 1536}, 320}}) {
+                         Case{"1024x768", {1024, 768}, 160}, Case{"2048x1536", {2048, 1536}, 320},
+                         Case{"480x800", {480, 800}, 240}, Case{"800x480-phone", {800, 480}, 240}}) {
         SCOPED_TRACE(c.name);
         startScreen(c.pixels, c.density);
         Code::Core::libreria()->puppets.push_back(body(QStringLiteral("adamo")));
