@@ -32,6 +32,7 @@ public:
     // The animation at `progress` (0..1, eased): public for the benchmarks.
     void show(double progress);
     double durationMs() const;
+    const Code::ViewTransition& transition() const { return transition_; }
 
     std::optional<double> tweenValue(const QString& property) const override;
     bool setTweenValue(const QString& property, double value) override;

@@ -13,4 +13,12 @@ double unitsPerPixel()
     return density > 0 ? 240.0 / density : 1.0;
 }
 
+double iconScale(const QSizeF& units)
+{
+    const double s = Code::Core::ScalaIcone();
+    if (s > 0) return s;
+    const double mean = (units.width() + units.height()) / 2;
+    return mean > 0 ? mean / 680 : 1.0;
+}
+
 }  // namespace views

@@ -74,9 +74,7 @@ protected:
     void SetUp() override
     {
         CoreTestEnv::SetUp();
-        platform::DeviceProfile p = platform::DeviceProfile::current();
-        p.densityClass = 240;
-        platform::DeviceProfile::setCurrent(p);
+        setDensity(240);
         savedEase_ = platform::Tweener::defaultEase();
         platform::Tweener::setDefaultEase(QEasingCurve(QEasingCurve::Linear));
         JournalScreen::alive = 0;
