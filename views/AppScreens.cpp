@@ -3,12 +3,14 @@
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
 #include "views/navigation/ScreenRegistry.h"
+#include "views/photo/PhotoScreens.h"
 
 namespace views {
 
 void registerAppScreens(ScreenRegistry& registry)
 {
     registry.add<MainView>(ScreenNames::MainView);
+    PhotoScreens::registerScreens(registry);
 }
 
 }  // namespace views
