@@ -42,6 +42,7 @@ class Clip;
 class DisplayContainer;
 class Label;
 class Scroller;
+class Shape;
 class Event;
 }  // namespace platform
 namespace Code {
@@ -190,6 +191,7 @@ private:
     std::shared_ptr<platform::DisplayContainer> contGroup_, fotoContExt_, fotoCont_, maskCont_, resultCont_,
         accessoriCont_;
     std::shared_ptr<platform::DisplayContainer> cornice_;  // white surround and the box frame
+    std::shared_ptr<platform::Shape> surround_;
     std::shared_ptr<platform::Bitmap> foto_, fotoSfondo_;
     // Step 2 shows the placed photo drawn once at screen resolution: faint,
     // and masked by the outline (the holder is hidden meanwhile).

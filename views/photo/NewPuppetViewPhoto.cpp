@@ -54,7 +54,11 @@ void NewPuppetView::makePhotoLayers()
     cornice_ = layer(QStringLiteral("cornice"));
     const QRectF b = layout_.box;
     const QSizeF s = screenSize();
-    auto& g = cornice_->graphics();
+    // The surround is a shape of its own: step 2 shows only box-sized
+    // pictures and hides it, so a handle's drag frame fills no white.
+    surround_ = platform::Shape::create();
+    surround_->setName(QStringLiteral("surround"));
+    auto& g = surround_->graphics();
     g.beginFill(0xFFFFFF);
     const double far = 4 * std::max(s.width(), s.height());  // also covers a later, larger screen
     g.drawRect(-far, -far, 3 * far, b.top() + far);
@@ -62,6 +66,7 @@ void NewPuppetView::makePhotoLayers()
     g.drawRect(-far, b.top(), b.left() + far, b.height());
     g.drawRect(b.right(), b.top(), far, b.height());
     g.endFill();
+    cornice_->addChild(surround_);
     // The line is a shape of its own that takes no press: a closed outline
     // would take every press inside the box.
     auto line = platform::Shape::create();
@@ -213,6 +218,7 @@ void NewPuppetView::enterOutlineStep()
     fotoContExt_->addChild(placedFaint_);
     fotoContExt_->addChild(placedMasked_);
     fotoCont_->setVisible(false);
+    surround_->setVisible(false);
 }
 
 void NewPuppetView::leaveOutlineStep()
@@ -227,6 +233,7 @@ void NewPuppetView::leaveOutlineStep()
     placedMasked_.reset();
     placedPhoto_.reset();
     if (fotoCont_) fotoCont_->setVisible(true);
+    if (surround_) surround_->setVisible(true);
     if (faceMask_ && passo_ == 1) {
         faceMask_->editAttivo = false;
         faceMask_->Aggiorna();
