@@ -5,6 +5,7 @@
 #include "views/grids/PuppetSelectorView.h"
 #include "views/grids/SceneManagerView.h"
 #include "views/navigation/ScreenRegistry.h"
+#include "views/photo/PhotoScreens.h"
 
 namespace views {
 
@@ -13,6 +14,7 @@ void registerAppScreens(ScreenRegistry& registry)
     registry.add<MainView>(ScreenNames::MainView);
     registry.add<PuppetSelectorView>(ScreenNames::PuppetSelectorView);
     registry.add<SceneManagerView>(ScreenNames::SceneManagerView);
+    PhotoScreens::registerScreens(registry);
 }
 
 }  // namespace views
