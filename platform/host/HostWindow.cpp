@@ -71,6 +71,7 @@ void HostWindow::paintEvent(QPaintEvent*)
     QPainter w(this);
     w.drawImage(QPointF(0, 0), backBuffer_);
     ++paints_;
+    if (painted_) painted_();
 }
 
 void HostWindow::resizeEvent(QResizeEvent*)

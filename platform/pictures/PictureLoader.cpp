@@ -10,7 +10,7 @@
 
 namespace platform {
 
-PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason)
+PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason, QSize fitWithin)
 {
     const QString full = QDir::isAbsolutePath(path) ? path : AppPaths::inAppDir(path);
     auto fail = [&](const QString& why) -> PixelBufferPtr {
@@ -27,6 +27,9 @@ PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason)
                         .arg(size.width())
                         .arg(size.height())
                         .arg(PixelBuffer::kMaxPixels));
+    if (size.isValid() && fitWithin.isValid() && !fitWithin.isEmpty() &&
+        (size.width() > fitWithin.width() || size.height() > fitWithin.height()))
+        reader.setScaledSize(size.scaled(fitWithin, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     const QImage image = reader.read();
     if (image.isNull()) return fail(QStringLiteral("cannot decode (%1)").arg(reader.errorString()));
     auto buffer = PixelBuffer::fromImage(image);
@@ -34,12 +37,13 @@ PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason)
     return buffer;
 }
 
-void PictureLoader::load(const QString& path, Done done, Failed failed, std::weak_ptr<const void> guard)
+void PictureLoader::load(const QString& path, Done done, Failed failed, std::weak_ptr<const void> guard,
+                         QSize fitWithin)
 {
     Runtime::instance().callLater(
-        [path, done = std::move(done), failed = std::move(failed)] {
+        [path, done = std::move(done), failed = std::move(failed), fitWithin] {
             QString reason;
-            PixelBufferPtr buffer = loadNow(path, &reason);
+            PixelBufferPtr buffer = loadNow(path, &reason, fitWithin);
             if (buffer) {
                 if (done) done(buffer);
                 return;

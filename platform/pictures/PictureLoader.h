@@ -2,8 +2,12 @@
 // Loads JPEG and PNG pictures by path. The result always arrives on a later
 // frame, on the app thread, so a listener set up after the call still hears
 // it. Pictures above PixelBuffer::kMaxPixels are refused before decoding.
+// With a size to fit within, a larger picture is decoded straight at the
+// size that fits it (aspect kept, never enlarged): a thumbnail shown small
+// then never holds its full-size pixels.
 #include "platform/display/PixelBuffer.h"
 
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -17,9 +21,10 @@ public:
 
     // `path` absolute or relative to the application directory. Exactly one
     // of the callbacks runs (unless `guard` expired); failures are also reported.
-    static void load(const QString& path, Done done, Failed failed = {}, std::weak_ptr<const void> guard = {});
+    static void load(const QString& path, Done done, Failed failed = {}, std::weak_ptr<const void> guard = {},
+                     QSize fitWithin = {});
     // The same work at once: null and `reason` on failure.
-    static PixelBufferPtr loadNow(const QString& path, QString* reason = nullptr);
+    static PixelBufferPtr loadNow(const QString& path, QString* reason = nullptr, QSize fitWithin = {});
 };
 
 }  // namespace platform

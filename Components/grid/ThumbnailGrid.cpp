@@ -1,0 +1,222 @@
+#include "Components/grid/ThumbnailGrid.h"
+
+#include "QN/Util/UT.h"
+#include "platform/Runtime.h"
+#include "platform/Tweener.h"
+#include "platform/input/Stage.h"
+#include "platform/widgets/Scroller.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Components {
+
+ThumbnailGrid::ThumbnailGrid(platform::Group& container, GridSizing sizing, int loadsPerStep, bool readAgain,
+                             bool placesCells)
+    : container_(container),
+      sizing_(sizing),
+      loadsPerStep_(std::max(0, loadsPerStep)),
+      readAgain_(readAgain),
+      placesCells_(placesCells)
+{
+}
+
+ThumbnailGrid::~ThumbnailGrid()
+{
+    lifetime_.expire();
+    for (const IconCellPtr& cell : cells()) {
+        cell->detachHandlers();
+        platform::Tweener::killTweensOf(cell.get());
+    }
+}
+
+void ThumbnailGrid::build(double width, double scale)
+{
+    GridSizing scaled = sizing_;
+    scaled.targetCellWidth *= scale;
+    geometry_ = GridGeometry::forWidth(width, scaled);
+    built_ = true;
+}
+
+std::vector<IconCellPtr> ThumbnailGrid::cells() const
+{
+    std::vector<IconCellPtr> out;
+    out.reserve(container_.children().size());
+    for (const platform::DisplayObjectPtr& child : container_.children())
+        if (auto cell = std::dynamic_pointer_cast<IconCell>(child)) out.push_back(std::move(cell));
+    return out;
+}
+
+void ThumbnailGrid::addCell(const IconCellPtr& cell)
+{
+    if (!cell || released_) return;
+    cell->setCellSize(geometry_.cell.width(), geometry_.cell.height());
+    cell->setSelezionato(false);
+    const auto alive = lifetime_.weak();
+    IconCell::Handler doubleTap;
+    if (hooks_.doubleTap)
+        doubleTap = [this, alive](IconCell& c) {
+            if (!alive.expired() && hooks_.doubleTap) hooks_.doubleTap(c);
+        };
+    cell->attachHandlers(
+        [this, alive](IconCell& c) {
+            if (!alive.expired() && hooks_.tap) hooks_.tap(c);
+        },
+        std::move(doubleTap));
+    container_.addChild(cell);
+    if (cell->needsThumbnail()) {
+        cell->noteQueued();
+        queue_.push_back(cell);
+    }
+}
+
+void ThumbnailGrid::endBuild()
+{
+    if (placesCells_) posizionaIcone(false);
+    // Opening never waits for a picture: loads start from the next frame.
+    platform::Runtime::instance().callLater([this] { LoadIcons(); }, lifetime_.weak());
+}
+
+void ThumbnailGrid::LoadIcons()
+{
+    if (released_) return;
+    ++steps_;
+    if (hooks_.loadStepStarts) hooks_.loadStepStarts(steps_ == 1);
+    if (released_) return;  // the hook may have left the screen
+    if (queue_.empty()) {
+        loadComplete_ = true;
+        if (hooks_.queueEmpty) hooks_.queueEmpty();
+        return;
+    }
+    const int count = loadsPerStep_ > 0 ? loadsPerStep_ : geometry_.colonne;
+    for (int started = 0; started < count && !queue_.empty();) {
+        IconCellPtr cell = queue_.front().lock();
+        queue_.pop_front();
+        if (!cell || cell->parent() != &container_) continue;
+        startLoad(cell);
+        ++started;
+    }
+}
+
+void ThumbnailGrid::startLoad(const IconCellPtr& cell)
+{
+    ++loadsUnderWay_;
+    const auto alive = lifetime_.weak();
+    cell->loadThumbnail(
+        cell->thumbnailAddress(),
+        [this, alive](bool) {
+            if (!alive.expired()) loadEnded();
+        },
+        readAgain_);
+}
+
+void ThumbnailGrid::loadEnded()
+{
+    loadsUnderWay_ = std::max(0, loadsUnderWay_ - 1);
+    LoadIcons();
+}
+
+bool ThumbnailGrid::placeBelowStage(double y) const
+{
+    const platform::Stage* stage = container_.stage();
+    if (!stage) return true;  // not shown: nothing to watch
+    return container_.localToGlobal(QPointF(0, y)).y() > stage->stageHeight();
+}
+
+void ThumbnailGrid::posizionaIcone(bool animated)
+{
+    double delay = 0;
+    int index = 0;
+    for (const IconCellPtr& cell : cells()) {
+        const QPointF place = geometry_.place(index++);
+        const QPointF heading =
+            cell->slideTarget().value_or(QPointF(std::trunc(cell->x()), std::trunc(cell->y())));
+        if (heading == place) continue;
+        if (!animated || placeBelowStage(place.y())) {
+            platform::Tweener::killTweensOf(cell.get());
+            cell->setSlideTarget(std::nullopt);
+            cell->setPosition(place.x(), place.y());
+            continue;
+        }
+        slide(*cell, place, delay);
+        delay += kSlideStaggerSeconds;
+    }
+    updateExtent();
+}
+
+void ThumbnailGrid::slide(IconCell& cell, QPointF to, double delaySeconds)
+{
+    cell.setSlideTarget(to);
+    platform::TweenSpec spec;
+    spec.target = &cell;
+    spec.durationMs = kSlideSeconds * 1000;
+    spec.delayMs = delaySeconds * 1000;
+    spec.properties = {{QStringLiteral("x"), std::nullopt, to.x()}, {QStringLiteral("y"), std::nullopt, to.y()}};
+    IconCell* target = &cell;
+    spec.onComplete = [target, to] {
+        // A newer slide may have taken the cell elsewhere.
+        if (target->slideTarget() == to) target->setSlideTarget(std::nullopt);
+    };
+    spec.completionGuard = cell.guard();
+    spec.targetGuard = cell.guard();
+    platform::Tweener::start(std::move(spec));
+}
+
+void ThumbnailGrid::updateExtent()
+{
+    if (!placesCells_) return;
+    const int count = static_cast<int>(cells().size());
+    container_.setLayoutSize(container_.layoutWidth(), geometry_.contentHeight(count));
+    // A shorter grid: a scroller past its new end comes back to it.
+    if (auto* scroller = QN::UT::FindOuterControl<platform::Scroller>(&container_))
+        if (scroller->scrollPosition() > scroller->maxScrollPosition())
+            scroller->setScrollPosition(scroller->maxScrollPosition());
+}
+
+bool ThumbnailGrid::Seleziona(IconCell* cell)
+{
+    if (cell && cell->parent() != &container_) return false;
+    if (cell == selection_) return false;
+    selection_ = cell;
+    for (const IconCellPtr& c : cells()) c->setSelezionato(c.get() == cell);
+    return true;
+}
+
+bool ThumbnailGrid::removeIcon(IconCell* cell, bool animated)
+{
+    if (!cell || cell->parent() != &container_) return false;
+    cell->detachHandlers();
+    if (cell->thumbnail() == IconCell::Thumbnail::Loading) {
+        // Its end would have run the next step: run it in its place.
+        cell->stopLoading();
+        loadsUnderWay_ = std::max(0, loadsUnderWay_ - 1);
+        platform::Runtime::instance().callLater([this] { LoadIcons(); }, lifetime_.weak());
+    }
+    std::erase_if(queue_, [cell](const std::weak_ptr<IconCell>& w) { return w.lock().get() == cell; });
+    platform::Tweener::killTweensOf(cell);
+    cell->setSlideTarget(std::nullopt);
+    Seleziona(nullptr);
+    // Held until the end of this call: the container may have been its last owner.
+    const platform::DisplayObjectPtr removed = container_.removeChild(cell);
+    posizionaIcone(animated);
+    return true;
+}
+
+void ThumbnailGrid::release(const std::function<void(const IconCellPtr&)>& keep)
+{
+    released_ = true;
+    lifetime_.expire();
+    queue_.clear();
+    loadsUnderWay_ = 0;
+    selection_ = nullptr;
+    for (const IconCellPtr& cell : cells()) {
+        platform::Tweener::killTweensOf(cell.get());
+        cell->setSlideTarget(std::nullopt);
+        cell->detachHandlers();
+        cell->stopLoading();
+        container_.removeChild(cell.get());
+        if (keep) keep(cell);
+    }
+}
+
+}  // namespace Components

@@ -1,0 +1,121 @@
+#pragma once
+// The behaviour every thumbnail grid shares, written once: the puppet grid,
+// the gallery and the background and object pickers each own one and give
+// it their container, their values and their hooks.
+//
+// - Build: `build(width, scale)` fixes the column count and cell size from
+//   the container's width (GridGeometry); `addCell` then appends cells in
+//   display order (each sized, deselected, with the tap handlers, queued
+//   when it has no thumbnail yet) and `endBuild` places them and runs the
+//   first load step on the next frame. Sizes stay as built.
+// - Staged loading: each load step starts up to `loadsPerStep` queued
+//   thumbnails (0: a row); every load that ends, loaded or failed, runs one
+//   step, so loads under way grow until the queue is empty. A step that
+//   finds the queue empty sets `LoadComplete`.
+// - Placement: `posizionaIcone(animated)` puts every cell on its whole-unit
+//   place; animated, each cell out of place slides there in 0.4 s, each
+//   starting 0.05 s after the one before, except cells whose place lies
+//   below the bottom of the stage, which jump. A cell already sliding to its
+//   new place keeps its slide. The container's layout height follows the
+//   rows, so the scroller around it knows its extent.
+// - Selection: one cell or none; every cell's `Selezionato` follows it.
+// - `removeIcon`: a deleted record's cell leaves (not into the cache), the
+//   selection becomes none and the rest slide back.
+// - `release`: when the owner's screen goes, loading stops for good (a
+//   departed grid starts no further load and runs no step), loads under way
+//   are dropped (those cells count as not requested, so the next opening
+//   queues them again), handlers are detached and every cell is handed to
+//   the caller, in order, for its kind's cache.
+#include "Components/grid/GridGeometry.h"
+#include "Components/grid/IconCell.h"
+#include "platform/Lifetime.h"
+#include "platform/widgets/Group.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Components {
+
+class ThumbnailGrid {
+public:
+    static constexpr double kSlideSeconds = 0.4;
+    static constexpr double kSlideStaggerSeconds = 0.05;
+
+    struct Hooks {
+        std::function<void(IconCell&)> tap;
+        std::function<void(IconCell&)> doubleTap;  // empty: the cells hear only taps
+        // Runs first in every load step; `first` for the first step of the build.
+        std::function<void(bool first)> loadStepStarts;
+        // A step found nothing waiting (it may come several times).
+        std::function<void()> queueEmpty;
+    };
+
+    // `loadsPerStep`: 0 for a row per step. `readAgain`: the gallery's rule,
+    // clear each picture before loading it so a file is read afresh. With
+    // `placesCells` false the container places the cells itself (a tile layout).
+    ThumbnailGrid(platform::Group& container, GridSizing sizing, int loadsPerStep = 0, bool readAgain = false,
+                  bool placesCells = true);
+    ~ThumbnailGrid();
+    ThumbnailGrid(const ThumbnailGrid&) = delete;
+    ThumbnailGrid& operator=(const ThumbnailGrid&) = delete;
+
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+
+    // Building ----------------------------------------------------------
+    // Fixes the columns and cell size for `width` with the icon `scale`.
+    void build(double width, double scale);
+    void addCell(const IconCellPtr& cell);
+    void endBuild();
+    bool isBuilt() const { return built_; }
+    const GridGeometry& geometry() const { return geometry_; }
+    int colonne() const { return geometry_.colonne; }
+
+    // Placement and loading -----------------------------------------------
+    void posizionaIcone(bool animated = false);
+    void LoadIcons();
+    bool LoadComplete() const { return loadComplete_; }
+    int queuedCount() const { return static_cast<int>(queue_.size()); }
+    int loadsUnderWay() const { return loadsUnderWay_; }
+    int loadStepCount() const { return steps_; }
+    bool isReleased() const { return released_; }
+
+    // Cells and selection --------------------------------------------------
+    std::vector<IconCellPtr> cells() const;
+    IconCell* selection() const { return selection_; }
+    // Sets the selection (a cell of the container or null) and every cell's
+    // flag; false when it was already the selection.
+    bool Seleziona(IconCell* cell);
+    // Takes the cell out (not into the cache), selects nothing and places
+    // the rest again; false for a cell the grid does not hold.
+    bool removeIcon(IconCell* cell, bool animated = true);
+
+    // The owner's screen has gone (see the header); each cell goes to `keep`.
+    void release(const std::function<void(const IconCellPtr&)>& keep);
+
+private:
+    void startLoad(const IconCellPtr& cell);
+    void loadEnded();
+    bool placeBelowStage(double y) const;
+    void slide(IconCell& cell, QPointF to, double delaySeconds);
+    void updateExtent();
+
+    platform::Group& container_;
+    GridSizing sizing_;
+    int loadsPerStep_;
+    bool readAgain_;
+    bool placesCells_;
+    Hooks hooks_;
+    GridGeometry geometry_;
+    std::deque<std::weak_ptr<IconCell>> queue_;
+    IconCell* selection_ = nullptr;
+    int loadsUnderWay_ = 0;
+    int steps_ = 0;
+    bool built_ = false;
+    bool loadComplete_ = false;
+    bool released_ = false;
+    platform::Lifetime lifetime_;  // expires on release: no late step acts
+};
+
+}  // namespace Components

@@ -1,0 +1,125 @@
+// The editor screen's operations that leave it: every push (by screen name,
+// with the jump transition), the save before the gallery, the custom
+// background made from a photo, and the ways of sharing, which later screens
+// build.
+#include "Code/Core.h"
+#include "Code/InfoBackground.h"
+#include "Code/Libreria.h"
+#include "Code/LibreriaSort.h"
+#include "Code/Scena.h"
+#include "Components/MessageBox.h"
+#include "QN/Util/MultiLang/ML.h"
+#include "QN/Util/QNLog.h"
+#include "platform/Runtime.h"
+#include "views/MainView.h"
+#include "views/ScreenNames.h"
+#include "views/navigation/ViewNavigator.h"
+
+namespace views {
+
+namespace {
+const QString kGroup = QStringLiteral("MainView");
+}  // namespace
+
+void MainView::pushScreen(const QString& name, ScreenData data)
+{
+    ViewNavigator* nav = navigator();
+    if (!nav) {
+        QN::QNLog::Log(QStringLiteral("MainView: no navigator to open %1").arg(name), QN::QNLog::ERRORE, kGroup);
+        return;
+    }
+    if (!nav->registry().contains(name)) {
+        QN::QNLog::Log(QStringLiteral("MainView: %1 is not built yet").arg(name), QN::QNLog::ALARM, kGroup);
+        return;
+    }
+    nav->pushView(name, std::move(data), Code::Core::getJumpTransiction());
+}
+
+void MainView::SelectPuppet() { pushScreen(ScreenNames::PuppetSelectorView); }
+void MainView::SelectBackground() { pushScreen(ScreenNames::BackgroundSelectorView); }
+void MainView::SelectOggetto() { pushScreen(ScreenNames::ObjectSelectorView); }
+void MainView::gotoToHelp() { pushScreen(ScreenNames::HelpView); }
+
+void MainView::acquireImage(bool useCamera, bool perBackground)
+{
+    pushScreen(ScreenNames::LoadPhotoView, ScreenData()
+                                               .set(QStringLiteral("useCamera"), useCamera)
+                                               .set(QStringLiteral("perBackground"), perBackground));
+}
+
+void MainView::SaveAndGoToGallery()
+{
+    Code::Scena* scena = Code::Core::scenaCorrente();
+    if (!scena) return;
+    Code::Libreria* libreria = Code::Core::libreria();
+    // A changed scene already in the gallery: ask whether to save, keep it
+    // unsaved or save it as a new entry; otherwise go on as with "Si".
+    if (!scena->IsEmpty() && scena->Modificato && libreria && libreria->getInfoScena(scena->Guid())) {
+        std::weak_ptr<platform::DisplayObject> self = weak_from_this();
+        Components::MessageBox::Show(
+            *this, QN::ML::Msg(121, QStringLiteral("Salvare le modifiche alla vignetta?")),
+            [self](int answer) {
+                if (auto screen = std::static_pointer_cast<MainView>(self.lock())) screen->saveThenGoToGallery(answer);
+            },
+            Components::MessageBox::TIPO_QUESTION, Components::MessageBox::TIPO_BOTT_YESNO, 1,
+            {QN::ML::Msg(52, QStringLiteral("Si")), QN::ML::Msg(51, QStringLiteral("No")),
+             QN::ML::Msg(122, QStringLiteral("Duplica"))});
+        return;
+    }
+    saveThenGoToGallery(1);
+}
+
+void MainView::saveThenGoToGallery(int answer)
+{
+    Code::Scena* scena = Code::Core::scenaCorrente();
+    if (!scena) return;
+    if (!scena->IsEmpty() && scena->Modificato && answer != 2) {
+        try {
+            if (answer == 3) scena->createNewGuid();
+            scena->SaveToFile();
+        } catch (const std::exception& e) {
+            // The scene keeps its changes; the gallery does not open.
+            QN::QNLog::traceException(e, kGroup);
+            return;
+        }
+    }
+    pushScreen(ScreenNames::SceneManagerView);
+}
+
+void MainView::createNewBackground(platform::PixelBufferPtr bd, int w, int h, bool fromCamera)
+{
+    (void)w, (void)h;  // the picture knows its size
+    Code::Scena* scena = Code::Core::scenaCorrente();
+    if (!scena || !bd) {
+        QN::QNLog::Log(QStringLiteral("MainView: a new background without a picture"), QN::QNLog::ERRORE, kGroup);
+        return;
+    }
+    auto record = std::make_shared<Code::InfoBackground>();
+    record->custom = true;
+    record->nome = QStringLiteral("back") +
+                   QStringLiteral("%1").arg(platform::Runtime::instance().wallClockMs(), 16, 10, QLatin1Char('0'));
+    record->file = record->nome + QStringLiteral(".jpg");
+    record->fileMiniatura = record->nome + QStringLiteral("_icon.jpg");
+    record->SalvareImmagine = true;
+    if (Code::Libreria* libreria = Code::Core::libreria()) {
+        libreria->backgrounds.push_back(record);
+        Code::LibreriaSort::sortBackgrounds(libreria->backgrounds);
+    }
+    // An iOS camera photo lies a quarter turn off.
+    scena->SetBackground(record, {}, std::move(bd), Code::Core::IsIOS() && fromCamera);
+    openBackgroundPositionMenu();
+}
+
+void MainView::sendByEmail() { notBuiltYet("sharing by e-mail"); }
+void MainView::shareToFacebook() { notBuiltYet("posting to Facebook"); }
+void MainView::shareToTwitter() { notBuiltYet("posting to Twitter"); }
+void MainView::shareAndroid() { notBuiltYet("the share sheet"); }
+
+void MainView::ProponiRecensione()
+{
+    // Until the review prompt is built the menu comes back, as after "Non ora".
+    notBuiltYet("the review prompt");
+    MostraMainMenu();
+}
+
+}  // namespace views
