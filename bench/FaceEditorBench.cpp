@@ -17,6 +17,7 @@
 // copy (the cached variant adds one screen-sized picture, 11 MB); the cut
 // adds a face and, for its duration, a mask of the face's size.
 #include "support/GlobalStateReset.h"
+#include "WindowPaint.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
 #include "Components/FaceCut.h"
@@ -148,15 +149,6 @@ struct FaceStep {
     }
 };
 
-void paintWindow(QImage& back, const platform::Stage& stage)
-{
-    back.fill(Qt::white);
-    QPainter p(&back);
-    platform::Renderer::drawNode(p, stage, QTransform(), true);
-    p.end();
-    benchmark::DoNotOptimize(back.constBits());
-}
-
 void dragFrames(benchmark::State& state, FaceStep& step)
 {
     // Handle 3 (the right cheek) swings round its place, as a finger would.
@@ -169,7 +161,7 @@ void dragFrames(benchmark::State& state, FaceStep& step)
     for (auto _ : state) {
         angle += 0.05;
         step.stage->mouseMove(start + QPointF(60 * std::cos(angle) - 60, 60 * std::sin(angle)));
-        paintWindow(back, *step.stage);
+        benchpaint::paintWindow(back, *step.stage);
     }
     step.stage->mouseUp(start);
 }
