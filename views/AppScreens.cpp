@@ -4,6 +4,8 @@
 #include "views/ScreenNames.h"
 #include "views/grids/PuppetSelectorView.h"
 #include "views/grids/SceneManagerView.h"
+#include "views/grids/BackgroundSelectorView.h"
+#include "views/grids/ObjectSelectorView.h"
 #include "views/navigation/ScreenRegistry.h"
 #include "views/photo/PhotoScreens.h"
 
@@ -15,6 +17,8 @@ void registerAppScreens(ScreenRegistry& registry)
     registry.add<PuppetSelectorView>(ScreenNames::PuppetSelectorView);
     registry.add<SceneManagerView>(ScreenNames::SceneManagerView);
     PhotoScreens::registerScreens(registry);
+    registry.add<BackgroundSelectorView>(ScreenNames::BackgroundSelectorView);
+    registry.add<ObjectSelectorView>(ScreenNames::ObjectSelectorView);
 }
 
 }  // namespace views

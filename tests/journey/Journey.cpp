@@ -1,5 +1,7 @@
 #include "Journey.h"
 
+#include "platform/device/UrlOpener.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -56,6 +58,15 @@ App::~App()
 
 QString App::storageDir() const { return dir_.filePath(QStringLiteral("storage")); }
 QString App::documentsDir() const { return dir_.filePath(QStringLiteral("documents")); }
+QString App::picturesDir() const { return dir_.filePath(QStringLiteral("pictures")); }
+QString App::urlLog() const { return dir_.filePath(QStringLiteral("urls.log")); }
+
+QStringList App::openedUrls() const
+{
+    QFile f(urlLog());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
 
 QString App::log() const
 {
@@ -78,12 +89,14 @@ bool App::xdotool(const QStringList& args, QString* out) const
     process_ = std::make_unique<QProcess>();
     process_->setProgram(QStringLiteral(VORLANI_APP_BINARY));
     process_->setArguments(QStringList{QStringLiteral("--storage-dir"), storageDir(), QStringLiteral("--documents-dir"),
-                                       documentsDir(), QStringLiteral("--screen"),
+                                       documentsDir(), QStringLiteral("--pictures-dir"), picturesDir(),
+                                       QStringLiteral("--screen"),
                                        QStringLiteral("%1x%2").arg(options_.screen.width()).arg(options_.screen.height()),
                                        QStringLiteral("--density"), QString::number(options_.density)} +
                            options_.arguments);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QString::fromLatin1(platform::device::UrlOpener::kUrlLogEnv), urlLog());
     process_->setProcessEnvironment(env);
     process_->setProcessChannelMode(QProcess::MergedChannels);
     process_->setStandardOutputFile(dir_.filePath(QStringLiteral("app.log")));
@@ -164,7 +177,7 @@ std::optional<QPointF> App::findColour(const QRectF& unitsRect, QRgb colour, int
 
 void App::pause(int ms) const { settle(ms); }
 
-void App::moveTo(QPointF units)
+void App::pointerTo(QPointF units)
 {
     const QPoint p = origin_ + toWindow(units);
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
@@ -172,7 +185,7 @@ void App::moveTo(QPointF units)
 
 void App::click(QPointF units)
 {
-    moveTo(units);
+    pointerTo(units);
     settle(60);
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
     settle(60);
@@ -180,8 +193,9 @@ void App::click(QPointF units)
 
 void App::doubleClick(QPointF units)
 {
-    moveTo(units);
+    pointerTo(units);
     settle(60);
+    // Well inside the app's double-tap time, as a finger would.
     xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
              QStringLiteral("80"), QStringLiteral("1")});
     settle(60);
@@ -189,16 +203,37 @@ void App::doubleClick(QPointF units)
 
 void App::drag(QPointF from, QPointF to, int steps)
 {
-    moveTo(from);
+    pointerTo(from);
     settle(60);
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     settle(60);
     for (int i = 1; i <= steps; ++i) {
-        moveTo(from + (to - from) * (double(i) / steps));
+        pointerTo(from + (to - from) * (double(i) / steps));
         settle(30);
     }
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     settle(60);
+}
+
+void App::press(QPointF units)
+{
+    pointerTo(units);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    settle(30);
+}
+
+void App::moveTo(QPointF units) { pointerTo(units); }
+
+void App::release()
+{
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    settle(60);
+}
+
+void App::key(const QString& name)
+{
+    xdotool({QStringLiteral("key"), name});
+    settle(100);
 }
 
 void App::type(const QString& text)

@@ -50,6 +50,13 @@ public:
 
     QString storageDir() const;
     QString documentsDir() const;
+    // The user's Pictures folder (the photo library of a computer keeps its
+    // pictures in its "Vorlani").
+    QString picturesDir() const;
+    // The URLs the app opened, one a line (VORLANI_URL_LOG): no mail program
+    // or browser starts.
+    QString urlLog() const;
+    QStringList openedUrls() const;
     // What the app wrote on stdout and stderr so far.
     QString log() const;
 
@@ -80,7 +87,13 @@ public:
     void doubleClick(QPointF units);
     // Press at `from`, move in `steps` to `to`, release.
     void drag(QPointF from, QPointF to, int steps = 12);
+    // A held press: down at a point, moves while held, up where it is.
+    void press(QPointF units);
+    void moveTo(QPointF units);
+    void release();
     void type(const QString& text);
+    // One key by its X name ("Escape", "Return").
+    void key(const QString& name);
 
     // Polls `ready` every 50 ms (letting Qt and the X server work) for at
     // most `timeoutMs`; on failure the step is named and the window saved.
@@ -91,7 +104,7 @@ public:
 
 private:
     bool xdotool(const QStringList& args, QString* out = nullptr) const;
-    void moveTo(QPointF units);
+    void pointerTo(QPointF units);
 
     Options options_;
     QTemporaryDir dir_;
