@@ -109,6 +109,15 @@ TEST_P(EditorJourneyRealXTest, AddASpeechBalloonAndTypeItsText)
     }));
     EXPECT_TRUE(saved.contains(QStringLiteral("CIAO MONDO"))) << saved.toStdString();
     EXPECT_FALSE(saved.contains(QStringLiteral("ciao mondo")));
+    // The gallery opened after the save (its yellow title band); once its
+    // transition has ended, its back key leaves it, and the editor screen
+    // comes back with its main menu raised.
+    const QRectF titleBand(QPointF(0, 0), QSizeF(screen.width() * 0.6, 100 * iconScale(screen)));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("the gallery opens"),
+                            [&] { return app.findColour(titleBand, kYellow, 20, 400).has_value(); }));
+    app.pause(600);
+    app.key(QStringLiteral("Escape"));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("the gallery closes"), [&] { return faceShows(app, menu, 2, kPurpleTile); }));
 
     // A built-in background from the background picker: the beach, with its
     // sun in the sky (the catalogue lists four gradients, two patterns, then
