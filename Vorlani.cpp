@@ -3,17 +3,40 @@
 #include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
+#include "Components/BottomMenus.h"
+#include "Components/MenuOggetto.h"
+#include "Components/MenuWindow.h"
 #include "platform/DeviceProfile.h"
-#include "platform/Lifetime.h"
 #include "platform/MemoryPolicy.h"
-#include "platform/display/DisplayContainer.h"
 #include "platform/Runtime.h"
 #include "platform/host/HostWindow.h"
-#include "views/EditorScreenSetup.h"
+#include "views/AppScreens.h"
 #include "views/MainView.h"
+#include "views/ScreenNames.h"
+#include "views/navigation/ViewNavigator.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+// With VORLANI_REPORT_FIRST_FRAME set, one line on standard output once the
+// window has presented its first frame with the splash: how long start-up
+// takes is measured from outside the process (bench/AppStartBench.cpp).
+void reportFirstSplashFrame(platform::HostWindow& window, const views::ViewNavigator& navigator)
+{
+    if (qEnvironmentVariableIsEmpty("VORLANI_REPORT_FIRST_FRAME")) return;
+    window.setPaintedCallback([&window, &navigator] {
+        const auto editor = std::dynamic_pointer_cast<views::MainView>(navigator.activeView());
+        if (!editor || !editor->splashShowing()) return;
+        std::fputs("vorlani: first frame with the splash\n", stdout);
+        std::fflush(stdout);
+        window.setPaintedCallback({});
+    });
+}
+
+}  // namespace
 
 int Vorlani::run(int argc, char** argv)
 {
@@ -31,20 +54,30 @@ int Vorlani::run(int argc, char** argv)
     {
         platform::HostWindow window(stage);
         window.setWindowTitle(QStringLiteral("Vorlani"));
+        // The navigator opens on the editor screen before Core exists: the
+        // splash shows at once and the screen waits for start-up by itself.
+        auto navigator = views::ViewNavigator::create();
+        navigator->setDefaultPushTransition(Code::Core::getJumpTransiction());
+        navigator->setDefaultPopTransition(Code::Core::getReturnTransiction());
+        views::registerAppScreens(navigator->registry());
+        Components::registerBottomMenus();
+        stage->addChild(navigator);
+        navigator->setFirstView(views::ScreenNames::MainView);
+        reportFirstSplashFrame(window, *navigator);
         window.show();
         platform::Runtime& runtime = platform::Runtime::instance();
         // The application is complete once its window is up: Core comes next.
         runtime.callLater([&] { core = std::make_unique<Code::Core>(screenHost, Code::AppStartup::hooks()); });
-        // Until the screens exist, a plain editor screen shows the scene
-        // full-window with the item menu above it.
-        auto editor = views::attachEditorScreenWhenReady(stage);
         runtime.startRealClock();
         code = QApplication::exec();
         runtime.stopRealClock();
+        window.setPaintedCallback({});
+        stage->removeChildren();
+        navigator.reset();
         views::MainView::setInstance(nullptr);
-        editor.reset();
+        Components::MenuWindow::releaseMenus();
+        Components::MenuOggetto::releaseMenu();
         core.reset();
     }
-    stage->removeChildren();
     return code;
 }

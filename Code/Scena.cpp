@@ -4,6 +4,7 @@
 #include "Code/Core.h"
 #include "Code/InfoBackground.h"
 #include "QN/Util/QNLog.h"
+#include "platform/display/RasterCacheBudget.h"
 
 namespace Code {
 
@@ -38,6 +39,7 @@ Scena::Scena()
 // No events from here: Core may itself be going away.
 Scena::~Scena()
 {
+    if (paled_) platform::RasterCacheBudget::instance().setReserved(0);
     for (const auto& child : container_->children())
         if (IOggettoScena* item = asOggettoScena(child.get())) item->Dispose();
 }

@@ -28,7 +28,7 @@ constexpr int kInsideSceneDepth = 7;  // ancestors looked at by InObjectChild
 // scale factor alone (the screen lies at the stage origin).
 QPointF toStagePixels(QPointF units)
 {
-    if (const auto view = Components::EditorScreen::instance()) return view->localToGlobal(units);
+    if (const auto view = Components::EditorScreen::instance()) return view->view().localToGlobal(units);
     return units / Core::curScaleFactor();
 }
 

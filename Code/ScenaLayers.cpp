@@ -164,9 +164,17 @@ void Scena::showLayers(QSize size, bool upperHasItems)
         // Made again, in parallel, at the next edit mode.
         if (paled_) paled_->dispose();
         paled_.reset();
+        platform::RasterCacheBudget::instance().setReserved(0);
         return;
     }
-    // Every other item, paled over the veil, under the edited one.
+    // Every other item, paled over the veil, under the edited one. While it
+    // shows, the items' parts drawn into the layers hold less: the paled
+    // picture takes its room from theirs, freed before it is made.
+    const std::int64_t paledBytes = std::int64_t(size.width()) * size.height() * 4;
+    if (platform::RasterCacheBudget::instance().reserved() != paledBytes) {
+        platform::RasterCacheBudget::instance().setReserved(paledBytes);
+        platform::releaseFreeHeapMemory();
+    }
     if (!paled_ || paled_->isDisposed() || paled_->size() != size) {
         if (paled_) paled_->dispose();
         // Every pixel is written by the pass below: not cleared first.

@@ -335,7 +335,7 @@ void MenuOggetto::askDelete()
     auto owner = Components::EditorScreen::instance();
     if (!owner) return;
     MessageBox::Show(
-        *owner, QN::ML::Msg(57, QStringLiteral("Confermi la cancellazione dell'oggetto selezionato?")),
+        owner->view(), QN::ML::Msg(57, QStringLiteral("Confermi la cancellazione dell'oggetto selezionato?")),
         [guard = lifetime_.weak()](int answer) {
             if (answer != 1 || guard.expired()) return;
             if (Code::Scena* scena = Code::Core::scenaCorrente()) deleteSelection(*scena);

@@ -162,7 +162,7 @@ void WindowTextCtrl::showTitle(bool textCut)
 QPointF WindowTextCtrl::balloonCentreOnScreen(const BalloonCtrl& balloon) const
 {
     const QPointF onStage = balloon.localToGlobal(QPointF(0, 0));
-    if (const auto screen = Components::EditorScreen::instance()) return screen->globalToLocal(onStage);
+    if (const auto screen = Components::EditorScreen::instance()) return screen->view().globalToLocal(onStage);
     // No editor screen: its coordinates are the stage's in application units.
     QN::QNLog::Log(QStringLiteral("Text window: no editor screen; placing by the screen metrics"), QN::QNLog::ALARM,
                    kGroup);

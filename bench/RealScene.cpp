@@ -5,19 +5,24 @@
 #include "Code/InfoOggetto.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Libreria.h"
+#include "Code/AppStartup.h"
 #include "Code/FileLimits.h"
 #include "Code/StageScreenHost.h"
 #include "support/GlobalStateReset.h"
 #include "Code/VariantePuppet.h"
 #include "Components/BalloonCtrl.h"
+#include "Components/BottomMenus.h"
 #include "Components/MenuOggetto.h"
+#include "Components/MenuWindow.h"
 #include "Components/PuppetCtrl.h"
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
 #include "rigs/PuppetClasses.h"
-#include "views/EditorScreenSetup.h"
+#include "views/AppScreens.h"
+#include "views/ScreenNames.h"
+#include "views/navigation/ViewNavigator.h"
 #include "views/MainView.h"
 
 #include <QCoreApplication>
@@ -239,13 +244,21 @@ Editor::Editor(const Screen& screen) : screen_(screen)
     stage_ = platform::Stage::create(screen.width, screen.height);
     host_ = std::make_unique<Code::StageScreenHost>(stage_);
     window_ = std::make_unique<platform::HostWindow>(stage_);
+    // The app's screens: the navigator opens on the editor screen, which
+    // waits for start-up by itself.
+    navigator_ = views::ViewNavigator::create();
+    views::registerAppScreens(navigator_->registry());
+    Components::registerBottomMenus();
+    stage_->addChild(navigator_);
+    navigator_->setFirstView(views::ScreenNames::MainView);
     window_->show();
     QCoreApplication::processEvents();  // the window is exposed and gets its backing store
-    Code::StartupHooks hooks;
-    hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };
+    Code::StartupHooks hooks = Code::AppStartup::hooks();
+    hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };  // no catalogue listing
     hooks.createScena = makeScena;
-    core_ = std::make_unique<Code::Core>(*host_, hooks);
-    view_ = views::attachEditorScreenWhenReady(stage_);
+    core_ = std::make_unique<Code::Core>(*host_, std::move(hooks));
+    rt.runUntilIdle(120);
+    rt.advanceTime(7000);  // the splash has gone
     for (int i = 0; i < 600 && !(Code::Core::scenaCorrente() && views::MainView::instance()); ++i) rt.advanceFrames(1);
     if (Code::Scena* s = Code::Core::scenaCorrente())
         scena_ = std::static_pointer_cast<Code::Scena>(s->shared_from_this());
@@ -255,10 +268,11 @@ Editor::Editor(const Screen& screen) : screen_(screen)
 Editor::~Editor()
 {
     if (scena_) scena_->NewScena();
-    views::MainView::setInstance(nullptr);
-    Components::MenuOggetto::releaseMenu();
     stage_->removeChildren();
-    view_.reset();
+    navigator_.reset();
+    testsupport::resetScreensRunState();
+    Components::MenuWindow::releaseMenus();
+    Components::MenuOggetto::releaseMenu();
     scena_.reset();
     core_.reset();
     testsupport::resetCoreRunState();

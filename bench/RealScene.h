@@ -4,9 +4,10 @@
 //
 // The editor is the app's own wiring without its clock: a stage shown by a
 // HostWindow (offscreen platform: the window paints into an offscreen
-// QBackingStore, the image that stands for the window's surface), Core with
-// the real scene factories (PuppetCtrl, BalloonCtrl), and the editor screen
-// with its item menu. Frames run on the manual clock; `present()` delivers
+// QBackingStore, the image that stands for the window's surface), the screen
+// navigator on the editor screen with its item menu, and Core with the app's
+// start-up hooks (the real scene factories, PuppetCtrl and BalloonCtrl) but
+// an empty catalogue. Frames run on the manual clock; `present()` delivers
 // the window's pending update request, so paintEvent runs exactly as it does
 // in the app, up to the draw into the backing store.
 //
@@ -34,7 +35,7 @@ namespace Components {
 class PuppetCtrl;
 }
 namespace views {
-class MainView;
+class ViewNavigator;
 }
 
 namespace bench {
@@ -89,7 +90,7 @@ private:
     std::unique_ptr<Code::StageScreenHost> host_;
     std::unique_ptr<platform::HostWindow> window_;
     std::unique_ptr<Code::Core> core_;
-    std::shared_ptr<views::MainView> view_;
+    std::shared_ptr<views::ViewNavigator> navigator_;
     std::shared_ptr<Code::Scena> scena_;
 };
 

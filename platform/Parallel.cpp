@@ -14,15 +14,12 @@ namespace platform {
 namespace {
 
 QThreadPool* computePool = nullptr;
-QThreadPool* filePool = nullptr;
 
-// Work still running when the application ends (a picture decoded for a
-// screen that went, pictures drawn ahead for a draw that ended) finishes
-// before Qt's own globals go, which it may use.
+// Work still running when the application ends (pictures drawn ahead for a
+// draw that ended) finishes before Qt's own globals go, which it may use.
 void waitForWorkersAtExit()
 {
-    for (QThreadPool* p : {computePool, filePool})
-        if (p) p->waitForDone();
+    if (computePool) computePool->waitForDone();
 }
 
 QThreadPool* makePool(int threads)
@@ -66,17 +63,7 @@ struct ParallelRun {
     }
 };
 
-// Reading and decoding files: a thread or two is enough, and they must not
-// hold up the pictures a draw waits for.
-QThreadPool& backgroundPool()
-{
-    static QThreadPool* p = filePool = makePool(2);
-    return *p;
-}
-
 }  // namespace
-
-void runInBackground(std::function<void()> job) { backgroundPool().start(std::move(job)); }
 
 void runOnWorker(std::function<void()> job) { pool().start(std::move(job)); }
 

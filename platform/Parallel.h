@@ -19,8 +19,4 @@ int parallelWorkers();
 // must keep what it uses alive itself.
 void runOnWorker(std::function<void()> job);
 
-// Starts `job` on a background thread of its own pool (file reading and
-// decoding), away from the workers of runInParallel; returns at once.
-void runInBackground(std::function<void()> job);
-
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "rigs/PuppetPicture.h"
 
+#include "platform/ik/Rig.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace rigs {
 
@@ -38,6 +41,31 @@ platform::PixelBufferPtr renderFitted(const platform::DisplayContainer& clip, in
     if (!buffer) return nullptr;
     buffer->draw(clip, m, {}, true);
     return buffer;
+}
+
+namespace {
+// The joint under the root that starts `joint`'s limb, and the limb's length
+// from there down to it.
+platform::ik::Joint* limbTop(platform::ik::Joint& joint, double& reach)
+{
+    reach = 0;
+    platform::ik::Joint* j = &joint;
+    while (j->parent() && !j->parent()->isRoot()) {
+        const QPointF d = j->position() - j->parent()->position();
+        reach += std::hypot(d.x(), d.y());
+        j = j->parent();
+    }
+    return j->parent() ? j : nullptr;
+}
+}  // namespace
+
+void reachOut(platform::ik::Rig& rig, platform::ik::Joint& handle, double dx, double dy)
+{
+    double reach = 0;
+    platform::ik::Joint* top = limbTop(handle, reach);
+    const double n = std::hypot(dx, dy);
+    if (!top || reach <= 0 || n <= 0) return;
+    rig.moveJointTo(handle, top->position() + QPointF(dx / n, dy / n) * reach * 0.92);
 }
 
 }  // namespace rigs

@@ -5,6 +5,11 @@
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/PixelBuffer.h"
 
+namespace platform::ik {
+class Joint;
+class Rig;
+}  // namespace platform::ik
+
 namespace rigs {
 
 // Side of the shipped puppet icons, in pixels: the largest icon a custom
@@ -25,5 +30,10 @@ QRectF visiblePartBounds(const platform::DisplayContainer& clip);
 // with `margin` pixels to spare, centred, drawn with smoothing. Null when
 // nothing is visible.
 platform::PixelBufferPtr renderFitted(const platform::DisplayContainer& clip, int side, int margin);
+
+// Lively poses for pictures: drives `handle` so its limb stretches nearly
+// straight from the limb's top joint along (dx, dy). Nothing for a handle
+// straight under the root.
+void reachOut(platform::ik::Rig& rig, platform::ik::Joint& handle, double dx, double dy);
 
 }  // namespace rigs

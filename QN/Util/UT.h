@@ -3,21 +3,31 @@
 //
 // What the app relies on: `Application()` (its deferred call runs work on the
 // next frame) and `toInt`. The rest is a general toolbox: number and text
-// conversions, date arithmetic, listener and callback handling and a
-// frame-counted deferred call.
+// conversions, date arithmetic, listener and callback handling, a
+// frame-counted deferred call, and helpers for scrollers, lists, trees,
+// check boxes and drags (QN/Util/UTControls.cpp).
 #include "platform/EventDispatcher.h"
 #include "platform/Diagnostics.h"
 #include "platform/display/DisplayContainer.h"
+#include "platform/widgets/DragEvent.h"
+#include "platform/widgets/ListControl.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+namespace platform {
+class Scroller;
+class TreeControl;
+}
 
 namespace QN {
 
@@ -98,7 +108,62 @@ public:
     static bool IsMac();
     static bool IsWindows();
     static bool IsLinux();
+
+    // Scrollers, lists, trees, check boxes and drags --------------------------
+    // Scrolls `container` by the least amount that shows `controlToShow`
+    // (a control taller than the viewport ends with its bottom in view); with
+    // `useTween` the scroll runs over `tweenDurate` ms. True when the position
+    // changed; false for a null or foreign control. Errors are logged.
+    static bool ScrollToControl(platform::Scroller* container, const platform::DisplayObject* controlToShow,
+                                bool useTween = false, int tweenDurate = 200);
+    // Each control that is a group or a drawn clip and is not in the asked
+    // state takes it and fades to its alpha; others are left alone.
+    static void SetControlEnabled(const std::vector<platform::DisplayObject*>& controls, bool enabled,
+                                  double alphaDisabled = 0.2, double alphaEnabled = 1, int duration = 400,
+                                  int delay = 0);
+    static void SetControlEnabled(platform::DisplayObject* control, bool enabled, double alphaDisabled = 0.2,
+                                  double alphaEnabled = 1, int duration = 400, int delay = 0);
+    // The first item whose displayed row holds the stage point (edges
+    // included), a data grid's row spanning its visible columns; null when
+    // none (errors logged).
+    static platform::ListItemPtr GetListItemFromPoint(const platform::ListControl* lista, double stageX,
+                                                      double stageY);
+    struct ListPosition {
+        int selectedIndex = -1;
+        int firstVisible = -1;
+        int lastVisible = -1;
+        int verticalScrollPos = -1;
+    };
+    // The first run of visible rows, the selection and the scroll position;
+    // what cannot be found stays -1.
+    static ListPosition SaveListPosition(const platform::ListControl* list);
+    // Nothing for no position; else the saved item alone is selected, then
+    // the scroll position comes back (or the first visible row is shown).
+    static void RestoreListPosition(platform::ListControl* list, const std::optional<ListPosition>& position);
+    // Opens (closes) every top-level node with every branch below it;
+    // nothing for no tree or no data. Errors are logged.
+    static void ExpandTree(platform::TreeControl* tr, bool expand = true);
+    // True when the drag started in a list that has a selection and every
+    // selected item is a T.
+    template <class T>
+    static bool IsDragDataType(const platform::DragEvent& event);
+    // Handler: a group sized by percentages keeps its present size as fixed.
+    static void FissaDimensioniControllo(platform::Event& event);
+    // Handler for a container of a label and a check box: a click on a text
+    // field turns the container's first check box over, when it is enabled.
+    static void CheckBoxFormLabelClick(platform::Event& event);
 };
+
+template <class T>
+bool UT::IsDragDataType(const platform::DragEvent& event)
+{
+    const auto* list = dynamic_cast<const platform::ListControl*>(event.dragInitiator);
+    if (!list) return false;
+    const std::vector<platform::ListItemPtr> items = list->selectedItems();
+    return !items.empty() && std::all_of(items.begin(), items.end(), [](const platform::ListItemPtr& item) {
+               return dynamic_cast<const T*>(item.get()) != nullptr;
+           });
+}
 
 template <class T>
 T* UT::FindOuterControl(const platform::DisplayObject* child, bool includeSelf)

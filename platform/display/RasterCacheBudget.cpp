@@ -18,6 +18,12 @@ void RasterCacheBudget::setLimit(std::int64_t bytes)
     trim();
 }
 
+void RasterCacheBudget::setReserved(std::int64_t bytes)
+{
+    reserved_ = std::max<std::int64_t>(0, bytes);
+    trim();
+}
+
 void RasterCacheBudget::fitScreen(int width, int height)
 {
     const std::int64_t screen = std::int64_t(std::max(width, 0)) * std::max(height, 0) * 4;
@@ -75,7 +81,7 @@ void RasterCacheBudget::forget(RasterCache& c)
 
 void RasterCacheBudget::trim()
 {
-    while (used_ > limit_ && oldest_) {
+    while (used_ > room() && oldest_) {
         // Oldest first while it belongs to an earlier pass; once all belong
         // to this one, the newest goes.
         RasterCache* victim = oldest_->usedInPass_ != pass_ ? oldest_ : newest_;

@@ -10,6 +10,7 @@
 // just before its next use as plain LRU would.
 //
 // The app thread alone uses it (pictures are kept and dropped there).
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -30,6 +31,12 @@ public:
     // The limit for a screen of width x height pixels.
     void fitScreen(int width, int height);
 
+    // Bytes of other screen-sized pictures that take their room from the
+    // pictures' budget while they exist (edit mode's paled layer): the
+    // oldest pictures make way at once.
+    void setReserved(std::int64_t bytes);
+    std::int64_t reserved() const { return reserved_; }
+
     std::int64_t usedBytes() const { return used_; }
     int pictureCount() const { return count_; }
 
@@ -49,7 +56,10 @@ private:
     void unlink(RasterCache& cache);
     void append(RasterCache& cache);
 
+    std::int64_t room() const { return std::max<std::int64_t>(0, limit_ - reserved_); }
+
     std::int64_t limit_ = kMinimumBytes;
+    std::int64_t reserved_ = 0;
     std::int64_t used_ = 0;
     int count_ = 0;
     std::uint64_t pass_ = 1;

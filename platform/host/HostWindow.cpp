@@ -85,6 +85,7 @@ void HostWindow::paintEvent(QPaintEvent*)
         w.drawImage(QPointF(0, 0), backBuffer_);
     }
     ++paints_;
+    if (painted_) painted_();
 }
 
 void HostWindow::resizeEvent(QResizeEvent*)

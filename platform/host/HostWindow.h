@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace platform {
 
@@ -20,6 +21,8 @@ public:
 
     const StagePtr& stage() const { return stage_; }
     int paintCount() const { return paints_; }
+    // Runs after each frame the window has painted.
+    void setPaintedCallback(std::function<void()> callback) { painted_ = std::move(callback); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -42,6 +45,7 @@ private:
     std::uint64_t paintedChange_ = 0;
     int paints_ = 0;
     int wheelRemainder_ = 0;
+    std::function<void()> painted_;
     Lifetime lifetime_;
 };
 

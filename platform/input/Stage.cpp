@@ -18,6 +18,8 @@ Hit findTarget(const DisplayContainer& c, QPointF p, const QTransform& rootToC)
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         const DisplayObjectPtr& child = *it;
         if (!child->visible() || child->isMasking()) continue;
+        // What a mask cuts off takes no input either.
+        if (const auto& mask = child->mask(); mask && !mask->hitTestPoint(p, true)) continue;
         bool ok = false;
         const QTransform inv = child->localTransform().inverted(&ok);
         if (!ok) continue;
@@ -129,7 +131,7 @@ void Stage::pointerUp(QPointF pos, Modifiers mods)
     sendPointer(PointerEvent::MOUSE_UP, t, mods);
     DisplayObjectPtr down = downTarget_.lock();
     downTarget_.reset();
-    if (!wasDown || down != t) return;
+    if (!wasDown || down != t || inputHeld()) return;
     const double now = Runtime::instance().nowMs();
     if (t->doubleClickEnabled() && lastClickTarget_.lock() == t && now - lastClickMs_ < kDoubleClickMs) {
         lastClickTarget_.reset();
@@ -141,19 +143,37 @@ void Stage::pointerUp(QPointF pos, Modifiers mods)
     sendPointer(PointerEvent::CLICK, t, mods);
 }
 
-void Stage::mouseDown(QPointF pos, Modifiers mods) { pointerDown(pos, mods); }
-void Stage::mouseMove(QPointF pos, Modifiers mods) { pointerMove(pos, mods); }
+void Stage::mouseDown(QPointF pos, Modifiers mods)
+{
+    if (inputHeld()) {
+        pointer_ = pos;
+        return;
+    }
+    pointerDown(pos, mods);
+}
+
+void Stage::mouseMove(QPointF pos, Modifiers mods)
+{
+    if (inputHeld()) {
+        pointer_ = pos;
+        return;
+    }
+    pointerMove(pos, mods);
+}
+
 void Stage::mouseUp(QPointF pos, Modifiers mods) { pointerUp(pos, mods); }
 
 void Stage::mouseWheel(QPointF pos, int delta, Modifiers mods)
 {
     pointer_ = pos;
+    if (inputHeld()) return;
     sendPointer(PointerEvent::MOUSE_WHEEL, targetAt(pos), mods, delta);
 }
 
 void Stage::touchBegin(int id, QPointF pos)
 {
     if (touches_.count(id)) return;  // a begin for a finger already down is noise
+    if (inputHeld()) return;         // nor does its end count later
     const bool primary = touches_.empty();
     touches_.insert(id);
     if (primary) {
@@ -169,7 +189,7 @@ void Stage::touchBegin(int id, QPointF pos)
 
 void Stage::touchMove(int id, QPointF pos)
 {
-    if (!touches_.count(id)) return;
+    if (!touches_.count(id) || inputHeld()) return;
     const bool primary = id == primaryTouch_;
     if (primary) pointer_ = pos;
     if (multitouchMode_ == MultitouchMode::TouchPoint) {

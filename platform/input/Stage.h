@@ -63,6 +63,17 @@ public:
     // Returns true when a listener prevented the default.
     bool backKey();
 
+    // While input is held (a screen transition runs), presses, moves and
+    // wheel turns are dropped; releases still arrive, so a press that began
+    // before ends cleanly, but they make no click. Counted: each hold needs
+    // its release.
+    void holdInput() { ++inputHolds_; }
+    void releaseInput()
+    {
+        if (inputHolds_ > 0) --inputHolds_;
+    }
+    bool inputHeld() const { return inputHolds_ > 0; }
+
     // The topmost visible node under `pos` that takes input (the stage when none).
     DisplayObjectPtr targetAt(QPointF pos);
 
@@ -83,6 +94,7 @@ private:
     std::set<int> touches_;
     int primaryTouch_ = -1;
     std::function<void(Orientation)> orientationHandler_;
+    int inputHolds_ = 0;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -2,33 +2,30 @@
 
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
-#include "platform/Parallel.h"
 #include "platform/Runtime.h"
 
 #include "platform/files/RegularFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
+#include <QThreadPool>
+
 #include <condition_variable>
 #include <mutex>
 
 namespace platform {
 
-namespace {
-
-// A decoded picture in the buffers' format, or why there is none. Touches no
-// app state: it runs on a background thread.
-struct Decoded {
-    QImage image;
-    QString reason;
-};
-
-Decoded decode(const QString& full)
+PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason, QSize fitTo)
 {
-    auto fail = [&](const QString& why) { return Decoded{{}, QStringLiteral("Picture %1: %2").arg(full, why)}; };
+    const QString full = QDir::isAbsolutePath(path) ? path : AppPaths::inAppDir(path);
+    auto fail = [&](const QString& why) -> PixelBufferPtr {
+        if (reason) *reason = QStringLiteral("Picture %1: %2").arg(full, why);
+        return nullptr;
+    };
     // Only a regular file of bounded size: the path may come from a file.
-    const FileRead read = readRegularFile(full, PictureLoader::kMaxFileBytes);
+    const FileRead read = readRegularFile(full, kMaxFileBytes);
     if (!read.ok()) return fail(read.error);
     QBuffer bytes;
     bytes.setData(read.bytes);
@@ -42,65 +39,61 @@ Decoded decode(const QString& full)
                         .arg(size.width())
                         .arg(size.height())
                         .arg(PixelBuffer::kMaxPixels));
-    QImage image = reader.read();
+    if (size.isValid() && !size.isEmpty() && fitTo.isValid() && !fitTo.isEmpty())
+        reader.setScaledSize(size.scaled(fitTo, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    const QImage image = reader.read();
     if (image.isNull()) return fail(QStringLiteral("cannot decode (%1)").arg(reader.errorString()));
-    // The conversion PixelBuffer::fromImage would do, done here too.
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                          : QImage::Format_RGB32);
-    return {image, {}};
-}
-
-PixelBufferPtr toBuffer(const Decoded& d, const QString& full, QString* reason)
-{
-    if (d.image.isNull()) {
-        if (reason) *reason = d.reason;
-        return nullptr;
-    }
-    auto buffer = PixelBuffer::fromImage(d.image);
-    if (!buffer && reason) *reason = QStringLiteral("Picture %1: cannot hold the picture").arg(full);
+    auto buffer = PixelBuffer::fromImage(image);
+    if (!buffer) return fail(QStringLiteral("cannot hold the picture"));
     return buffer;
 }
 
-QString fullPath(const QString& path) { return QDir::isAbsolutePath(path) ? path : AppPaths::inAppDir(path); }
-
-// The decoding under way, shared by the background thread and the frame
-// that takes its result (whichever ends last frees it).
-struct Decoding {
+namespace {
+// One load handed to a worker: its result, once the worker has set `done`.
+struct Job {
     std::mutex mutex;
-    std::condition_variable finished;
+    std::condition_variable ended;
     bool done = false;
-    Decoded result;
-    Decoded take()
-    {
-        std::unique_lock lock(mutex);
-        finished.wait(lock, [this] { return done; });
-        return std::move(result);
-    }
+    PixelBufferPtr buffer;
+    QString reason;
 };
 
-}  // namespace
-
-PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason)
+// Two decoders at most: the app thread keeps a core for its frames. No
+// decode outlives the application object: image plugins go with it.
+QThreadPool& decoders()
 {
-    const QString full = fullPath(path);
-    return toBuffer(decode(full), full, reason);
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(2);
+        qAddPostRoutine([] { PictureLoader::waitForDecoders(); });
+        return p;
+    }();
+    return *pool;
 }
 
-void PictureLoader::load(const QString& path, Done done, Failed failed, std::weak_ptr<const void> guard)
+bool& deliverWhenReady()
 {
-    const QString full = fullPath(path);
-    auto decoding = std::make_shared<Decoding>();
-    runInBackground([decoding, full] {
-        Decoded d = decode(full);
-        std::lock_guard lock(decoding->mutex);
-        decoding->result = std::move(d);
-        decoding->done = true;
-        decoding->finished.notify_all();
-    });
+    static bool whenReady = false;
+    return whenReady;
+}
+
+void deliverLater(std::shared_ptr<Job> job, PictureLoader::Done done, PictureLoader::Failed failed,
+                  std::weak_ptr<const void> guard)
+{
     Runtime::instance().callLater(
-        [decoding, full, done = std::move(done), failed = std::move(failed)] {
-            QString reason;
-            PixelBufferPtr buffer = toBuffer(decoding->take(), full, &reason);
+        [job, done = std::move(done), failed = std::move(failed), guard]() mutable {
+            std::unique_lock<std::mutex> lock(job->mutex);
+            if (!job->done) {
+                if (Runtime::instance().isRealClock() || deliverWhenReady()) {
+                    lock.unlock();
+                    deliverLater(std::move(job), std::move(done), std::move(failed), std::move(guard));
+                    return;
+                }
+                job->ended.wait(lock, [&] { return job->done; });
+            }
+            PixelBufferPtr buffer = std::move(job->buffer);
+            const QString reason = job->reason;
+            lock.unlock();
             if (buffer) {
                 if (done) done(buffer);
                 return;
@@ -109,6 +102,29 @@ void PictureLoader::load(const QString& path, Done done, Failed failed, std::wea
             if (failed) failed(reason);
         },
         std::move(guard));
+}
+}  // namespace
+
+void PictureLoader::setDeliverWhenReady(bool whenReady) { deliverWhenReady() = whenReady; }
+
+void PictureLoader::waitForDecoders() { decoders().waitForDone(); }
+
+void PictureLoader::load(const QString& path, Done done, Failed failed, std::weak_ptr<const void> guard,
+                         QSize fitTo)
+{
+    // The path is resolved here: the folders belong to the app thread.
+    const QString full = QDir::isAbsolutePath(path) ? path : AppPaths::inAppDir(path);
+    auto job = std::make_shared<Job>();
+    decoders().start([job, full, fitTo] {
+        QString reason;
+        PixelBufferPtr buffer = loadNow(full, &reason, fitTo);
+        std::lock_guard<std::mutex> lock(job->mutex);
+        job->buffer = std::move(buffer);
+        job->reason = reason;
+        job->done = true;
+        job->ended.notify_all();
+    });
+    deliverLater(std::move(job), std::move(done), std::move(failed), std::move(guard));
 }
 
 }  // namespace platform

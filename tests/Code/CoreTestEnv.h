@@ -44,6 +44,14 @@ protected:
         platform::DeviceProfile::setCurrent(p);
     }
 
+    // The device's density class (240: a stage pixel is an application unit).
+    static void setDensity(int density)
+    {
+        platform::DeviceProfile p = platform::DeviceProfile::current();
+        p.densityClass = density;
+        platform::DeviceProfile::setCurrent(p);
+    }
+
     // Makes the Core and runs its completion step.
     void startCore(Code::StartupHooks hooks = {})
     {

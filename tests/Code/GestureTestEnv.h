@@ -81,13 +81,6 @@ protected:
         CoreTestEnv::TearDown();
     }
 
-    static void setDensity(int density)
-    {
-        platform::DeviceProfile p = platform::DeviceProfile::current();
-        p.densityClass = density;
-        platform::DeviceProfile::setCurrent(p);
-    }
-
     // Starts the Core on a stage of the given pixels and puts the editor
     // screen on it. Touch makes the stage a touch device first.
     void startOnStage(platform::InputInjector::Source source, QSize pixels = {1536, 2048})

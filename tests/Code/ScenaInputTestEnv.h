@@ -27,11 +27,14 @@ private:
     QRectF handle_;
 };
 
-// A bottom menu drawn as a rectangle; its hiding can end background edit mode.
+// A bottom menu drawn as a rectangle, shown where it is drawn (scale 1, no
+// margin); presses outside do not close it, as the background-position
+// menu's do not; its hiding can end background edit mode.
 class TestMenu : public Components::MenuWindow {
 public:
     explicit TestMenu(QRectF panel)
     {
+        bordi = 0;
         graphics().beginFill(0x808080);
         graphics().drawRect(panel.x(), panel.y(), panel.width(), panel.height());
         graphics().endFill();
@@ -39,8 +42,16 @@ public:
     std::function<void()> onHidden;
 
 protected:
-    void hidingCompleted() override
+    void SetSize() override
     {
+        setScale(1);
+        const QRectF r = getBounds(this);
+        MenuSize = r.size();
+    }
+    void stageMouseDown(platform::PointerEvent&) override {}
+    void hideMenuComplete() override
+    {
+        MenuWindow::hideMenuComplete();
         if (onHidden) onHidden();
     }
 };
@@ -51,7 +62,7 @@ protected:
 
     void TearDown() override
     {
-        Components::MenuWindow::setMenuEditBackgroundFactory({});
+        Components::MenuWindow::setMenuFactory(Components::MenuWindow::Singleton::EditBackground, {});
         views::MainView::setInstance(nullptr);
         scena.reset();
         GestureTestEnv::TearDown();
@@ -64,7 +75,7 @@ protected:
         startOnStage(platform::InputInjector::Source::Touch, kStage);
         view->setScale(1.0 / Code::Core::curScaleFactor());
         scena = std::make_shared<Code::Scena>();
-        view->addChild(scena);
+        view->scenaCont()->addChild(scena);
         views::MainView::setInstance(view);
         for (const QString& type : {Code::VLEvent::SCENA_CHANGED, Code::VLEvent::AGGIORNA_INTERFACCIA})
             Code::Core::instance()->addEventListener(type, [this](platform::Event& e) { events << e.type(); });

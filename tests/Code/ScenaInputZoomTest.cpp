@@ -86,7 +86,8 @@ protected:
         menu = std::make_shared<TestMenu>(QRectF(0, 0, 400, 100));
         menu->setPosition(0, 500);
         menu->onHidden = [this] { scena->setEditBackground(false); };
-        Components::MenuWindow::setMenuEditBackgroundFactory([m = menu] { return m; });
+        Components::MenuWindow::setMenuFactory(Components::MenuWindow::Singleton::EditBackground,
+                                               [m = menu] { return m; });
         view->addChild(menu);
         menu->Show();
         scena->setEditBackground(true);

@@ -97,7 +97,7 @@ protected:
         ASSERT_NE(scena, nullptr);
         view = views::MainView::create();
         stage->addChild(view);
-        view->addChild(Code::Core::scene().front());
+        view->scenaCont()->addChild(Code::Core::scene().front());
         views::MainView::setInstance(view);
         menu = M::menu();
         ASSERT_TRUE(menu);

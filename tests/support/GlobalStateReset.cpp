@@ -5,6 +5,8 @@
 #include "QN/NativeQuenterra.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
+#include "Components/MenuWindow.h"
+#include "views/MainView.h"
 
 namespace testsupport {
 
@@ -29,10 +31,21 @@ struct Access<Code::ScenaFileWriter> {
     static void set(std::function<bool(QSaveFile&)> step) { Code::ScenaFileWriter::commitStep() = std::move(step); }
 };
 
+template <>
+struct Access<views::MainView> {
+    static void reset() { views::MainView::resetRunState(); }
+};
+
 void resetMessageCatalogue() { Access<QN::ML>::reset(); }
 void clearLogCallbacks() { Access<QN::QNLog>::clear(); }
 void resetNativeBridgeState() { Access<QN::NativeQuenterra>::reset(); }
 void resetCoreRunState() { Access<Code::Core>::reset(); }
+void resetScreensRunState()
+{
+    Access<views::MainView>::reset();
+    views::MainView::setInstance(nullptr);
+    Components::MenuWindow::releaseMenus();
+}
 void setFileCommitStep(std::function<bool(QSaveFile&)> step) { Access<Code::ScenaFileWriter>::set(std::move(step)); }
 void resetFileCommitStep() { Access<Code::ScenaFileWriter>::set({}); }
 

@@ -16,6 +16,9 @@ void clearLogCallbacks();
 void resetNativeBridgeState();
 // Core's statics: stage, metrics, library, scene, flags. No Core may exist.
 void resetCoreRunState();
+// The screens' run state: no editor screen made yet (the next shows the
+// splash), no live editor screen, the bottom menus and their factories gone.
+void resetScreensRunState();
 
 // The rename that puts a written file in place; empty for the real one.
 void setFileCommitStep(std::function<bool(QSaveFile&)> step);

@@ -1,0 +1,24 @@
+#include "views/AppScreens.h"
+
+#include "views/MainView.h"
+#include "views/ScreenNames.h"
+#include "views/grids/PuppetSelectorView.h"
+#include "views/grids/SceneManagerView.h"
+#include "views/grids/BackgroundSelectorView.h"
+#include "views/grids/ObjectSelectorView.h"
+#include "views/navigation/ScreenRegistry.h"
+#include "views/photo/PhotoScreens.h"
+
+namespace views {
+
+void registerAppScreens(ScreenRegistry& registry)
+{
+    registry.add<MainView>(ScreenNames::MainView);
+    registry.add<PuppetSelectorView>(ScreenNames::PuppetSelectorView);
+    registry.add<SceneManagerView>(ScreenNames::SceneManagerView);
+    PhotoScreens::registerScreens(registry);
+    registry.add<BackgroundSelectorView>(ScreenNames::BackgroundSelectorView);
+    registry.add<ObjectSelectorView>(ScreenNames::ObjectSelectorView);
+}
+
+}  // namespace views
