@@ -154,6 +154,7 @@ TEST_P(EditorJourneyRealXTest, AddASpeechBalloonAndTypeItsText)
     }));
     // ... and stops the moment the pointer slides off the button.
     app.moveTo(QPointF(screen.width() / 2, screen.height() * 0.45));
+    app.pause(200);  // the move reaches the app, which may still be in the frame it started
     const auto slid = app.findColour(sky, kYellow, 20, 400);
     app.pause(600);
     const auto after = app.findColour(sky, kYellow, 20, 400);
