@@ -1,0 +1,94 @@
+#pragma once
+// The user-journey tests' helpers: the real app binary started under a real
+// X server with fresh storage and documents folders, driven by real X
+// pointer and key events through xdotool, and watched through screenshots
+// of its window taken from the test process. Points are given in the app's
+// application units (the layout's coordinates) and become window pixels by
+// the app's density, as the app itself computes them.
+//
+// Every wait is bounded; a step that does not come about fails with its
+// name, and the window as it was then is saved to the test output folder
+// (journey-<step>.png) with the app's log beside it.
+#include <QImage>
+#include <QPointF>
+#include <QProcess>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace journey {
+
+// True under a real X server (the tests skip themselves elsewhere).
+bool realDisplay();
+
+// Colour tests with a tolerance per channel.
+bool near(QRgb got, QRgb expected, int tolerance = 40);
+bool isWhite(QRgb c);
+
+class App {
+public:
+    struct Options {
+        QSize screen{768, 1024};  // the window, in pixels
+        int density = 160;        // the density class: units = pixels x 240 / density
+        QStringList arguments;    // more options for the app
+    };
+
+    explicit App(Options options);
+    App() : App(Options{}) {}
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Starts the binary and waits (bounded) for its window; then gives the
+    // window the keyboard focus, as a window manager would.
+    ::testing::AssertionResult start();
+
+    QString storageDir() const;
+    QString documentsDir() const;
+    // What the app wrote on stdout and stderr so far.
+    QString log() const;
+
+    double unitsPerPixel() const { return 240.0 / options_.density; }
+    // The screen's size in units.
+    QSizeF screenUnits() const;
+    // Window pixel of a point in units.
+    QPoint toWindow(QPointF units) const;
+
+    // The window's picture now.
+    QImage grab() const;
+    QRgb pixel(QPointF units) const;
+    // The middle of the pixels of `colour` inside `unitsRect` (units), if there
+    // are at least `minimum` of them.
+    std::optional<QPointF> findColour(const QRectF& unitsRect, QRgb colour, int tolerance = 30,
+                                      int minimum = 40) const;
+
+    // Lets the app run for `ms` (the test process keeps serving Qt).
+    void pause(int ms) const;
+
+    // Real X input.
+    void click(QPointF units);
+    void type(const QString& text);
+
+    // Polls `ready` every 50 ms (letting Qt and the X server work) for at
+    // most `timeoutMs`; on failure the step is named and the window saved.
+    ::testing::AssertionResult waitFor(const QString& step, const std::function<bool()>& ready,
+                                       int timeoutMs = 8000);
+    // Saves the window and the log as journey-<name>.png / .log.
+    QString saveEvidence(const QString& name) const;
+
+private:
+    bool xdotool(const QStringList& args, QString* out = nullptr) const;
+
+    Options options_;
+    QTemporaryDir dir_;
+    std::unique_ptr<QProcess> process_;
+    QString window_;  // the X window id
+    QPoint origin_;   // the window's top-left on the X screen
+};
+
+}  // namespace journey
