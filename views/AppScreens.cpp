@@ -2,6 +2,8 @@
 
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
+#include "views/grids/PuppetSelectorView.h"
+#include "views/grids/SceneManagerView.h"
 #include "views/navigation/ScreenRegistry.h"
 
 namespace views {
@@ -9,6 +11,8 @@ namespace views {
 void registerAppScreens(ScreenRegistry& registry)
 {
     registry.add<MainView>(ScreenNames::MainView);
+    registry.add<PuppetSelectorView>(ScreenNames::PuppetSelectorView);
+    registry.add<SceneManagerView>(ScreenNames::SceneManagerView);
 }
 
 }  // namespace views

@@ -78,8 +78,14 @@ void MainView::saveThenGoToGallery(int answer)
             if (answer == 3) scena->createNewGuid();
             scena->SaveToFile();
         } catch (const std::exception& e) {
-            // The scene keeps its changes; the gallery does not open.
+            // The scene keeps its changes and the gallery does not open; the
+            // user hears why, so nothing is left unsaved unknowingly.
             QN::QNLog::traceException(e, kGroup);
+            Components::MessageBox::Show(
+                *this,
+                QN::ML::Msg(216, QStringLiteral("Non è stato possibile salvare la vignetta, quindi la galleria non è "
+                                                "stata aperta. Controlla lo spazio libero sul dispositivo e riprova.")),
+                {}, Components::MessageBox::TIPO_WARNING);
             return;
         }
     }
