@@ -4,6 +4,7 @@
 #include "views/ScreenNames.h"
 #include "views/grids/PuppetSelectorView.h"
 #include "views/grids/SceneManagerView.h"
+#include "views/help/HelpView.h"
 #include "views/navigation/ScreenRegistry.h"
 
 namespace views {
@@ -13,6 +14,7 @@ void registerAppScreens(ScreenRegistry& registry)
     registry.add<MainView>(ScreenNames::MainView);
     registry.add<PuppetSelectorView>(ScreenNames::PuppetSelectorView);
     registry.add<SceneManagerView>(ScreenNames::SceneManagerView);
+    registry.add<HelpView>(ScreenNames::HelpView);
 }
 
 }  // namespace views
