@@ -57,17 +57,20 @@ FOOT_W, FOOT_H = 1600, 160
 @clip("flHelpFooter")
 def footer():
     s = Svg(FOOT_W, FOOT_H)
-    n = 16
-    step = FOOT_W / n
-    d = f"M0,{FOOT_H} L0,26"
-    for i in range(n):
-        x0, x1 = i * step, (i + 1) * step
-        lift = 18 if i % 2 else 8
-        d += f" Q{num((x0 + x1) / 2)},{num(26 - lift)} {num(x1)},26"
-    d += f" L{FOOT_W},{FOOT_H}Z"
-    s.path(d, GRASS, sw=5)
+    def hills(left, right):
+        n = 16
+        step = (right - left) / n
+        d = f"M{num(left)},26"
+        for i in range(n):
+            x0, x1 = left + i * step, left + (i + 1) * step
+            lift = 18 if i % 2 else 8
+            d += f" Q{num((x0 + x1) / 2)},{num(26 - lift)} {num(x1)},26"
+        return d
+    s.path(hills(0, FOOT_W) + f" L{FOOT_W},{FOOT_H} L0,{FOOT_H}Z", GRASS, stroke=None, flat=True)
+    # The outline along the hills only, its round ends inside the box.
+    s.stroke_path(hills(3, FOOT_W - 3), sw=5)
     s.rect(0, 40, FOOT_W, FOOT_H - 40, FOOTER_GREEN, stroke=None, flat=True)
-    s.line(0, 40, FOOT_W, 40, stroke=darker(FOOTER_GREEN, 0.25), sw=3)
+    s.line(2, 40, FOOT_W - 2, 40, stroke=darker(FOOTER_GREEN, 0.25), sw=3)
     for i, x in enumerate((60, 330, 610, 990, 1270, 1540)):
         y = 30 if i % 2 else 24
         color = YELLOW if i % 2 else WHITE
@@ -125,7 +128,7 @@ def tap_ring():
     s = Svg(100, 100)
     s.circle(50, 50, 44, None, stroke=WHITE, sw=9)
     s.circle(50, 50, 44, None, stroke=ORANGE, sw=5)
-    s.circle(50, 50, 24, YELLOW, stroke=ORANGE, sw=4, opacity=0.85)
+    s.circle(50, 50, 24, YELLOW, stroke=None, flat=True, opacity=0.3)
     return s
 
 
@@ -148,6 +151,31 @@ def device_frame():
     s.rect(4, 4, 832, 1086, "#3a3f4a", rx=58, sw=6)
     s.rect(30, 32, 780, 1036, "#1f232b", rx=16, stroke=None, flat=True)
     s.circle(420, 18, 6, "#6b7280", stroke=None, flat=True)
+    return s
+
+
+@clip("pageBackdrop", MARKS)
+def page_backdrop():
+    """A page, 768 x 1024: the help's green with a soft halftone, and a
+    grassy ground along the lower 120 units, where the help's footer may lie
+    over the page on a screen of the page's shape."""
+    s = Svg(768, 1024)
+    s.rect(0, 0, 768, 1024, HELP_GREEN, stroke=None, flat=True)
+    dots = lighter(HELP_GREEN, 0.16)
+    for row in range(0, 1024 // 32 + 1):
+        for col in range(0, 768 // 32 + 2):
+            x = col * 32 + (16 if row % 2 else 0)
+            y = row * 32
+            r = 7 * max(0.0, 1 - (x + 1.4 * y) / 1500)
+            if r > 1:
+                s.circle(x, y, r, dots, stroke=None, flat=True)
+    d = "M0,1024 L0,914"
+    for i in range(8):
+        x0, x1 = i * 96, (i + 1) * 96
+        d += f" Q{num((x0 + x1) / 2)},{num(898 if i % 2 else 906)} {num(x1)},914"
+    d += " L768,1024Z"
+    s.path(d, GRASS, sw=4)
+    s.rect(0, 924, 768, 100, FOOTER_GREEN, stroke=None, flat=True)
     return s
 
 

@@ -28,16 +28,16 @@ std::vector<Page> build()
     // Adding and posing a puppet.
     p.push_back({{title(402, "Tocca una marionetta e poi SCEGLI, o toccala due volte.")}});
     p.push_back({{title(403, "La marionetta è nella scena, selezionata."),
-                  note(404, "Trascinala con un dito per spostarla.", QRectF(24, 600, 232, 150)),
-                  note(405, "In alto: specchia, ruota, ingrandisci e riduci.", QRectF(24, 170, 330, 108)),
-                  note(406, "A destra: mettila in posa e cambia l'ordine degli elementi.", QRectF(432, 420, 312, 150)),
-                  note(407, "Tocca un punto vuoto per deselezionarla.", QRectF(456, 724, 288, 130))}});
+                  note(404, "Trascinala con un dito per spostarla.", QRectF(24, 730, 352, 150)),
+                  note(405, "In alto: specchia, ruota, ingrandisci e riduci.", QRectF(8, 240, 170, 230)),
+                  note(406, "A destra: mettila in posa e cambia l'ordine degli elementi.", QRectF(590, 300, 170, 260)),
+                  note(407, "Tocca un punto vuoto per deselezionarla.", QRectF(392, 730, 352, 150))}});
     p.push_back({{title(408, "Tocca due volte la marionetta per metterla in posa: trascina i pallini di mani e "
                              "piedi.")}});
     p.push_back({{title(409, "Trascina il corpo per spostarla mentre è in posa. Tocca OK quando hai finito.")}});
     // Variants.
     p.push_back({{title(410, "In posa compaiono questi tasti: cambiano viso, mani e altre parti."),
-                  note(411, "Ogni tocco mostra la variante seguente.", QRectF(24, 620, 250, 130))}});
+                  note(411, "Ogni tocco mostra la variante seguente.", QRectF(566, 400, 194, 200))}});
     // Objects.
     p.push_back({{title(412, "AGGIUNGI OGGETTO apre gli oggetti: tocca quello che vuoi aggiungere.")}});
     p.push_back({{title(413, "L'oggetto compare al centro: trascinalo dove vuoi."),
@@ -63,7 +63,7 @@ std::vector<Page> build()
     p.push_back({{title(428, "Ruota: tieni premuto per far girare l'elemento.")}});
     p.push_back({{title(429, "Ingrandisci e riduci: tieni premuto per cambiare la grandezza.")}});
     p.push_back({{title(430, "Porta avanti: mette l'elemento davanti a quello che copre."),
-                  note(431, "Porta indietro: lo mette dietro.", QRectF(24, 700, 260, 120))}});
+                  note(431, "Porta indietro: lo mette dietro.", QRectF(566, 480, 194, 170))}});
     p.push_back({{title(432, "Elimina: tocca il cestino, oppure trascina l'elemento sul cestino.")}});
     // Scene zoom.
     p.push_back({{title(433, "Con due dita su un punto vuoto ingrandisci la scena; questo tasto la rimette com'era.")}});
