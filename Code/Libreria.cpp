@@ -1,9 +1,11 @@
 #include "Code/Libreria.h"
 
 #include "Code/Core.h"
+#include "Code/FileLimits.h"
 #include "Code/LibreriaRecords.h"
 #include "Code/LibreriaSort.h"
 #include "Code/LibreriaTables.h"
+#include "Code/SaveLeftovers.h"
 #include "QN/Util/QNLog.h"
 #include "QN/Util/TraceFailures.h"
 #include "platform/AppPaths.h"
@@ -101,8 +103,17 @@ void Libreria::startListing(Listing kind, const QString& folder, const QString& 
     ListingRequest request;
     request.folder = folder;
     request.readXmlFiles = kind == Listing::CustomPuppets || kind == Listing::SavedScenes;
-    // The gallery shows the newest scenes first, as it does after a save.
-    request.order = kind == Listing::SavedScenes ? ListingOrder::NewestFirst : ListingOrder::ByName;
+    if (kind == Listing::CustomPuppets) request.xmlByteLimit = FileLimits::kPuppetRecordBytes;
+    if (kind == Listing::SavedScenes) {
+        // The gallery shows the newest scenes first, as it does after a save;
+        // an entry needs only the top of its file; the listing also finds
+        // what interrupted saves left.
+        request.order = ListingOrder::NewestFirst;
+        request.xmlByteLimit = FileLimits::kGalleryHeadBytes;
+        request.xmlHeadOnly = true;
+        request.includeHidden = true;
+        request.listSubfolders = true;
+    }
     ++operationWorking_;
     lister_.list(request, [this, kind, relativeFolder](const ListingResult& result) {
         onReport(kind, relativeFolder, result);
@@ -204,8 +215,9 @@ void Libreria::addCustomPuppets(const ListingResult& result)
 
 void Libreria::addScenes(const ListingResult& result)
 {
+    SaveLeftovers::removeLeftovers(result);
     addXmlRecords(result, scene, [](const ListingEntry& entry, QString& why) {
-        return LibreriaRecords::sceneFromXml(entry.name, entry.content, why);
+        return LibreriaRecords::sceneFromXml(entry.name, entry.content, entry.contentCut, why);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Code/LibreriaListing.h"
 
 #include "QN/Util/QNLog.h"
+#include "platform/files/RegularFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -32,19 +33,20 @@ QThreadPool& listingPool()
     return pool;
 }
 
-void readXmlContent(const QString& folder, ListingEntry& entry)
+// Never the whole of a file whatever its size: only a regular file inside the
+// folder, within the request's byte limit.
+void readXmlContent(const ListingRequest& request, ListingEntry& entry)
 {
-    QFile file(QDir(folder).filePath(entry.name));
-    if (!file.open(QIODevice::ReadOnly)) {
-        entry.readError = file.errorString();
+    const QString path = QDir(request.folder).filePath(entry.name);
+    platform::FileRead read =
+        request.xmlHeadOnly ? platform::readRegularFileHead(path, request.xmlByteLimit, request.folder)
+                            : platform::readRegularFile(path, request.xmlByteLimit, request.folder);
+    if (!read.ok()) {
+        entry.readError = read.error;
         return;
     }
-    entry.content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        entry.readError = file.errorString();
-        entry.content.clear();
-        return;
-    }
+    entry.content = std::move(read.bytes);
+    entry.contentCut = read.cut;
     entry.contentRead = true;
 }
 
@@ -66,7 +68,9 @@ ListingResult listFolderNow(const ListingRequest& request)
     result.canonicalFolder = folderInfo.canonicalFilePath();
 
     const QDir dir(request.folder);
-    const QFileInfoList infos = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    const QDir::Filters filters =
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | (request.includeHidden ? QDir::Hidden : QDir::Filters());
+    const QFileInfoList infos = dir.entryInfoList(filters, QDir::NoSort);
     result.entries.reserve(static_cast<std::size_t>(infos.size()));
     for (const QFileInfo& info : infos) {
         ListingEntry entry;
@@ -75,8 +79,12 @@ ListingResult listFolderNow(const ListingRequest& request)
         entry.isDir = info.isDir();
         entry.modifiedMs = info.lastModified().toMSecsSinceEpoch();
         if (request.readXmlFiles && entry.isFile && entry.name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) {
-            readXmlContent(request.folder, entry);
+            readXmlContent(request, entry);
         }
+        if (request.listSubfolders && entry.isDir && !info.isSymLink())
+            entry.children = QDir(info.filePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                                                 QDir::System,
+                                                             QDir::NoSort);
         result.entries.push_back(std::move(entry));
     }
 

@@ -6,6 +6,7 @@
 // order. A listing that cannot be made still reports, with `ok` false.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,13 +19,16 @@ namespace Code {
 
 struct ListingEntry {
     QString name;             // file or folder name inside the listed folder
-    bool isFile = false;
+    bool isFile = false;      // a regular file (or a link to one inside the folder)
     bool isDir = false;
     std::int64_t modifiedMs = 0;
     // Only for ".xml" files (any letter case) when the request asks for them.
     bool contentRead = false;
+    bool contentCut = false;  // `content` is the file's beginning only
     QByteArray content;
     QString readError;        // why the content could not be read
+    // For a folder when the request asks for it: the names inside it.
+    QStringList children;
 };
 
 enum class ListingOrder {
@@ -36,6 +40,13 @@ struct ListingRequest {
     QString folder;           // absolute path
     bool readXmlFiles = false;
     ListingOrder order = ListingOrder::ByName;
+    // XML files are read only as regular files of at most this many bytes;
+    // a larger one is not read (readError says so), or, with xmlHeadOnly,
+    // only its first xmlByteLimit bytes are (contentCut).
+    qint64 xmlByteLimit = 64 * 1024;
+    bool xmlHeadOnly = false;
+    bool includeHidden = false;   // names beginning with "." too
+    bool listSubfolders = false;  // each folder's own names, in `children`
 };
 
 struct ListingResult {

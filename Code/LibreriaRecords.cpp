@@ -1,8 +1,10 @@
 #include "Code/LibreriaRecords.h"
 
+#include "Code/FileLimits.h"
 #include "Code/GuidForm.h"
 #include "platform/AppPaths.h"
 #include "platform/EcmaNumber.h"
+#include "platform/xml/BoundedXml.h"
 
 #include <QDomDocument>
 
@@ -14,15 +16,15 @@ const QString kObjectsDir = QStringLiteral("assets/objects/");
 const QString kBackgroundDir = QStringLiteral("assets/background/");
 const QString kNewObjectPrefix = QStringLiteral("o_");
 
-bool parse(const QByteArray& content, QDomDocument& doc, QString& why)
+bool parse(const QByteArray& content, const platform::XmlLimits& limits, bool isHead, QDomDocument& doc,
+           QString& why)
 {
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc.setContent(QString::fromUtf8(content), &message, &line, &column)) {
-        why = QStringLiteral("not well-formed XML (line %1, column %2: %3)").arg(line).arg(column).arg(message);
+    platform::XmlDocument read = platform::readBoundedXml(content, limits, {.namespaces = false, .isHead = isHead});
+    if (!read.ok()) {
+        why = read.error;
         return false;
     }
+    doc = std::move(read.dom);
     if (doc.documentElement().isNull()) {
         why = QStringLiteral("no root element");
         return false;
@@ -107,7 +109,7 @@ std::shared_ptr<InfoBackground> backgroundFromFile(const QString& fileName, bool
 std::shared_ptr<InfoPuppet> customPuppetFromXml(const QByteArray& content, QString& why)
 {
     QDomDocument doc;
-    if (!parse(content, doc, why)) return nullptr;
+    if (!parse(content, FileLimits::kPuppetRecordXml, false, doc, why)) return nullptr;
     const QDomElement root = doc.documentElement();
     auto record = std::make_shared<InfoPuppet>();
     if (!root.firstChildElement(QStringLiteral("guid")).isNull()) {
@@ -133,7 +135,8 @@ std::shared_ptr<InfoPuppet> customPuppetFromXml(const QByteArray& content, QStri
     return record;
 }
 
-std::shared_ptr<InfoScena> sceneFromXml(const QString& fileName, const QByteArray& content, QString& why)
+std::shared_ptr<InfoScena> sceneFromXml(const QString& fileName, const QByteArray& content, bool contentIsHead,
+                                        QString& why)
 {
     const QString guid = fileName.left(fileName.size() - 4);
     if (!isGuid(guid)) {
@@ -141,7 +144,7 @@ std::shared_ptr<InfoScena> sceneFromXml(const QString& fileName, const QByteArra
         return nullptr;
     }
     QDomDocument doc;
-    if (!parse(content, doc, why)) return nullptr;
+    if (!parse(content, FileLimits::kSceneXml, contentIsHead, doc, why)) return nullptr;
     const QDomElement layout = doc.documentElement().firstChildElement(QStringLiteral("layout"));
     auto record = std::make_shared<InfoScena>();
     record->custom = true;

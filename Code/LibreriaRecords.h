@@ -34,7 +34,10 @@ std::shared_ptr<InfoBackground> backgroundFromFile(const QString& fileName, bool
 std::shared_ptr<InfoPuppet> customPuppetFromXml(const QByteArray& content, QString& why);
 
 // A scene file of storage "scene": its gallery entry, with its orientation.
-std::shared_ptr<InfoScena> sceneFromXml(const QString& fileName, const QByteArray& content, QString& why);
+// `content` may be the file's beginning only (`contentIsHead`): the entry
+// needs no more than the `layout` near the top.
+std::shared_ptr<InfoScena> sceneFromXml(const QString& fileName, const QByteArray& content, bool contentIsHead,
+                                        QString& why);
 
 bool hasExtension(const QString& fileName, QLatin1StringView extension);
 

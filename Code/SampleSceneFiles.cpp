@@ -1,11 +1,11 @@
 #include "Code/SampleSceneFiles.h"
 
 #include "QN/Util/QNLog.h"
+#include "platform/files/StagedFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -54,13 +54,8 @@ QByteArray readAll(const QString& path)
 
 void writeAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        fail(QStringLiteral("could not write %1 (%2)").arg(path, file.errorString()));
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        fail(QStringLiteral("could not write %1 (%2)").arg(path, file.errorString()));
-    }
+    const QString why = platform::writeFileAtomically(path, bytes);
+    if (!why.isEmpty()) fail(QStringLiteral("could not write %1 (%2)").arg(path, why));
 }
 
 void copyFileAtomically(const QString& from, const QString& to) { writeAtomically(to, readAll(from)); }

@@ -221,7 +221,7 @@ private:
         std::weak_ptr<platform::DisplayObject> node;
         QDomElement element;  // its `object` element, until it reports
     };
-    void LoadState(const QDomElement& root, int loadId);
+    void LoadState(const QDomElement& root, const QString& fileGuid, int loadId);
     void loadBackground(const QDomElement& element, const ScenaFileFormat::Rescale& rescale, int loadId);
     void loadItem(const QDomElement& element, const ScenaFileFormat::Rescale& rescale, int loadId);
     void loadScenaPuppetComplete(const std::shared_ptr<platform::DisplayObject>& puppet, int loadId);

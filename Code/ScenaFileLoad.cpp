@@ -1,6 +1,7 @@
 // Loading a scene file: the build, the reports of the background and of each
 // puppet, the safety timer and the completion (once per load).
 #include "Code/Core.h"
+#include "Code/FileLimits.h"
 #include "Code/GuidForm.h"
 #include "Code/IPuppetState.h"
 #include "Code/InfoBackground.h"
@@ -14,10 +15,13 @@
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
 #include "platform/EcmaNumber.h"
+#include "platform/files/RegularFile.h"
+#include "platform/xml/BoundedXml.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <exception>
 
@@ -30,35 +34,38 @@ namespace {
 const QString kGroup = QStringLiteral("ScenaFile");
 constexpr double kSafetyTimerMs = 1000;
 
-QDomDocument parse(const QString& path)
+// The scene file, read within its limits. A file that breaks them is
+// refused unread (size, not a regular file, too deep) or cut where a limit
+// falls (elements, texts); `cut` then says why.
+QDomDocument parse(const QString& path, QString& cut)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw platform::Error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), kGroup);
-    QDomDocument doc;
-    QString message;
-    int line = 0, column = 0;
-    if (!doc.setContent(QString::fromUtf8(file.readAll()), &message, &line, &column))
-        throw platform::Error(QStringLiteral("%1 is not well-formed XML (line %2, column %3: %4)")
-                                  .arg(path)
-                                  .arg(line)
-                                  .arg(column)
-                                  .arg(message),
-                              kGroup);
-    if (doc.documentElement().tagName() != F::SCENA)
+    // Inside the app storage only, whatever the name said ("a/../../x").
+    const platform::FileRead read =
+        platform::readRegularFile(path, FileLimits::kSceneFileBytes, platform::AppPaths::storageDir());
+    if (!read.ok()) throw platform::Error(QStringLiteral("Cannot read %1: %2").arg(path, read.error), kGroup);
+    platform::XmlDocument doc = platform::readBoundedXml(read.bytes, FileLimits::kSceneXml);
+    if (!doc.ok()) throw platform::Error(QStringLiteral("%1 is refused: %2").arg(path, doc.error), kGroup);
+    if (doc.dom.documentElement().tagName() != F::SCENA)
         throw platform::Error(QStringLiteral("%1 is no scene file: its root is not \"scena\"").arg(path), kGroup);
-    return doc;
+    cut = doc.cut;
+    return std::move(doc.dom);
 }
 
 // The pose list of a `puppetstate` text. It ends before the first entry that
 // is not a finite number, so no joint is ever driven to a non-finite point.
-std::vector<double> poseList(const QString& text)
+// At most kPoseNumbers numbers are read; `cut` tells a longer list.
+std::vector<double> poseList(const QString& text, bool& cut)
 {
     std::vector<double> pose;
-    const QStringList pieces = text.split(QLatin1Char(','));
-    pose.reserve(pieces.size());
-    for (const QString& piece : pieces) {
-        const double v = platform::EcmaNumber::toNumber(piece);
+    cut = false;
+    for (const QStringView piece : QStringView(text).tokenize(QLatin1Char(','))) {
+        if (pose.size() == FileLimits::kPoseNumbers) {
+            QN::QNLog::Log(QStringLiteral("Scene file: pose list cut after %1 numbers").arg(FileLimits::kPoseNumbers),
+                           QN::QNLog::ALARM, kGroup);
+            cut = true;
+            break;
+        }
+        const double v = platform::EcmaNumber::toNumber(piece.toString());
         if (!std::isfinite(v)) {
             QN::QNLog::Log(QStringLiteral("Scene file: pose list cut at \"%1\", not a number").arg(piece),
                            QN::QNLog::ALARM, kGroup);
@@ -67,6 +74,14 @@ std::vector<double> poseList(const QString& text)
         pose.push_back(v);
     }
     return pose;
+}
+
+// The GUID a scene file's name gives it, or empty when the name is none.
+QString guidOfFileName(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString guid = name.left(name.size() - 4);
+    return name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) && isGuid(guid) ? guid : QString();
 }
 
 }  // namespace
@@ -91,8 +106,16 @@ void Scena::LoadFromFile(const QString& filename, std::function<void()> callBack
         return;
     }
     try {
-        const QDomDocument doc = parse(path);
-        LoadState(doc.documentElement(), loadId);
+        QString cut;
+        const QDomDocument doc = parse(path, cut);
+        LoadState(doc.documentElement(), guidOfFileName(path), loadId);
+        if (!cut.isEmpty()) {
+            // Past the cut the file may hold more: it must not be saved over.
+            QN::QNLog::Log(QStringLiteral("Scene file %1 cut at a limit: %2; what came before it is loaded")
+                               .arg(path, cut),
+                           QN::QNLog::ALARM, kGroup);
+            loadStoppedEarly_ = true;
+        }
     } catch (const std::exception& e) {
         QN::QNLog::traceException(e, kGroup);
         loadStoppedEarly_ = true;  // the next save must not replace that file
@@ -107,7 +130,7 @@ void Scena::LoadFromFile(const QString& filename, std::function<void()> callBack
         LoadComplete();
 }
 
-void Scena::LoadState(const QDomElement& root, int loadId)
+void Scena::LoadState(const QDomElement& root, const QString& fileGuid, int loadId)
 {
     SetBackground(nullptr);
     clearItems();
@@ -115,11 +138,18 @@ void Scena::LoadState(const QDomElement& root, int loadId)
     AggiornaLayer();
     loadStoppedEarly_ = false;
 
-    _guid = root.attribute(QStringLiteral("guid"));
-    if (!_guid.isEmpty() && !isGuid(_guid)) {
-        QN::QNLog::Log(QStringLiteral("Scene file: guid \"%1\" is not a GUID; the scene gets a new one").arg(_guid),
+    // The file's name is the scene's identity: saving writes back to that
+    // file only, whatever the file says inside (else opening A and saving
+    // would replace the scene B that A's guid names).
+    const QString inner = root.attribute(QStringLiteral("guid"));
+    _guid = fileGuid;
+    if (fileGuid.isEmpty()) {
+        QN::QNLog::Log(QStringLiteral("Scene file: its name is not a GUID; the scene gets a new one"),
                        QN::QNLog::ALARM, kGroup);
-        _guid.clear();
+    } else if (!inner.isEmpty() && inner != fileGuid) {
+        QN::QNLog::Log(QStringLiteral("Scene file %1.xml says it is scene \"%2\"; it is loaded as %1, its file name")
+                           .arg(fileGuid, inner),
+                       QN::QNLog::ALARM, kGroup);
     }
 
     const QDomElement layout = F::child(root, F::LAYOUT);
@@ -136,8 +166,17 @@ void Scena::LoadState(const QDomElement& root, int loadId)
     }
 
     loadBackground(F::child(root, F::BACKGROUND), rescale, loadId);
-    for (QDomElement e = root.firstChildElement(F::OBJECT); !e.isNull(); e = e.nextSiblingElement(F::OBJECT))
+    int count = 0;
+    for (QDomElement e = root.firstChildElement(F::OBJECT); !e.isNull(); e = e.nextSiblingElement(F::OBJECT)) {
+        if (++count > FileLimits::kSceneItems) {
+            QN::QNLog::Log(QStringLiteral("Scene file: more than %1 items; the rest is not loaded")
+                               .arg(FileLimits::kSceneItems),
+                           QN::QNLog::ALARM, kGroup);
+            loadStoppedEarly_ = true;
+            break;
+        }
         loadItem(e, rescale, loadId);
+    }
 }
 
 void Scena::loadBackground(const QDomElement& element, const F::Rescale& rescale, int loadId)
@@ -248,7 +287,9 @@ void Scena::loadScenaPuppetComplete(const std::shared_ptr<platform::DisplayObjec
 
     if (auto* state = dynamic_cast<IPuppetState*>(puppet.get())) {
         const QString pose = F::text(F::child(element, F::PUPPETSTATE));
-        if (!pose.isEmpty()) state->SetPuppetPosition(poseList(pose));
+        bool cut = false;
+        if (!pose.isEmpty()) state->SetPuppetPosition(poseList(pose, cut));
+        if (cut) loadStoppedEarly_ = true;
         for (QDomElement v = element.firstChildElement(F::VARIANTE); !v.isNull();
              v = v.nextSiblingElement(F::VARIANTE)) {
             const QString name = v.attribute(QStringLiteral("name"));

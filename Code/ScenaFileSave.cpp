@@ -1,6 +1,7 @@
 // Saving: the scene file, the thumbnail, the scene folder's copies and the
 // gallery record. Every file is written whole to a temporary file and renamed
-// into place, so a failure leaves the last good file as it was.
+// into place, so a failure leaves the last good file as it was; the scene
+// file and its thumbnail are replaced together or not at all.
 #include "Code/Core.h"
 #include "Code/IPuppetState.h"
 #include "Code/InfoBackground.h"
@@ -19,10 +20,14 @@
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
+#include "platform/files/RegularFile.h"
+#include "platform/files/StagedFile.h"
+#include "platform/pictures/PictureLoader.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace Code {
 
@@ -54,23 +59,32 @@ platform::PixelBufferPtr shownBackgroundPicture(const platform::DisplayContainer
 }
 
 // Copies `source` to `target` unless the target is there already; when the
-// source has gone too, `encode` gives the bytes of the picture shown (empty:
-// nothing to write).
+// source has gone (or is no regular picture file), `encode` gives the bytes
+// of the picture shown (empty: nothing to write). Either way the target is
+// written whole or not at all.
 void keepCopy(const QString& source, const QString& target, const std::function<QByteArray()>& encode)
 {
-    if (QFile::exists(target)) return;
-    if (QFile::exists(source)) {
-        // Copy under a temporary name, then rename: a half copy never takes the name.
-        const QString partial = target + QStringLiteral(".part");
-        QFile::remove(partial);
-        if (!QFile::copy(source, partial) || !QFile::rename(partial, target)) {
-            QFile::remove(partial);
-            throw platform::Error(QStringLiteral("Cannot copy %1 into the scene folder").arg(source), kGroup);
-        }
-        return;
+    if (QFileInfo::exists(target)) return;
+    QByteArray bytes;
+    if (QFileInfo::exists(source)) {
+        platform::FileRead read = platform::readRegularFile(source, platform::PictureLoader::kMaxFileBytes);
+        if (read.ok())
+            bytes = std::move(read.bytes);
+        else
+            QN::QNLog::Log(QStringLiteral("%1 not copied into the scene folder: %2").arg(source, read.error),
+                           QN::QNLog::ALARM, kGroup);
     }
-    const QByteArray bytes = encode();
+    if (bytes.isEmpty()) bytes = encode();
     if (!bytes.isEmpty()) ScenaFileWriter::writeAtomically(target, bytes);
+}
+
+// The bytes of a file to put back if a later step fails; empty when there
+// is none or it cannot be read.
+QByteArray previousBytes(const QString& path)
+{
+    if (!QFileInfo::exists(path)) return {};
+    platform::FileRead read = platform::readRegularFile(path, platform::PictureLoader::kMaxFileBytes);
+    return read.ok() ? std::move(read.bytes) : QByteArray();
 }
 
 }  // namespace
@@ -96,9 +110,30 @@ void Scena::SaveToFile()
     const QByteArray document = root.printDocument();
     const QByteArray thumbnail = ScenaFileThumbnail::encode(*this);
 
-    ScenaFileWriter::writeAtomically(ScenaFilePaths::sceneFile(guid), document);
-    ScenaFileWriter::writeAtomically(ScenaFilePaths::thumbnailFile(guid), thumbnail);
+    // The folder's copies only add files, so they go first. Then the scene
+    // file and its thumbnail are both written in full beside their targets
+    // (a full disk stops the save here, with nothing replaced) and put in
+    // place, the thumbnail first; should the scene file then fail, the old
+    // thumbnail goes back, so the gallery shows what the file holds.
     copyCustomPictures(folder);
+    const QString sceneFile = ScenaFilePaths::sceneFile(guid);
+    const QString thumbnailFile = ScenaFilePaths::thumbnailFile(guid);
+    ScenaFileWriter::Staged stagedThumbnail(thumbnailFile, thumbnail);
+    ScenaFileWriter::Staged stagedScene(sceneFile, document);
+    const bool hadThumbnail = QFileInfo::exists(thumbnailFile);
+    const QByteArray oldThumbnail = previousBytes(thumbnailFile);
+    stagedThumbnail.commit();
+    try {
+        stagedScene.commit();
+    } catch (const platform::Error&) {
+        const bool putBack = hadThumbnail ? !oldThumbnail.isEmpty() &&
+                                                platform::writeFileAtomically(thumbnailFile, oldThumbnail).isEmpty()
+                                          : QFile::remove(thumbnailFile);
+        if (!putBack)
+            QN::QNLog::Log(QStringLiteral("The thumbnail %1 could not be put back").arg(thumbnailFile),
+                           QN::QNLog::ERRORE, kGroup);
+        throw;
+    }
 
     if (Libreria* lib = Core::libreria()) {
         std::shared_ptr<InfoScena> info = lib->getInfoScena(guid);

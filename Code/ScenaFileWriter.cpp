@@ -4,30 +4,28 @@
 
 namespace Code {
 
+namespace {
+const QString kGroup = QStringLiteral("ScenaFileWriter");
+}
+
 ScenaFileWriter::CommitStep& ScenaFileWriter::commitStep()
 {
     static CommitStep step;
     return step;
 }
 
-void ScenaFileWriter::writeAtomically(const QString& path, const QByteArray& bytes)
+ScenaFileWriter::Staged::Staged(const QString& path, const QByteArray& bytes) : file_(path, bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw platform::Error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()),
-                              QStringLiteral("ScenaFileWriter"));
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        throw platform::Error(QStringLiteral("Cannot write %1: %2").arg(path, why), QStringLiteral("ScenaFileWriter"));
-    }
-    const bool committed = commitStep() ? commitStep()(file) : file.commit();
-    if (!committed) {
-        const QString why = file.errorString();
-        file.cancelWriting();  // the temporary file goes; the old file stays as it was
-        throw platform::Error(QStringLiteral("Cannot put %1 in place: %2").arg(path, why),
-                              QStringLiteral("ScenaFileWriter"));
-    }
+    if (!file_.ok()) throw platform::Error(QStringLiteral("Cannot write %1: %2").arg(path, file_.error()), kGroup);
 }
+
+void ScenaFileWriter::Staged::commit()
+{
+    // The old file stays as it was when this fails; the temporary file goes.
+    if (!file_.commit(commitStep()))
+        throw platform::Error(QStringLiteral("Cannot put %1 in place: %2").arg(file_.path(), file_.error()), kGroup);
+}
+
+void ScenaFileWriter::writeAtomically(const QString& path, const QByteArray& bytes) { Staged(path, bytes).commit(); }
 
 }  // namespace Code

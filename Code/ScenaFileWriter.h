@@ -1,8 +1,10 @@
 #pragma once
 // Writes a file so that a failure or a crash at any moment leaves either the
 // old complete file or the new complete one: the bytes go to a temporary file
-// beside the target, which is then renamed into place (QSaveFile).
+// beside the target, which is then renamed into place (platform::StagedFile).
+// A full disk is reported as such.
 #include "platform/TestAccess.h"
+#include "platform/files/StagedFile.h"
 
 #include <QByteArray>
 #include <QSaveFile>
@@ -13,6 +15,20 @@ namespace Code {
 
 class ScenaFileWriter {
 public:
+    // A file written beside its target and not yet in place; throws
+    // platform::Error naming the file when it cannot be written (a full disk).
+    // Files staged together are committed together by their owner: first
+    // stage them all, then commit each.
+    class Staged {
+    public:
+        Staged(const QString& path, const QByteArray& bytes);
+        // Puts it in place; throws platform::Error, leaving the old file, on failure.
+        void commit();
+
+    private:
+        platform::StagedFile file_;
+    };
+
     // Writes `bytes` to `path`; throws platform::Error naming the file on failure.
     static void writeAtomically(const QString& path, const QByteArray& bytes);
 

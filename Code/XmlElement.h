@@ -8,7 +8,9 @@
 // - an element with children ends on its own line at its own indent;
 // - "\n" between lines, none after the root.
 // Text escapes & < >; attribute values escape & < " and write tab, line
-// feed and carriage return as numeric references.
+// feed and carriage return as numeric references. Characters XML 1.0 cannot
+// hold (other control characters, U+FFFE, U+FFFF, lone surrogates) are left
+// out, with a log entry, so nothing printed here ever fails to load.
 #include "Code/InfoAttributes.h"
 
 #include <QByteArray>
@@ -40,11 +42,12 @@ public:
     // The declaration followed by the element as the document's root, in UTF-8.
     QByteArray printDocument() const;
 
-    static QString escapeText(const QString& text);
-    static QString escapeAttribute(const QString& value);
+    // `dropped` (when given) grows by the characters left out.
+    static QString escapeText(const QString& text, qsizetype* dropped = nullptr);
+    static QString escapeAttribute(const QString& value, qsizetype* dropped = nullptr);
 
 private:
-    void printInto(QString& out, int level) const;
+    void printInto(QString& out, int level, qsizetype& dropped) const;
 
     QString name_;
     AttributeList attributes_;

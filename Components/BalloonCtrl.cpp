@@ -2,6 +2,7 @@
 
 #include "Code/InfoRisorsa.h"
 #include "Components/BalloonTail.h"
+#include "Components/BalloonText.h"
 #include "Components/BalloonTextFit.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
@@ -74,6 +75,13 @@ std::shared_ptr<BalloonCtrl> BalloonCtrl::createForScene()
 void BalloonCtrl::aggiorna()
 {
     namespace fit = BalloonTextFit;
+    // Whoever set the text, the balloon holds and lays out only what it accepts.
+    const BalloonText::Accepted accepted = BalloonText::accept(testo);
+    if (accepted.changed()) {
+        QN::QNLog::Log(QStringLiteral("Balloon text: ") + BalloonText::describeChange(accepted), QN::QNLog::ALARM,
+                       kGroup);
+        testo = accepted.text;
+    }
     platform::TextField& field = *testoTxt_;
     field.setText(QString());
     platform::TextFormat format = field.format();

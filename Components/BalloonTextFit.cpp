@@ -31,14 +31,10 @@ bool isSeparator(QChar c)
 
 bool IsParoleTagliate(const platform::TextField& field)
 {
+    // Only the first character of a line can start it inside a word.
     const QString& text = field.text();
-    int lastLine = 0;
-    for (int i = 1; i < text.size(); ++i) {
-        const int line = field.lineIndexOfChar(i);
-        if (line <= lastLine) continue;
-        if (!isSeparator(text[i - 1])) return true;
-        lastLine = line;
-    }
+    for (const int start : field.lineStarts())
+        if (start > 0 && start < text.size() && !isSeparator(text[start - 1])) return true;
     return false;
 }
 

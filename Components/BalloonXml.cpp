@@ -4,6 +4,7 @@
 #include "Code/InfoAttributes.h"
 #include "Code/XmlElement.h"
 #include "Components/BalloonCtrl.h"
+#include "Components/BalloonText.h"
 #include "QN/Util/QNLog.h"
 
 #include <QDomElement>
@@ -55,7 +56,11 @@ void BalloonCtrl::SaveToXML(Code::XmlElement& x) const
 void BalloonCtrl::LoadFromXML(const QDomElement& x)
 {
     const Code::AttributeList attrs = Code::AttributeList::fromElement(x);
-    testo = x.firstChildElement(kTesto).text();
+    const BalloonText::Accepted text = BalloonText::accept(x.firstChildElement(kTesto).text());
+    if (text.changed())
+        QN::QNLog::Log(QStringLiteral("Balloon text of the file: ") + BalloonText::describeChange(text),
+                       QN::QNLog::ALARM, kGroup);
+    testo = text.text;
     tipoBallon = readInt(attrs, kTipo);
     sizeText = std::max(readInt(attrs, kSize), 1);
     setPuntoOrigine(QPointF(readNumber(attrs, kTipX), readNumber(attrs, kTipY)));

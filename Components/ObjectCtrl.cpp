@@ -1,6 +1,7 @@
 #include "Components/ObjectCtrl.h"
 
 #include "Code/InfoOggetto.h"
+#include "Code/ObjectClipSource.h"
 #include "QN/Util/QNLog.h"
 #include "platform/clips/ClipLibrary.h"
 
@@ -19,8 +20,16 @@ ObjectCtrl::ObjectCtrl(std::shared_ptr<Code::InfoOggetto> info)
         QN::QNLog::Log(QStringLiteral("Object item without a clip file: left empty"), QN::QNLog::ERRORE, kGroup);
         return;
     }
+    // The record may come from a scene file: its clip is looked up only in
+    // the application's objects folder (the clip reader then opens it only
+    // as a regular file under its size limit).
+    const Code::ObjectClipSource source = Code::findObjectClip(infoObject->file);
+    if (!source.ok()) {
+        QN::QNLog::Log(source.why + QStringLiteral("; the item stays empty"), QN::QNLog::ERRORE, kGroup);
+        return;
+    }
     loading_ = true;
-    const QString file = infoObject->file;
+    const QString file = source.path;
     platform::ClipLibrary::instance().loadFileAsync(
         file,
         [this, file](platform::ClipPtr clip) {

@@ -2,6 +2,7 @@
 
 #include "Code/Core.h"
 #include "Components/BalloonCtrl.h"
+#include "Components/BalloonText.h"
 #include "Components/WindowTextPlacement.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
@@ -35,8 +36,8 @@ WindowTextCtrl::WindowTextCtrl()
     clip_ = platform::ClipLibrary::instance().create(kClipClass);
     addChild(clip_);
 
-    part<platform::TextField>(*clip_, QStringLiteral("titolo"))
-        ->setText(platform::toUpperText(QN::ML::Msg(151, QStringLiteral("Testo"))));
+    titolo_ = part<platform::TextField>(*clip_, QStringLiteral("titolo"));
+    showTitle(false);
 
     const auto textBox = part(*clip_, QStringLiteral("textBox"));
     selezioneTipo_ = part<platform::Clip>(*clip_, QStringLiteral("selezioneTipo"));
@@ -57,6 +58,7 @@ WindowTextCtrl::WindowTextCtrl()
     textArea_->setFormat(f);
     textArea_->setEditable(true);
     textArea_->setSelectable(true);
+    textArea_->setMaxChars(BalloonText::kMaxLength);
     textArea_->addEventListener(platform::TextArea::CHANGE, [this](platform::Event&) { textChanged(); }, 0,
                                 lifetime_.weak());
 
@@ -85,6 +87,7 @@ void WindowTextCtrl::setBaloon(const std::shared_ptr<BalloonCtrl>& balloon)
     tipo = balloon->tipoBallon;
     size = balloon->sizeText;
     textArea_->setText(testo);  // a fill, not an edit: no change notice
+    showTitle(false);
     selezioneTipo_->gotoAndStop(tipo);
     selezioneSize_->gotoAndStop(size);
 }
@@ -140,7 +143,21 @@ void WindowTextCtrl::scegliSize(int n)
     ApplicaVariazioni();
 }
 
-void WindowTextCtrl::textChanged() { testo = platform::toUpperText(textArea_->text()); }
+void WindowTextCtrl::textChanged()
+{
+    // Upper case can lengthen a text (ß becomes SS): the limit holds after it.
+    const BalloonText::Accepted accepted = BalloonText::accept(platform::toUpperText(textArea_->text()));
+    testo = accepted.text;
+    showTitle(textArea_->lastEditWasCut() || accepted.cut);
+}
+
+void WindowTextCtrl::showTitle(bool textCut)
+{
+    // The title tells the user when what they typed or pasted did not all fit.
+    const QString title = textCut ? QN::ML::Msg(200, QStringLiteral("Massimo #P1# caratteri"), {BalloonText::kMaxLength})
+                                  : QN::ML::Msg(151, QStringLiteral("Testo"));
+    titolo_->setText(platform::toUpperText(title));
+}
 
 QPointF WindowTextCtrl::balloonCentreOnScreen(const BalloonCtrl& balloon) const
 {

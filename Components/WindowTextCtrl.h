@@ -11,7 +11,9 @@
 // Typing changes only the window's `testo` (upper-cased); the balloon takes
 // it on `ApplicaVariazioni`, which the type and size buttons also call, so
 // the balloon on the canvas follows them at once. Closing without applying
-// drops what was typed since.
+// drops what was typed since. The text area takes at most the balloon's
+// text length; when typing or a paste goes past it, the title says so
+// (message 200) until an edit fits again or the window is opened again.
 #include "platform/Lifetime.h"
 #include "platform/clips/Clip.h"
 #include "platform/display/DisplayContainer.h"
@@ -74,10 +76,12 @@ public:
 
 private:
     void textChanged();
+    void showTitle(bool textCut);
     QPointF balloonCentreOnScreen(const BalloonCtrl& balloon) const;
     void place(const BalloonCtrl& balloon);
 
     platform::ClipPtr clip_;
+    std::shared_ptr<platform::TextField> titolo_;
     platform::TextAreaPtr textArea_;
     platform::ClipPtr selezioneTipo_, selezioneSize_;
     platform::DisplayObjectPtr btTipo_[kTypes];

@@ -5,7 +5,7 @@
 //   BM_ScenaFileLoad   LoadFromFile until completion, the puppets reporting on
 //                      the next frame (goal: under 50 ms); the layer refresh
 //                      that follows on the next frame is left out
-#include "support/GlobalStateReset.h"
+#include "BenchTablet.h"
 #include "Code/Core.h"
 #include "Code/IPuppetState.h"
 #include "Code/InfoOggetto.h"
@@ -13,7 +13,6 @@
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
 #include "Code/ScenaFileBalloon.h"
-#include "support/FixedScreenHost.h"
 #include "Code/VLEvent.h"
 #include "Code/XmlElement.h"
 #include "platform/AppPaths.h"
@@ -21,7 +20,6 @@
 #include "platform/Runtime.h"
 #include "platform/clips/ClipLibrary.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -106,18 +104,10 @@ const char* const kPuppets[] = {"puppet_baseball", "puppet_boy",       "puppet_b
 const char* const kObjects[] = {"food/apple",  "animals/cat", "vehicles/car", "nature/tree",
                                 "props/crown", "effects/pow", "food/pizza",   "animals/owl"};
 
-struct TabletScene {
+// The 20-item scene, built as the user builds one.
+struct TabletScene : BenchTablet {
     TabletScene()
     {
-        platform::Runtime::instance().reset();
-        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
-        platform::AppPaths::setStorageDir(storage.filePath(QStringLiteral("storage")));
-        testsupport::resetCoreRunState();
-        Code::StartupHooks hooks;
-        hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };
-        core = std::make_unique<Code::Core>(host, hooks);
-        platform::Runtime::instance().advanceFrames(1);
-        scena = std::make_shared<Code::Scena>();
         scena->setPuppetFactory([](const std::shared_ptr<Code::InfoPuppet>& info) {
             return std::make_shared<BenchPuppet>(info);
         });
@@ -138,17 +128,6 @@ struct TabletScene {
         platform::Runtime::instance().advanceFrames(3);  // puppets fitted, object clips arrived
         scena->setSelezione(nullptr);
     }
-    ~TabletScene()
-    {
-        scena.reset();
-        core.reset();
-        testsupport::resetCoreRunState();
-        platform::Runtime::instance().reset();
-    }
-    QTemporaryDir storage;
-    Code::FixedScreenHost host;
-    std::unique_ptr<Code::Core> core;
-    std::shared_ptr<Code::Scena> scena;
 };
 
 void BM_ScenaFileSave(benchmark::State& state)

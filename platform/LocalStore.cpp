@@ -2,13 +2,13 @@
 
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
+#include "platform/files/RegularFile.h"
+#include "platform/files/StagedFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace platform {
 
@@ -25,14 +25,17 @@ QString LocalStore::filePath(const QString& name)
 
 void LocalStore::read()
 {
-    QFile file(filePath(name_));
-    if (!file.exists()) return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportError(QStringLiteral("Local store \"%1\" cannot be read: %2").arg(name_, file.errorString()));
+    const QString path = filePath(name_);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return;
+    // A store holds a few flags; anything near the limit is not one of ours.
+    constexpr qint64 kMaxStoreBytes = 1024 * 1024;
+    const FileRead read = readRegularFile(path, kMaxStoreBytes);
+    if (!read.ok()) {
+        reportError(QStringLiteral("Local store \"%1\" cannot be read and reads as empty: %2").arg(name_, read.error));
         return;
     }
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &err);
+    const QJsonDocument doc = QJsonDocument::fromJson(read.bytes, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) {
         reportError(QStringLiteral("Local store \"%1\" is damaged and reads as empty (%2)")
                         .arg(name_, err.errorString()));
@@ -60,14 +63,10 @@ bool LocalStore::flush()
 {
     const QString path = filePath(name_);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportError(QStringLiteral("Local store \"%1\" cannot be written: %2").arg(name_, file.errorString()));
-        return false;
-    }
-    file.write(QJsonDocument(QJsonObject::fromVariantMap(data_)).toJson(QJsonDocument::Compact));
-    if (!file.commit()) {
-        reportError(QStringLiteral("Local store \"%1\" cannot be written: %2").arg(name_, file.errorString()));
+    const QString why =
+        writeFileAtomically(path, QJsonDocument(QJsonObject::fromVariantMap(data_)).toJson(QJsonDocument::Compact));
+    if (!why.isEmpty()) {
+        reportError(QStringLiteral("Local store \"%1\" cannot be written: %2").arg(name_, why));
         return false;
     }
     return true;

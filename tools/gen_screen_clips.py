@@ -155,7 +155,7 @@ def working():
     s.circle(38, 204, 12, CREAM, flat=True)
     s.circle(18, 224, 7, CREAM, flat=True)
     s.path(cloud_path(8, 14, 224, 172), panel_fill(s))
-    s.gloss(72, 42, 26, 8, opacity=0.6, rot=-14)
+    s.gloss(132, 40, 26, 7, opacity=0.6, rot=-8)
     s.circle(120, 96, 58, lighter(YELLOW, 0.55), flat=True, stroke=None)
     return s
 

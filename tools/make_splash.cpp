@@ -8,13 +8,13 @@
 // zoomed to cover the screen in either orientation) and FILE, the launcher's
 // icon (256 x 256 PNG). Defaults: the source tree's assets/ and
 // packaging/vorlani.png. Reruns reproduce both files.
-#include "tools/ToolArgs.h"
 #include "platform/Diagnostics.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/ik/Rig.h"
 #include "rigs/PuppetClip.h"
 #include "rigs/PuppetPicture.h"
 #include "rigs/RigCatalogue.h"
+#include "tools/ToolArgs.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,12 +1,14 @@
 #include "platform/clips/SvgClipReader.h"
 
+#include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
 #include "platform/clips/SvgPathData.h"
 #include "platform/clips/SvgStyle.h"
+#include "platform/files/RegularFile.h"
+#include "platform/xml/BoundedXml.h"
 
 #include <QDir>
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
@@ -64,7 +66,11 @@ public:
 private:
     void report(const QDomElement& e, const QString& what)
     {
-        reportError(QStringLiteral("Clip %1, line %2: %3").arg(source_).arg(e.lineNumber()).arg(what));
+        // Built in one bounded pass, the tree has no line numbers: the element names the place.
+        const QString id = e.attribute(QStringLiteral("id"));
+        const QString where = id.isEmpty() ? QStringLiteral("<%1>").arg(e.tagName())
+                                           : QStringLiteral("<%1 id=\"%2\">").arg(e.tagName(), id);
+        reportError(QStringLiteral("Clip %1, %2: %3").arg(source_, where, what));
     }
 
     void collectIds(const QDomElement& e)
@@ -423,6 +429,17 @@ private:
         return t;
     }
 
+    // A picture beside the clip: a relative name inside the clip's folder,
+    // a regular file of bounded size; anything else reads as no picture.
+    QImage linkedPicture(const QString& ref) const
+    {
+        const QStringList parts = ref.split(QLatin1Char('/'));
+        for (const QString& part : parts)
+            if (!AppPaths::isPlainFileName(part)) return {};
+        const FileRead read = readRegularFile(QDir(baseDir_).filePath(ref), kSvgClipBytes, baseDir_);
+        return read.ok() ? QImage::fromData(read.bytes) : QImage();
+    }
+
     ClipTemplatePtr readImage(const QDomElement& e, const QTransform& m, double op)
     {
         const QString ref = href(e);
@@ -432,7 +449,7 @@ private:
             if (comma > 0 && ref.left(comma).endsWith(u";base64"))
                 image = QImage::fromData(QByteArray::fromBase64(ref.mid(comma + 1).toLatin1()));
         } else if (!ref.isEmpty()) {
-            image = QImage(QDir(baseDir_).filePath(ref));
+            image = linkedPicture(ref);
         }
         if (image.isNull()) {
             report(e, QStringLiteral("picture '%1' cannot be read; skipped").arg(ref.left(60)));
@@ -460,29 +477,27 @@ private:
 
 ClipTemplatePtr readSvgClipData(const QByteArray& data, const QString& baseDir, const QString& source, QString* error)
 {
-    QDomDocument doc;
-    QString message;
-    int line = 0, column = 0;
-    if (!doc.setContent(data, true, &message, &line, &column)) {
-        if (error)
-            *error = QStringLiteral("not a well-formed document (line %1, column %2: %3)").arg(line).arg(column).arg(message);
+    XmlDocument doc = readBoundedXml(data, kSvgClipXml, {.namespaces = true, .isHead = false});
+    if (!doc.ok()) {
+        if (error) *error = QStringLiteral("not a readable document: %1").arg(doc.error);
         return nullptr;
     }
-    if (doc.documentElement().tagName() != u"svg") {
-        if (error) *error = QStringLiteral("the root element is <%1>, not <svg>").arg(doc.documentElement().tagName());
+    if (doc.dom.documentElement().tagName() != u"svg") {
+        if (error) *error = QStringLiteral("the root element is <%1>, not <svg>").arg(doc.dom.documentElement().tagName());
         return nullptr;
     }
-    return Reader(baseDir, source).read(doc);
+    return Reader(baseDir, source).read(doc.dom);
 }
 
 ClipTemplatePtr readSvgClip(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("cannot open %1").arg(path);
+    // Only a regular file under the limit: a clip named by a file may be anything.
+    const FileRead read = readRegularFile(path, kSvgClipBytes);
+    if (!read.ok()) {
+        if (error) *error = QStringLiteral("cannot read %1: %2").arg(path, read.error);
         return nullptr;
     }
-    return readSvgClipData(file.readAll(), QFileInfo(path).absolutePath(), QFileInfo(path).fileName(), error);
+    return readSvgClipData(read.bytes, QFileInfo(path).absolutePath(), QFileInfo(path).fileName(), error);
 }
 
 }  // namespace platform

@@ -1,13 +1,13 @@
 #include "platform/pictures/PictureEncoder.h"
 
 #include "platform/Diagnostics.h"
+#include "platform/files/StagedFile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace platform {
@@ -59,9 +59,9 @@ bool PictureEncoder::writeFile(const QString& path, const QByteArray& bytes)
 {
     if (bytes.isEmpty()) return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        reportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    const QString why = writeFileAtomically(path, bytes);
+    if (!why.isEmpty()) {
+        reportError(QStringLiteral("Cannot write %1: %2").arg(path, why));
         return false;
     }
     return true;

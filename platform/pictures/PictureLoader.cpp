@@ -4,8 +4,10 @@
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
 
+#include "platform/files/RegularFile.h"
+
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace platform {
@@ -17,8 +19,13 @@ PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason, QSiz
         if (reason) *reason = QStringLiteral("Picture %1: %2").arg(full, why);
         return nullptr;
     };
-    if (!QFileInfo(full).isFile()) return fail(QStringLiteral("no such file"));
-    QImageReader reader(full);
+    // Only a regular file of bounded size: the path may come from a file.
+    const FileRead read = readRegularFile(full, kMaxFileBytes);
+    if (!read.ok()) return fail(read.error);
+    QBuffer bytes;
+    bytes.setData(read.bytes);
+    bytes.open(QIODevice::ReadOnly);
+    QImageReader reader(&bytes);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!reader.canRead()) return fail(QStringLiteral("not a picture (%1)").arg(reader.errorString()));

@@ -3,6 +3,7 @@
 #include "platform/Runtime.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/host/TextAreaOverlay.h"
+#include "platform/xml/XmlChars.h"
 
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -70,13 +71,37 @@ void TextArea::setText(const QString& text)
 bool TextArea::userReplaceSelection(const QString& typed)
 {
     if (!editable_) return false;
-    text_ = text_.left(selBegin_) + typed + text_.mid(selEnd_);
-    selBegin_ = selEnd_ = selBegin_ + static_cast<int>(typed.size());
+    int caret = selBegin_ + static_cast<int>(typed.size());
+    text_ = acceptEdit(text_.left(selBegin_) + typed + text_.mid(selEnd_), caret);
+    selBegin_ = selEnd_ = caret;
     look_.setText(text_);
     if (overlay_) overlay_->pushText();
     changed();
     sendChange();
     return true;
+}
+
+QString TextArea::acceptEdit(const QString& edited, int& caret)
+{
+    // Characters a file cannot hold go, and the caret moves back past those before it.
+    qsizetype droppedBefore = 0;
+    withXmlCharsOnly(edited.left(caret), &droppedBefore);
+    QString text = withXmlCharsOnly(edited);
+    caret -= static_cast<int>(droppedBefore);
+    lastEditCut_ = false;
+    if (maxChars_ > 0 && text.size() > maxChars_) {
+        // What does not fit is the end of what was just put in before the caret.
+        const qsizetype excess = text.size() - maxChars_;
+        qsizetype from = std::max<qsizetype>(caret - excess, 0);
+        qsizetype count = excess;
+        if (from > 0 && text[from - 1].isHighSurrogate() && text[from].isLowSurrogate()) --from, ++count;
+        if (from + count < text.size() && text[from + count].isLowSurrogate()) ++count;
+        text.remove(from, count);
+        caret = static_cast<int>(from);
+        lastEditCut_ = true;
+    }
+    caret = std::clamp(caret, 0, static_cast<int>(text.size()));
+    return text;
 }
 
 void TextArea::setSelection(int begin, int end)
@@ -135,9 +160,16 @@ void TextArea::nativeTextEdited(const QString& text, int selBegin, int selEnd)
         nativeSelectionMoved(selBegin, selEnd);
         return;
     }
-    text_ = text;
-    selBegin_ = selBegin;
-    selEnd_ = selEnd;
+    int caret = selEnd;
+    text_ = acceptEdit(text, caret);
+    if (text_ != text) {
+        // The edit shows what the area kept, caret where the kept text ends.
+        selBegin_ = selEnd_ = caret;
+        if (overlay_) overlay_->pushText();
+    } else {
+        selBegin_ = selBegin;
+        selEnd_ = selEnd;
+    }
     look_.setText(text_);
     sendChange();
 }

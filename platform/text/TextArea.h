@@ -10,11 +10,17 @@
 // native edit, or `userReplaceSelection`, which stands for a keystroke or a
 // paste where no native edit exists. `setText` never sends one.
 //
+// What the user types or pastes keeps only the characters a file can hold
+// (XML 1.0: no other control characters, no U+FFFE or U+FFFF), and, with a
+// `maxChars` limit, no more than that many: the end of an insertion that
+// does not fit is dropped and `lastEditWasCut()` says so.
+//
 // Indices are UTF-16 positions in `text()`, as QString counts them.
 #include "platform/Lifetime.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/text/TextField.h"
 
+#include <algorithm>
 #include <memory>
 
 class QPlainTextEdit;
@@ -43,6 +49,11 @@ public:
     void setEditable(bool v);
     bool selectable() const { return selectable_; }
     void setSelectable(bool v);
+    // UTF-16 units the user may bring the text to; 0: no limit.
+    int maxChars() const { return maxChars_; }
+    void setMaxChars(int n) { maxChars_ = std::max(n, 0); }
+    // The last user edit lost characters to maxChars.
+    bool lastEditWasCut() const { return lastEditCut_; }
 
     // Text -------------------------------------------------------------------
     const QString& text() const { return text_; }
@@ -88,12 +99,16 @@ private:
     void nativeTextEdited(const QString& text, int selBegin, int selEnd);
     void nativeSelectionMoved(int selBegin, int selEnd);
     void sendChange();
+    // `edited` (with the caret at `caret`) as the area accepts it from the user.
+    QString acceptEdit(const QString& edited, int& caret);
 
     QString text_;
     int selBegin_ = 0, selEnd_ = 0;
     double boxWidth_ = 100, boxHeight_ = 100;
     bool editable_ = true, selectable_ = true;
     bool modelFocus_ = false;
+    int maxChars_ = 0;
+    bool lastEditCut_ = false;
     TextField look_;  // draws the text where no native edit shows it
     std::unique_ptr<TextAreaOverlay> overlay_;
     Lifetime lifetime_;

@@ -134,6 +134,16 @@ int TextField::lineIndexOfChar(int index) const
     return line.isValid() ? line.lineNumber() : -1;
 }
 
+std::vector<int> TextField::lineStarts() const
+{
+    std::vector<int> starts;
+    if (text_.isEmpty()) return starts;
+    layout();
+    starts.reserve(static_cast<std::size_t>(layout_->lineCount()));
+    for (int i = 0; i < layout_->lineCount(); ++i) starts.push_back(layout_->lineAt(i).textStart());
+    return starts;
+}
+
 void TextField::addContentBounds(const QTransform& m, bool, QRectF& acc) const
 {
     const QRectF r = m.mapRect(QRectF(0, 0, boxWidth_, fieldHeight()));

@@ -12,6 +12,7 @@
 #include <QRgb>
 #include <QTextLayout>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -56,6 +57,9 @@ public:
     int numLines() const;
     // The line (from 0) holding character `index`; -1 outside the text.
     int lineIndexOfChar(int index) const;
+    // The index of each line's first character, in line order (one lay-out,
+    // no search per character).
+    std::vector<int> lineStarts() const;
 
     bool isInteractive() const override { return true; }
     void addContentBounds(const QTransform& m, bool withStrokes, QRectF& acc) const override;

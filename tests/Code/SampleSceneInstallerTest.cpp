@@ -217,7 +217,7 @@ TEST_F(SampleSceneInstallerTest, CatalogueTextsGoInInCapitalsEscapedAndReadBackI
                            QStringLiteral("STRASSE"), QStringLiteral("DUE\nRIGHE"), QStringLiteral("SAY [SCENA08A]"),
                            QStringLiteral("WHO?")}));
     QString why;
-    EXPECT_NE(Code::LibreriaRecords::sceneFromXml(kG4 + QStringLiteral(".xml"), copied, why), nullptr)
+    EXPECT_NE(Code::LibreriaRecords::sceneFromXml(kG4 + QStringLiteral(".xml"), copied, false, why), nullptr)
         << why.toStdString();
 
     // Installed once: a later start in another language leaves the texts.

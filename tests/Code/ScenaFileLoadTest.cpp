@@ -214,11 +214,11 @@ TEST_F(ScenaFileLoadTest, BadNumbersAndNamesAreReadAsDefaultsAndLogged)
     EXPECT_EQ(madePuppets.at(0)->pose, (std::vector<double>{1, 2})) << "the pose list ends before junk";
     EXPECT_GE(logCount("is not a number"), 3);
     EXPECT_EQ(logCount("no screen size"), 1);
-    // A guid that is not a GUID never becomes a path: the scene gets a new one.
-    EXPECT_EQ(logCount("is not a GUID"), 1);
+    // The guid inside never becomes a path: the file's name is the scene's GUID.
+    EXPECT_EQ(logCount("it is loaded as " + kGuid), 1);
     EXPECT_TRUE(scena->DirectoryScena.isEmpty());
     scena->SaveToFile();
-    EXPECT_TRUE(Code::isGuid(scena->Guid()));
+    EXPECT_EQ(scena->Guid(), kGuid);
     const QByteArray saved = savedFile();
     EXPECT_FALSE(saved.contains("NaN") || saved.contains("Infinity")) << saved.toStdString();
     EXPECT_FALSE(QFile::exists(storage("outside.xml")));

@@ -166,37 +166,53 @@ TEST_F(ScenaFileSaveTest, DuplicaWritesANewSceneAndLeavesTheOldOneUntouched)
     EXPECT_EQ(gallery[1]->guid, oldGuid);
 }
 
-TEST_F(ScenaFileSaveTest, AFailureAfterTheTemporaryFileWasWrittenLeavesTheOldFileWhole)
+// The scene file and its thumbnail are replaced together: whichever of the
+// two fails after its temporary file was written, both stay as they were,
+// the gallery record too, and the scene stays modified.
+TEST_F(ScenaFileSaveTest, AFailureAfterTheTemporaryFileWasWrittenLeavesBothOldFilesWhole)
 {
     buildGoldenScene();
     scena->SaveToFile();
     const QByteArray good = savedFile();
+    const QString thumbnail = storage("scene/" + scena->Guid() + "_icon.jpg");
+    const QByteArray goodThumbnail = readFile(thumbnail);
     const auto time = Core::libreria()->scene.front()->timeCreation;
 
-    madePuppets[0]->pose = {1, 2, 3};
-    scena->Modificato = true;
-    rt().advanceTime(100);
-    qint64 writtenBytes = 0;
-    QByteArray targetMeanwhile;
-    testsupport::setFileCommitStep([&](QSaveFile& f) {
-        f.flush();
-        writtenBytes = f.size();
-        targetMeanwhile = readFile(f.fileName());
-        return false;  // the crash before the rename
-    });
-    EXPECT_THROW(scena->SaveToFile(), platform::Error);
+    for (const char* failing : {".xml", "_icon.jpg"}) {
+        SCOPED_TRACE(failing);
+        madePuppets[0]->pose = {1, 2, 3};
+        // A new thumbnail too: moved, and drawn anew into the cached layers.
+        madePuppets[0]->setX(madePuppets[0]->x() + 40);
+        scena->setSelezione(madePuppets[0]);
+        scena->setSelezione(nullptr);
+        scena->Modificato = true;
+        rt().advanceTime(100);
+        qint64 writtenBytes = 0;
+        QByteArray targetMeanwhile;
+        testsupport::setFileCommitStep([&](QSaveFile& f) {
+            if (!f.fileName().endsWith(QLatin1String(failing))) return f.commit();
+            f.flush();
+            writtenBytes = f.size();
+            targetMeanwhile = readFile(f.fileName());
+            return false;  // the crash before the rename
+        });
+        EXPECT_THROW(scena->SaveToFile(), platform::Error);
+        testsupport::resetFileCommitStep();
 
-    EXPECT_GT(writtenBytes, 0) << "the new bytes were written to the temporary file";
-    EXPECT_EQ(targetMeanwhile, good) << "the target is untouched while the temporary file is written";
-    EXPECT_EQ(savedFile(), good);
-    EXPECT_TRUE(scena->Modificato);
-    EXPECT_EQ(Core::libreria()->scene.front()->timeCreation, time);
-    for (const QString& name : QDir(storage("scene")).entryList(QDir::Files | QDir::Hidden))
-        EXPECT_TRUE(name == scena->Guid() + ".xml" || name == scena->Guid() + "_icon.jpg") << name.toStdString();
+        EXPECT_GT(writtenBytes, 0) << "the new bytes were written to the temporary file";
+        EXPECT_EQ(targetMeanwhile, QString(failing) == ".xml" ? good : goodThumbnail)
+            << "the target is untouched while the temporary file is written";
+        EXPECT_EQ(savedFile(), good);
+        EXPECT_EQ(readFile(thumbnail), goodThumbnail);
+        EXPECT_TRUE(scena->Modificato);
+        EXPECT_EQ(Core::libreria()->scene.front()->timeCreation, time);
+        for (const QString& name : QDir(storage("scene")).entryList(QDir::Files | QDir::Hidden))
+            EXPECT_TRUE(name == scena->Guid() + ".xml" || name == scena->Guid() + "_icon.jpg") << name.toStdString();
+    }
 
-    testsupport::resetFileCommitStep();
     scena->SaveToFile();  // the next save goes through
     EXPECT_NE(savedFile(), good);
+    EXPECT_NE(readFile(thumbnail), goodThumbnail);
     EXPECT_FALSE(scena->Modificato);
 }
 

@@ -3,6 +3,7 @@
 #include "BalloonTestEnv.h"
 #include "Code/InfoRisorsa.h"
 #include "Code/XmlElement.h"
+#include "Components/BalloonText.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/text/TextField.h"
 
@@ -250,4 +251,19 @@ TEST_F(BalloonCtrlTest, TheSceneFactoryLogsAndGivesNothingWithoutTheClip)
     EXPECT_EQ(logCount(QStringLiteral("flBallon")), 1);
     platform::ClipLibrary::instance().setClipsDir(QString());
     EXPECT_NE(BalloonCtrl::createForScene(), nullptr);
+}
+
+// An 80 000-character word took 12 s to fit (a lay-out of the whole text per
+// width step, a line lookup per character). The balloon holds at most its
+// text limit, and the word, wider than any line, ends at the widest body.
+TEST_F(BalloonCtrlTest, AnOverlongWordIsCutToTheTextLimitAndFitsAtTheWidestBody)
+{
+    auto b = makeBalloon();
+    b->testo = QString(80000, QLatin1Char('A'));
+    b->aggiorna();
+    EXPECT_EQ(b->testo.size(), Components::BalloonText::kMaxLength);
+    EXPECT_EQ(b->testoTxt()->text().size(), Components::BalloonText::kMaxLength);
+    EXPECT_EQ(b->testoTxt()->fieldWidth(), 800);
+    EXPECT_GT(b->testoTxt()->numLines(), 1);
+    EXPECT_EQ(logCount(QStringLiteral("cut to 4000 characters")), 1);
 }

@@ -2,45 +2,23 @@
 // Fixture for the bottom menus: a started Core with its scene over a real
 // stage of 768 x 1024 pixels at density 240 (a pixel is a unit), a stand-in
 // editor screen that writes down what the menus ask of it, and the mouse.
-#include "Code/CoreTestEnv.h"
 #include "Code/Scena.h"
-#include "Code/StageScreenHost.h"
 #include "Code/VLEvent.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/MenuMain.h"
-#include "Components/MenuOggetto.h"
 #include "support/FakeEditorScreen.h"
-#include "support/GlobalStateReset.h"
-#include "support/InputInjector.h"
 #include "support/RecordingMenu.h"
-#include "platform/input/Stage.h"
+#include "views/ScreensTestEnv.h"
 
 #include <memory>
 
 using PlainMenu = testsupport::RecordingMenu;
 
-class MenuWindowTestEnv : public CoreTestEnv {
+class MenuWindowTestEnv : public ScreensTestEnv {
 protected:
-    void SetUp() override
-    {
-        CoreTestEnv::SetUp();
-        setDensity(240);
-        testsupport::resetScreensRunState();
-    }
-    void TearDown() override
-    {
-        testsupport::resetScreensRunState();
-        Components::MenuOggetto::releaseMenu();
-        if (stage) stage->removeChildren();
-        core.reset();
-        CoreTestEnv::TearDown();
-    }
-
     void start(QSize pixels = {768, 1024})
     {
-        stage = platform::Stage::create(pixels.width(), pixels.height());
-        stageHost = std::make_unique<Code::StageScreenHost>(stage);
-        mouse = std::make_unique<platform::InputInjector>(*stage, platform::InputInjector::Source::Mouse);
+        makeStage(pixels);
         Code::StartupHooks hooks;
         hooks.createScena = [] {
             auto scena = Code::Scena::createForStartup();
@@ -76,9 +54,6 @@ protected:
         return Code::Core::ScreenHeight() - m.MenuSize.height() - m.bordi;
     }
 
-    platform::StagePtr stage;
-    std::unique_ptr<Code::StageScreenHost> stageHost;
-    std::unique_ptr<platform::InputInjector> mouse;
     Code::Scena* scena = nullptr;
     std::shared_ptr<testsupport::FakeEditorScreen> screen;
 };

@@ -1,12 +1,16 @@
-// The object item: asynchronous clip loading, centring, the invisible hit
-// ellipse, mirroring on `cont` and its answers to the item interface.
+// The object item: asynchronous clip loading (only from the objects folder),
+// centring, the invisible hit ellipse, mirroring on `cont` and its answers
+// to the item interface.
 #include "Code/InfoOggetto.h"
 #include "Components/ObjectCtrl.h"
 #include "QN/Util/QNLog.h"
 #include "TestEnv.h"
+#include "platform/clips/SvgClipReader.h"
 #include "platform/display/PixelBuffer.h"
 
+#include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 
 using Components::ObjectCtrl;
 
@@ -26,9 +30,15 @@ protected:
     {
         FreshEnvTest::SetUp();
         QN::QNLog::setOutputSink([this](const QString& line) { logLines << line; });
+        // The clip reader's reports reach the log as they do in the app.
+        platform::setDiagnosticSink([this](const QString& line) { logLines << line; });
+        // Clips are looked up only in the application's objects folder.
+        platform::AppPaths::setAppDir(tempPath(QStringLiteral("app")));
+        QDir().mkpath(platform::AppPaths::inAppDir(QStringLiteral("assets/objects/test")));
     }
     void TearDown() override
     {
+        platform::setDiagnosticSink({});
         QN::QNLog::setOutputSink({});
         FreshEnvTest::TearDown();
     }
@@ -39,14 +49,16 @@ protected:
         info->file = file;
         return info;
     }
-    QString writeFixture()
+    // A clip of the objects folder; answers the record's name for it.
+    static QString writeClip(const QString& name, const QByteArray& content)
     {
-        const QString path = tempPath(QStringLiteral("corners.svg"));
-        QFile f(path);
+        const QString file = QStringLiteral("assets/objects/test/") + name;
+        QFile f(platform::AppPaths::inAppDir(file));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(kCorners);
-        return path;
+        f.write(content);
+        return file;
     }
+    static QString writeFixture() { return writeClip(QStringLiteral("corners.svg"), kCorners); }
     // The item drawn as it shows, on a 200 x 200 transparent picture, origin in the middle.
     static std::vector<std::uint32_t> look(const ObjectCtrl& item)
     {
@@ -78,6 +90,7 @@ TEST_F(ObjectCtrlTest, TheClipArrivesLaterCentredOnTheOrigin)
 
 TEST_F(ObjectCtrlTest, AShippedClipLoadsByItsApplicationRelativePath)
 {
+    platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
     ObjectCtrl item(record(QStringLiteral("assets/objects/food/apple.svg")));
     rt().advanceFrames(2);
     ASSERT_NE(item.oggettoControllato(), nullptr);
@@ -89,11 +102,7 @@ TEST_F(ObjectCtrlTest, AShippedClipLoadsByItsApplicationRelativePath)
 
 TEST_F(ObjectCtrlTest, AMissingOrBrokenFileIsLoggedAndLeavesTheItemEmpty)
 {
-    const QString broken = tempPath(QStringLiteral("broken.svg"));
-    QFile f(broken);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<svg><rect");
-    f.close();
+    const QString broken = writeClip(QStringLiteral("broken.svg"), "<svg><rect");
     for (const QString& file : {QStringLiteral("assets/objects/none/nothing.svg"), broken, QString()}) {
         SCOPED_TRACE(file.toStdString());
         logLines.clear();
@@ -193,4 +202,56 @@ TEST_F(ObjectCtrlTest, AnswersOfTheItemInterface)
     EXPECT_TRUE(item.permettiTrascinamento(QPointF(-999, -999), false));
     EXPECT_TRUE(item.permettiTrascinamento(QPointF(0, 0), true)) << "also in item edit mode";
     EXPECT_EQ(Code::asOggettoScena(&item), &item);
+}
+
+// A scene file names the clip: only a plain relative name inside the
+// objects folder is looked up, and only a regular file under the clip
+// size limit is opened. A FIFO opened for reading would block the test.
+TEST_F(ObjectCtrlTest, AClipOutsideTheObjectsFolderOrNoRegularFileIsRefusedUnopened)
+{
+    const QString objects = platform::AppPaths::inAppDir(QStringLiteral("assets/objects/test/"));
+    writeClip(QStringLiteral("inside.svg"), kCorners);
+    QFile outside(tempPath(QStringLiteral("outside.svg")));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.write(kCorners);
+    outside.close();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(objects + "fifo.svg").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), objects + "zero.svg"));
+    ASSERT_TRUE(QFile::link(outside.fileName(), objects + "out.svg"));
+    {
+        QFile big(objects + "big.svg");
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        big.write(kCorners);
+        ASSERT_TRUE(big.resize(platform::kSvgClipBytes + 1));
+    }
+    struct Case {
+        QString file;
+        const char* logged;
+    } const cases[] = {
+        {QStringLiteral("../../../etc/passwd"), "not in assets/objects/"},
+        {QStringLiteral("/etc/passwd"), "not in assets/objects/"},
+        {QStringLiteral("/proc/self/environ"), "not in assets/objects/"},
+        {QStringLiteral("/dev/zero"), "not in assets/objects/"},
+        {outside.fileName(), "not in assets/objects/"},
+        {QStringLiteral("assets/objects/../../outside.svg"), "not a plain relative name"},
+        {QStringLiteral("assets/objects/test/../inside.svg"), "not a plain relative name"},
+        {QStringLiteral("assets/objects//test/inside.svg"), "not a plain relative name"},
+        {QStringLiteral("assets/objects/test/inside.txt"), "not a clip file"},
+        {QStringLiteral("assets/objects/test/fifo.svg"), "a FIFO"},
+        {QStringLiteral("assets/objects/test/zero.svg"), "leads out of"},
+        {QStringLiteral("assets/objects/test/out.svg"), "leads out of"},
+        {QStringLiteral("assets/objects/test/big.svg"), "over the limit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        logLines.clear();
+        ObjectCtrl item(record(c.file));
+        rt().advanceFrames(2);
+        EXPECT_EQ(item.oggettoControllato(), nullptr);
+        EXPECT_FALSE(item.isLoading());
+        EXPECT_EQ(logLines.filter(QLatin1String(c.logged)).size(), 1) << logLines.join('\n').toStdString();
+    }
+    ObjectCtrl inside(record(QStringLiteral("assets/objects/test/inside.svg")));
+    rt().advanceFrames(2);
+    EXPECT_NE(inside.oggettoControllato(), nullptr);
 }

@@ -1,6 +1,7 @@
 // The balloon text window: opening for a balloon, typing, applying, closing
 // without applying, the type and size buttons, placement and Unicode text.
 #include "BalloonTestEnv.h"
+#include "Components/BalloonText.h"
 #include "Components/WindowTextCtrl.h"
 #include "Components/WindowTextPlacement.h"
 #include "support/InputInjector.h"
@@ -225,4 +226,34 @@ TEST_F(WindowTextCtrlTest, OpeningPlacesTheWindowByTheBalloonsPlaceOnTheEditorSc
         {double(Code::Core::ScreenWidth()), double(Code::Core::ScreenHeight()), Code::Core::ScalaIcone()});
     EXPECT_EQ(QPointF(window->x(), window->y()), expected);
     EXPECT_NE(onScreen, p);
+}
+
+// Control characters a paste brings never reach the balloon; a paste longer
+// than a balloon holds is cut, and the title says so until an edit fits.
+TEST_F(WindowTextCtrlTest, WhatABalloonCannotHoldIsDroppedAndACutIsShownInTheTitle)
+{
+    auto title = std::dynamic_pointer_cast<platform::TextField>(window->flwindowText()->findDescendant("titolo"));
+    openWindow();
+    type(QStringLiteral("ciao\u0001 mondo\u000B\uFFFF!"));
+    EXPECT_EQ(window->testo, QStringLiteral("CIAO MONDO!"));
+    EXPECT_EQ(title->text(), QStringLiteral("TESTO"));
+
+    window->textArea()->selectAll();
+    type(QString(Components::BalloonText::kMaxLength + 500, QLatin1Char('a')));
+    EXPECT_EQ(window->textArea()->text().size(), Components::BalloonText::kMaxLength);
+    EXPECT_EQ(window->testo.size(), Components::BalloonText::kMaxLength);
+    EXPECT_EQ(title->text(), QStringLiteral("MASSIMO 4000 CARATTERI"));
+    // The notice fits the title in both languages the app shows.
+    for (const QString& notice : {title->text(), QStringLiteral("AT MOST 4000 CHARACTERS")}) {
+        platform::TextField probe;
+        probe.setFormat(title->format());
+        probe.setText(notice);
+        EXPECT_LE(probe.textWidth() + 2 * platform::TextField::kGutter, title->fieldWidth()) << notice.toStdString();
+    }
+    window->ApplicaVariazioni();
+    EXPECT_EQ(balloon->testo.size(), Components::BalloonText::kMaxLength);
+
+    window->textArea()->selectAll();
+    type(QStringLiteral("corto"));
+    EXPECT_EQ(title->text(), QStringLiteral("TESTO"));
 }

@@ -45,10 +45,13 @@ bool faceShows(const journey::App& app, const MainMenuPlaces& menu, int k, QRgb 
 
 }  // namespace
 
-TEST(EditorJourneyRealXTest, AddASpeechBalloonAndTypeItsText)
+// On the phone-sized tablet the app opens with, and on a large tablet.
+class EditorJourneyRealXTest : public ::testing::TestWithParam<journey::App::Options> {};
+
+TEST_P(EditorJourneyRealXTest, AddASpeechBalloonAndTypeItsText)
 {
     if (!journey::realDisplay()) GTEST_SKIP() << "needs a real X display (run scripts/run-x-tests.sh)";
-    journey::App app;
+    journey::App app(GetParam());
     ASSERT_TRUE(app.start());
     const QSizeF screen = app.screenUnits();
     const MainMenuPlaces menu(screen);
@@ -115,3 +118,8 @@ TEST(EditorJourneyRealXTest, AddASpeechBalloonAndTypeItsText)
     EXPECT_TRUE(saved.contains(QStringLiteral("CIAO MONDO"))) << saved.toStdString();
     EXPECT_FALSE(saved.contains(QStringLiteral("ciao mondo")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, EditorJourneyRealXTest,
+                         ::testing::Values(journey::App::Options{{768, 1024}, 160, {}},
+                                           journey::App::Options{{1536, 2048}, 320, {}}),
+                         [](const auto& info) { return info.param.screen.width() == 768 ? "Tablet" : "LargeTablet"; });

@@ -107,6 +107,47 @@ TEST_F(TextAreaTest, UnicodeTextIsKeptWholeThroughEdits)
     EXPECT_EQ(area->selectedText(), typed);
 }
 
+// What the user types or pastes keeps only what a file can hold, and no
+// more than maxChars: the end of an insertion that does not fit goes.
+TEST_F(TextAreaTest, AnEditKeepsOnlyCharactersAFileCanHoldAndFitsTheLimit)
+{
+    const QString smile = QStringLiteral("😀");
+    struct Case {
+        const char* what;
+        QString before;
+        int caret;
+        QString typed;
+        int maxChars;
+        QString after;
+        int caretAfter;
+        bool cut;
+    } const cases[] = {
+        {"control characters", {}, 0, QStringLiteral("A\u0001B\u000BC\u000CD\uFFFEE\uFFFFF\tG\nH\rI"), 0,
+         QStringLiteral("ABCDEF\tG\nH\rI"), 12, false},
+        {"a lone surrogate", QStringLiteral("ab"), 1, QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y"), 0,
+         QStringLiteral("axyb"), 3, false},
+        {"within the limit", QStringLiteral("ab"), 2, QStringLiteral("cd"), 5, QStringLiteral("abcd"), 4, false},
+        {"a paste past the limit at the end", QStringLiteral("abc"), 3, QStringLiteral("defgh"), 5,
+         QStringLiteral("abcde"), 5, true},
+        {"a paste past the limit inside", QStringLiteral("abc"), 1, QStringLiteral("XYZ"), 5, QStringLiteral("aXYbc"), 3,
+         true},
+        {"a pair of surrogates never split", QStringLiteral("abcd"), 4, smile, 5, QStringLiteral("abcd"), 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        area->setMaxChars(c.maxChars);
+        area->setText(c.before);
+        area->setSelection(c.caret, c.caret);
+        changes = 0;
+        ASSERT_TRUE(area->userReplaceSelection(c.typed));
+        EXPECT_EQ(area->text(), c.after);
+        EXPECT_EQ(area->selectionBeginIndex(), c.caretAfter);
+        EXPECT_EQ(area->selectionEndIndex(), c.caretAfter);
+        EXPECT_EQ(area->lastEditWasCut(), c.cut);
+        EXPECT_EQ(changes, 1);
+    }
+}
+
 TEST_F(TextAreaTest, WithoutAHostWindowTheAreaIsAModelWithItsOwnFocus)
 {
     auto stage = platform::Stage::create(400, 300);
@@ -211,6 +252,20 @@ TEST_F(TextAreaNativeTest, TextAndSelectionFlowBothWaysWithNoticesOnlyForTyping)
     area->userReplaceSelection(QStringLiteral(" 😀"));
     EXPECT_EQ(edit->toPlainText(), QStringLiteral("ciào 😀"));
     EXPECT_EQ(changes, 5);
+}
+
+TEST_F(TextAreaNativeTest, APasteIntoTheEditKeepsWhatTheAreaAccepts)
+{
+    area->setMaxChars(6);
+    rt().advanceFrames(1);
+    QPlainTextEdit* edit = area->nativeEditor();
+    ASSERT_NE(edit, nullptr);
+    edit->insertPlainText(QStringLiteral("ab\u0001\u0008cd\uFFFFefgh"));  // what a paste does
+    EXPECT_EQ(area->text(), QStringLiteral("abcdef"));
+    EXPECT_TRUE(area->lastEditWasCut());
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("abcdef")) << "the edit shows what the area kept";
+    EXPECT_EQ(edit->textCursor().position(), 6);
+    EXPECT_EQ(area->selectionEndIndex(), 6);
 }
 
 TEST_F(TextAreaNativeTest, TheNativeEditDrawsTheTextInsteadOfTheStage)

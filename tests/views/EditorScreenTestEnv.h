@@ -6,16 +6,11 @@
 // started with the app's scene (puppets and balloons) but no catalogue
 // files.
 #include "Code/AppStartup.h"
-#include "Code/CoreTestEnv.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Scena.h"
-#include "Code/StageScreenHost.h"
 #include "Components/MenuMain.h"
-#include "Components/MenuOggetto.h"
-#include "support/GlobalStateReset.h"
-#include "support/InputInjector.h"
 #include "support/RecordingMenu.h"
-#include "platform/input/Stage.h"
+#include "views/ScreensTestEnv.h"
 #include "views/AppScreens.h"
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
@@ -33,32 +28,16 @@ public:
 
 using RecordingMenu = testsupport::RecordingMenu;
 
-class EditorScreenTestEnv : public CoreTestEnv {
+class EditorScreenTestEnv : public ScreensTestEnv {
 protected:
     using Singleton = Components::MenuWindow::Singleton;
 
-    void SetUp() override
-    {
-        CoreTestEnv::SetUp();
-        setDensity(240);
-        testsupport::resetScreensRunState();
-    }
-    void TearDown() override
-    {
-        if (stage) stage->removeChildren();
-        navigator.reset();
-        testsupport::resetScreensRunState();
-        Components::MenuOggetto::releaseMenu();
-        core.reset();
-        CoreTestEnv::TearDown();
-    }
+    void dropScreens() override { navigator.reset(); }
 
     // The app's start: the navigator and its first screen, then Core.
     void start(QSize pixels = {768, 1024})
     {
-        stage = platform::Stage::create(pixels.width(), pixels.height());
-        stageHost = std::make_unique<Code::StageScreenHost>(stage);
-        mouse = std::make_unique<platform::InputInjector>(*stage, platform::InputInjector::Source::Mouse);
+        makeStage(pixels);
         navigator = views::ViewNavigator::create();
         navigator->setDefaultPushTransition(Code::Core::getJumpTransiction());
         navigator->setDefaultPopTransition(Code::Core::getReturnTransiction());
@@ -139,9 +118,6 @@ protected:
     }
 
     bool startCoreToo = true;
-    platform::StagePtr stage;
-    std::unique_ptr<Code::StageScreenHost> stageHost;
-    std::unique_ptr<platform::InputInjector> mouse;
     std::shared_ptr<views::ViewNavigator> navigator;
     Code::Scena* scena = nullptr;
 };

@@ -6,9 +6,10 @@
 #include "platform/Diagnostics.h"
 #include "platform/Lifetime.h"
 #include "platform/Runtime.h"
+#include "platform/files/RegularFile.h"
+#include "platform/xml/BoundedXml.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <optional>
 
 namespace QN {
@@ -17,6 +18,17 @@ const QString kFileSuffix = QStringLiteral(".QNLang.xml");
 const QString kMessages = QStringLiteral("messages");
 const QString kRet = QStringLiteral("#RET#");
 const QString kText = QStringLiteral("text");
+
+// The shipped catalogue is some 6 KB, 3 levels deep, one element per message
+// and language; a full translation of every screen stays far below these.
+constexpr qint64 kCatalogueBytes = 4 * 1024 * 1024;
+constexpr platform::XmlLimits kCatalogueXml{
+    .maxDepth = 16,
+    .maxElements = 50000,
+    .maxTextLength = 16384,
+    .maxAttributeLength = 4096,
+    .cutAtLimits = false,
+};
 
 // Characters that never make a value worth translating: blanks, digits and
 // 31 signs (45 in all).
@@ -64,27 +76,20 @@ QDomElement walkPath(QDomElement el, const QStringList& path)
 void loadCatalogue(const QString& fileName)
 {
     const QString path = platform::AppPaths::inAppDir(fileName);
-    QFile file(path);
-    QByteArray content;
-    if (file.open(QIODevice::ReadOnly)) content = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        QNLog::Log(path + QStringLiteral(": ") + file.errorString(), QNLog::ERRORE);
+    const platform::FileRead read = platform::readRegularFile(path, kCatalogueBytes);
+    if (!read.ok()) {
+        QNLog::Log(path + QStringLiteral(": ") + read.error, QNLog::ERRORE);
         state().loadFailed = true;
         return;
     }
-    QDomDocument doc;
-    QString error;
-    int line = 0, column = 0;
-    if (!doc.setContent(content, false, &error, &line, &column)) {
-        QNLog::traceException(QStringLiteral("The message catalogue %1 is not well-formed XML: %2 (line %3, column %4)")
-                                  .arg(path, error)
-                                  .arg(line)
-                                  .arg(column),
+    platform::XmlDocument doc = platform::readBoundedXml(read.bytes, kCatalogueXml);
+    if (!doc.ok()) {
+        QNLog::traceException(QStringLiteral("The message catalogue %1 is refused: %2").arg(path, doc.error),
                               QStringLiteral("ML catalogue load"));
         state().loadFailed = true;
         return;
     }
-    state().document = std::move(doc);
+    state().document = std::move(doc.dom);
 }
 
 QString argumentText(const QVariant& arg, int n)
