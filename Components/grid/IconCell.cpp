@@ -1,10 +1,8 @@
 #include "Components/grid/IconCell.h"
 
 #include "Code/Core.h"
-#include "QN/Util/QNLog.h"
 #include "platform/Runtime.h"
 #include "platform/Tweener.h"
-#include "platform/clips/ClipLibrary.h"
 #include "platform/input/InputEvents.h"
 
 #include <cmath>
@@ -12,17 +10,29 @@
 namespace Components {
 
 namespace {
-const QString kGroup = QStringLiteral("IconCell");
 constexpr QRgb kPlainCard = 0xFFFFFF;
 constexpr QRgb kPlainInk = 0x2B2118;
 constexpr QRgb kPlainHighlight = 0xFFCC00;
 }  // namespace
 
-IconCell::IconCell(const QString& frameClass) : img_(platform::Picture::create())
+IconCell::IconCell(const QString& frameClass)
+    : frameClass_(frameClass),
+      geometry_(CellFrameGeometry::of(frameClass)),
+      card_(platform::Bitmap::create()),
+      highlight_(platform::Bitmap::create()),
+      img_(platform::Picture::create())
 {
-    buildFrame(frameClass);
-    img_->setSmoothing(true);
+    addChild(card_);
+    // Decoded at its shown size: drawn one to one, no smoothing needed.
+    img_->setSmoothing(false);
     addChild(img_);
+    highlight_->setVisible(false);
+    addChild(highlight_);
+    if (!geometry_.drawn) {
+        plainHighlight_ = platform::Shape::create();
+        plainHighlight_->setVisible(false);
+        addChild(plainHighlight_);
+    }
     // The whole cell is the target of every press on it.
     setMouseChildren(false);
     setDoubleClickEnabled(true);
@@ -48,51 +58,50 @@ IconCell::IconCell(const QString& frameClass) : img_(platform::Picture::create()
 
 IconCell::~IconCell() { platform::Tweener::killTweensOf(this); }
 
-void IconCell::buildFrame(const QString& frameClass)
+double IconCell::pixelsPerUnit() const
 {
-    auto& library = platform::ClipLibrary::instance();
-    if (!frameClass.isEmpty() && library.hasClass(frameClass)) {
-        try {
-            frame_ = library.create(frameClass);
-        } catch (const std::exception& e) {
-            QN::QNLog::traceException(e, kGroup);
-        }
-    }
-    if (!frame_) {
-        // Still a working cell, drawn plainly.
-        QN::QNLog::Log(QStringLiteral("No cell frame \"%1\": the cell is drawn plainly").arg(frameClass),
-                       QN::QNLog::ALARM, kGroup);
-        plainHighlight_ = platform::Shape::create();
-        plainHighlight_->setVisible(false);
-        addChild(plainHighlight_);
-        return;
-    }
-    addChild(frame_);
-    evidenza_ = frame_->findDescendant(QStringLiteral("evidenza"));
-    if (evidenza_) evidenza_->setVisible(false);
-    const auto ingombro = frame_->findDescendant(QStringLiteral("ingombro"));
-    designBox_ = ingombro ? ingombro->getRect(frame_.get()) : frame_->getRect(frame_.get());
-    const auto area = frame_->findDescendant(QStringLiteral("areaImmagine"));
-    designImage_ = area ? area->getRect(frame_.get()) : designBox_;
+    if (stage()) return std::sqrt(std::abs(concatenatedTransform().determinant()));
+    return Code::Core::curScaleFactor() > 0 ? 1.0 / Code::Core::curScaleFactor() : 1.0;
+}
+
+QSize IconCell::pixelsOf(const QRectF& area) const
+{
+    const double ppu = pixelsPerUnit();
+    if (!(ppu > 0) || area.isEmpty()) return {};
+    return QSize(static_cast<int>(std::lround(area.width() * ppu)), static_cast<int>(std::lround(area.height() * ppu)));
 }
 
 void IconCell::layoutChanged()
 {
     const double w = layoutWidth(), h = layoutHeight();
-    if (frame_ && designBox_.width() > 0 && designBox_.height() > 0) {
-        // Uniform scale: corners stay round and the outline even.
-        const double s = std::min(w / designBox_.width(), h / designBox_.height());
-        frame_->setScale(s);
-        frame_->setPosition((w - designBox_.width() * s) / 2 - designBox_.x() * s,
-                            (h - designBox_.height() * s) / 2 - designBox_.y() * s);
-        const QTransform toCell = frame_->localTransform();
-        imageArea_ = toCell.mapRect(designImage_);
+    const QRectF box = geometry_.designBox;
+    if (geometry_.drawn && w > 0 && h > 0) {
+        // The design box fills the cell; the picture's area follows it.
+        const double sx = w / box.width(), sy = h / box.height();
+        const QRectF d = geometry_.designImage;
+        imageArea_ = QRectF((d.x() - box.x()) * sx, (d.y() - box.y()) * sy, d.width() * sx, d.height() * sy);
+        placeArt();
     } else {
         imageArea_ = QRectF(0, 0, w, h).adjusted(w * 0.06, h * 0.06, -w * 0.06, -h * 0.06);
-        drawPlainFrame();
+        if (!geometry_.drawn) drawPlainFrame();
     }
     img_->setPosition(imageArea_.x(), imageArea_.y());
     img_->setLayoutSize(imageArea_.width(), imageArea_.height());
+}
+
+void IconCell::placeArt()
+{
+    const QSize pixels = pixelsOf(QRectF(0, 0, layoutWidth(), layoutHeight()));
+    art_ = CellFrameArt::get(frameClass_, pixels);
+    card_->setBuffer(art_ ? art_->card() : nullptr);
+    highlight_->setBuffer(art_ ? art_->highlight() : nullptr);
+    // One picture pixel per screen pixel.
+    const double sx = pixels.width() > 0 ? layoutWidth() / pixels.width() : 1;
+    const double sy = pixels.height() > 0 ? layoutHeight() / pixels.height() : 1;
+    for (const auto& bitmap : {card_, highlight_}) {
+        bitmap->setScaleX(sx);
+        bitmap->setScaleY(sy);
+    }
 }
 
 void IconCell::drawPlainFrame()
@@ -112,30 +121,10 @@ void IconCell::setSelezionato(bool selected)
 {
     if (selezionato_ == selected) return;
     selezionato_ = selected;
-    showHighlight();
+    highlight_->setVisible(selected);
+    if (plainHighlight_) plainHighlight_->setVisible(selected);
 }
 
-void IconCell::showHighlight()
-{
-    if (evidenza_) evidenza_->setVisible(selezionato_);
-    if (plainHighlight_) plainHighlight_->setVisible(selezionato_);
-}
-
-QSize IconCell::decodeLimitFor(const QRectF& area) const
-{
-    // Pixels per unit where the cell is shown: its scale on the stage, or
-    // the screen's before it is on one.
-    double pixelsPerUnit = 0;
-    if (stage()) {
-        const QTransform m = concatenatedTransform();
-        pixelsPerUnit = std::sqrt(std::abs(m.determinant()));
-    } else if (Code::Core::curScaleFactor() > 0) {
-        pixelsPerUnit = 1.0 / Code::Core::curScaleFactor();
-    }
-    if (!(pixelsPerUnit > 0) || area.isEmpty()) return {};
-    return QSize(static_cast<int>(std::ceil(area.width() * pixelsPerUnit)),
-                 static_cast<int>(std::ceil(area.height() * pixelsPerUnit)));
-}
 
 void IconCell::loadThumbnail(const QString& address, std::function<void(bool)> done, bool readAgain)
 {
@@ -148,7 +137,7 @@ void IconCell::loadThumbnail(const QString& address, std::function<void(bool)> d
         platform::Runtime::instance().callLater([this] { loadEnded(false); }, load_.weak());
         return;
     }
-    img_->setDecodeLimit(decodeLimitFor(imageArea_));
+    img_->setDecodeSize(pixelsOf(imageArea_));
     img_->setSource(address);
 }
 
@@ -157,6 +146,13 @@ void IconCell::stopLoading()
     if (thumbnail_ != Thumbnail::Loading) return;
     load_.expire();
     loadDone_ = {};
+    img_->clear();
+    thumbnail_ = Thumbnail::NotRequested;
+}
+
+void IconCell::dropThumbnail()
+{
+    if (thumbnail_ != Thumbnail::Loaded) return;
     img_->clear();
     thumbnail_ = Thumbnail::NotRequested;
 }

@@ -9,12 +9,14 @@
 // when it lets go of the cell. The record object is the cell's identity in
 // its kind's cache (IconCache).
 //
-// The frame is the drawn clip `frameClass` (docs/ui-clips.md): its part
-// `ingombro` is the cell's box at the design size, `cornice` the card,
-// `evidenza` the highlight (shown while selected) and `areaImmagine` where
-// the picture goes. The clip is scaled uniformly to the cell's width.
+// The frame is the drawn clip `frameClass` (docs/ui-clips.md), rendered at
+// the cell's size on the screen once and shared by every cell of that size
+// (CellFrameArt): the card under the picture, the highlight over it. The
+// picture is decoded at the size it is shown with, so it too is drawn one
+// to one.
+#include "Components/grid/CellFrameArt.h"
 #include "platform/Lifetime.h"
-#include "platform/clips/Clip.h"
+#include "platform/display/Bitmap.h"
 #include "platform/widgets/Group.h"
 #include "platform/widgets/Picture.h"
 
@@ -57,6 +59,8 @@ public:
     void loadThumbnail(const QString& address, std::function<void(bool)> done, bool readAgain = false);
     // Drops a load under way; the cell then counts as not requested.
     void stopLoading();
+    // Lets go of a loaded picture (to spare memory): not requested again.
+    void dropThumbnail();
 
     // The kind's part: the thumbnail's path or address (empty when the
     // record names none that may be read) and the record's identity.
@@ -86,16 +90,18 @@ protected:
     void layoutChanged() override;
 
 private:
-    void buildFrame(const QString& frameClass);
+    void placeArt();
     void drawPlainFrame();
-    void showHighlight();
     void loadEnded(bool ok);
-    QSize decodeLimitFor(const QRectF& area) const;
+    // Device pixels per unit where the cell is shown (the screen's before
+    // it is on a stage).
+    double pixelsPerUnit() const;
+    QSize pixelsOf(const QRectF& area) const;
 
-    platform::ClipPtr frame_;
-    platform::DisplayObjectPtr evidenza_;
-    QRectF designBox_;    // `ingombro` in the clip's coordinates
-    QRectF designImage_;  // `areaImmagine` in the clip's coordinates
+    QString frameClass_;
+    const CellFrameGeometry& geometry_;
+    std::shared_ptr<const CellFrameArt> art_;
+    std::shared_ptr<platform::Bitmap> card_, highlight_;
     QRectF imageArea_;
     platform::PicturePtr img_;
     std::shared_ptr<platform::Shape> plainHighlight_;  // without a frame clip

@@ -72,7 +72,20 @@ void ThumbnailGrid::addCell(const IconCellPtr& cell)
 
 void ThumbnailGrid::endBuild()
 {
+    scroller_ = QN::UT::FindOuterControl<platform::Scroller>(&container_);
+    if (scroller_)
+        scroller_->addEventListener(
+            platform::Scroller::SCROLL,
+            [this](platform::Event&) {
+                cullToView();
+                requeueNear();
+            },
+            0, lifetime_.weak());
+    if (!budgetGiven_)
+        if (const platform::Stage* stage = container_.stage())
+            budget_ = std::size_t(kBudgetScreens) * stage->stageWidth() * stage->stageHeight() * 4;
     if (placesCells_) posizionaIcone(false);
+    cullToView();
     // Opening never waits for a picture: loads start from the next frame.
     platform::Runtime::instance().callLater([this] { LoadIcons(); }, lifetime_.weak());
 }
@@ -89,12 +102,21 @@ void ThumbnailGrid::LoadIcons()
         return;
     }
     const int count = loadsPerStep_ > 0 ? loadsPerStep_ : geometry_.colonne;
+    const QRectF near = nearRect();
     for (int started = 0; started < count && !queue_.empty();) {
         IconCellPtr cell = queue_.front().lock();
         queue_.pop_front();
         if (!cell || cell->parent() != &container_) continue;
+        // With the budget spent, a far cell waits until the user comes near.
+        if (budget_ > 0 && residentBytes_ >= budget_ && !near.isEmpty() && !cellRect(*cell).intersects(near))
+            continue;
         startLoad(cell);
         ++started;
+    }
+    // Everything left was passed over: this step found nothing to wait for.
+    if (queue_.empty() && loadsUnderWay_ == 0 && count > 0) {
+        loadComplete_ = true;
+        if (hooks_.queueEmpty) hooks_.queueEmpty();
     }
 }
 
@@ -102,18 +124,85 @@ void ThumbnailGrid::startLoad(const IconCellPtr& cell)
 {
     ++loadsUnderWay_;
     const auto alive = lifetime_.weak();
+    IconCell* raw = cell.get();
     cell->loadThumbnail(
         cell->thumbnailAddress(),
-        [this, alive](bool) {
-            if (!alive.expired()) loadEnded();
+        [this, alive, raw](bool ok) {
+            if (!alive.expired()) loadEnded(raw, ok);
         },
         readAgain_);
 }
 
-void ThumbnailGrid::loadEnded()
+void ThumbnailGrid::loadEnded(IconCell* cell, bool ok)
 {
     loadsUnderWay_ = std::max(0, loadsUnderWay_ - 1);
+    if (ok) {
+        residentBytes_ += bytesOf(*cell);
+        trimToBudget();
+    }
     LoadIcons();
+}
+
+QRectF ThumbnailGrid::cellRect(const IconCell& cell)
+{
+    return QRectF(cell.x(), cell.y(), cell.layoutWidth(), cell.layoutHeight());
+}
+
+std::size_t ThumbnailGrid::bytesOf(const IconCell& cell)
+{
+    const platform::PixelBufferPtr& p = cell.img()->bitmapData();
+    return p && !p->isDisposed() ? std::size_t(p->width()) * p->height() * 4 : 0;
+}
+
+QRectF ThumbnailGrid::viewRect() const
+{
+    if (!scroller_) return {};
+    return scroller_->transformTo(&container_).mapRect(QRectF(0, 0, scroller_->layoutWidth(), scroller_->layoutHeight()));
+}
+
+QRectF ThumbnailGrid::nearRect() const
+{
+    const QRectF view = viewRect();
+    return view.isEmpty() ? view : view.adjusted(0, -view.height(), 0, view.height());
+}
+
+void ThumbnailGrid::trimToBudget()
+{
+    if (budget_ == 0 || residentBytes_ <= budget_) return;
+    const QRectF near = nearRect();
+    if (near.isEmpty()) return;
+    // Farthest from the view first; the cells near it always keep theirs.
+    const double middle = near.center().y();
+    std::vector<IconCellPtr> far;
+    for (const IconCellPtr& c : cells())
+        if (c->thumbnail() == IconCell::Thumbnail::Loaded && !cellRect(*c).intersects(near)) far.push_back(c);
+    std::sort(far.begin(), far.end(), [middle](const IconCellPtr& a, const IconCellPtr& b) {
+        return std::abs(cellRect(*a).center().y() - middle) > std::abs(cellRect(*b).center().y() - middle);
+    });
+    for (const IconCellPtr& c : far) {
+        if (residentBytes_ <= budget_) break;
+        residentBytes_ -= std::min(residentBytes_, bytesOf(*c));
+        c->dropThumbnail();
+    }
+}
+
+void ThumbnailGrid::requeueNear()
+{
+    if (released_ || !built_) return;
+    const QRectF near = nearRect();
+    if (near.isEmpty()) return;
+    bool added = false;
+    for (const IconCellPtr& c : cells()) {
+        if (c->thumbnail() != IconCell::Thumbnail::NotRequested || !cellRect(*c).intersects(near)) continue;
+        const bool queued = std::any_of(queue_.begin(), queue_.end(),
+                                        [&](const std::weak_ptr<IconCell>& w) { return w.lock() == c; });
+        if (queued) continue;
+        c->noteQueued();
+        queue_.push_front(c);
+        added = true;
+    }
+    // The load chain has stopped: start it again.
+    if (added && loadsUnderWay_ == 0) LoadIcons();
 }
 
 bool ThumbnailGrid::placeBelowStage(double y) const
@@ -142,6 +231,28 @@ void ThumbnailGrid::posizionaIcone(bool animated)
         delay += kSlideStaggerSeconds;
     }
     updateExtent();
+    cullToView();
+}
+
+void ThumbnailGrid::cullToView()
+{
+    if (!scroller_ || released_) return;
+    // The view in the container's coordinates.
+    const QTransform toContainer = scroller_->transformTo(&container_);
+    const QRectF view = toContainer.mapRect(QRectF(0, 0, scroller_->layoutWidth(), scroller_->layoutHeight()));
+    for (const IconCellPtr& cell : cells()) {
+        QRectF r(cell->x(), cell->y(), cell->layoutWidth(), cell->layoutHeight());
+        // A sliding cell is drawn along its way.
+        if (const auto& to = cell->slideTarget()) r |= QRectF(*to, r.size());
+        cell->setVisible(r.intersects(view));
+    }
+}
+
+int ThumbnailGrid::shownCount() const
+{
+    int n = 0;
+    for (const IconCellPtr& cell : cells()) n += cell->visible() ? 1 : 0;
+    return n;
 }
 
 void ThumbnailGrid::slide(IconCell& cell, QPointF to, double delaySeconds)
@@ -186,6 +297,7 @@ bool ThumbnailGrid::removeIcon(IconCell* cell, bool animated)
 {
     if (!cell || cell->parent() != &container_) return false;
     cell->detachHandlers();
+    if (cell->thumbnail() == IconCell::Thumbnail::Loaded) residentBytes_ -= std::min(residentBytes_, bytesOf(*cell));
     if (cell->thumbnail() == IconCell::Thumbnail::Loading) {
         // Its end would have run the next step: run it in its place.
         cell->stopLoading();
@@ -208,12 +320,14 @@ void ThumbnailGrid::release(const std::function<void(const IconCellPtr&)>& keep)
     lifetime_.expire();
     queue_.clear();
     loadsUnderWay_ = 0;
+    residentBytes_ = 0;
     selection_ = nullptr;
     for (const IconCellPtr& cell : cells()) {
         platform::Tweener::killTweensOf(cell.get());
         cell->setSlideTarget(std::nullopt);
         cell->detachHandlers();
         cell->stopLoading();
+        cell->setVisible(true);
         container_.removeChild(cell.get());
         if (keep) keep(cell);
     }

@@ -18,6 +18,13 @@
 //   below the bottom of the stage, which jump. A cell already sliding to its
 //   new place keeps its slide. The container's layout height follows the
 //   rows, so the scroller around it knows its extent.
+// - Only the cells that lie in the scroller's view are drawn: the others
+//   are hidden as the grid scrolls, so a frame costs what the screen shows.
+// - Memory: the decoded thumbnails of one grid stay within a budget (three
+//   screens of pixels by default). Past it, the cells farthest from the view
+//   let go of their pictures, and a queued cell that lies far away is passed
+//   over; such cells load when the user scrolls near them (a screen above
+//   or below the view). Small grids never reach the budget.
 // - Selection: one cell or none; every cell's `Selezionato` follows it.
 // - `removeIcon`: a deleted record's cell leaves (not into the cache), the
 //   selection becomes none and the rest slide back.
@@ -31,7 +38,12 @@
 #include "platform/Lifetime.h"
 #include "platform/widgets/Group.h"
 
+#include <cstddef>
 #include <deque>
+
+namespace platform {
+class Scroller;
+}
 #include <functional>
 #include <memory>
 #include <vector>
@@ -80,6 +92,14 @@ public:
     int loadsUnderWay() const { return loadsUnderWay_; }
     int loadStepCount() const { return steps_; }
     bool isReleased() const { return released_; }
+    // Bytes of decoded thumbnails the grid holds, and the most it keeps
+    // (0 = no limit); the default is set at the build from the stage's size.
+    std::size_t residentBytes() const { return residentBytes_; }
+    std::size_t residentBudget() const { return budget_; }
+    void setResidentBudget(std::size_t bytes) { budget_ = bytes; budgetGiven_ = true; }
+    static constexpr int kBudgetScreens = 3;
+    // How many cells are drawn now (the others lie out of the view).
+    int shownCount() const;
 
     // Cells and selection --------------------------------------------------
     std::vector<IconCellPtr> cells() const;
@@ -96,10 +116,19 @@ public:
 
 private:
     void startLoad(const IconCellPtr& cell);
-    void loadEnded();
+    void loadEnded(IconCell* cell, bool ok);
+    // The view, and the view with a screen's height above and below it, in
+    // the container's coordinates (empty without a scroller).
+    QRectF viewRect() const;
+    QRectF nearRect() const;
+    static QRectF cellRect(const IconCell& cell);
+    static std::size_t bytesOf(const IconCell& cell);
+    void trimToBudget();
+    void requeueNear();
     bool placeBelowStage(double y) const;
     void slide(IconCell& cell, QPointF to, double delaySeconds);
     void updateExtent();
+    void cullToView();
 
     platform::Group& container_;
     GridSizing sizing_;
@@ -115,6 +144,10 @@ private:
     bool built_ = false;
     bool loadComplete_ = false;
     bool released_ = false;
+    platform::Scroller* scroller_ = nullptr;  // the one the container lies in, when there is one
+    std::size_t residentBytes_ = 0;
+    std::size_t budget_ = 0;
+    bool budgetGiven_ = false;
     platform::Lifetime lifetime_;  // expires on release: no late step acts
 };
 

@@ -9,10 +9,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
+#include <QThreadPool>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace platform {
 
-PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason, QSize fitWithin)
+PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason, QSize fitTo)
 {
     const QString full = QDir::isAbsolutePath(path) ? path : AppPaths::inAppDir(path);
     auto fail = [&](const QString& why) -> PixelBufferPtr {
@@ -34,9 +38,8 @@ PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason, QSiz
                         .arg(size.width())
                         .arg(size.height())
                         .arg(PixelBuffer::kMaxPixels));
-    if (size.isValid() && fitWithin.isValid() && !fitWithin.isEmpty() &&
-        (size.width() > fitWithin.width() || size.height() > fitWithin.height()))
-        reader.setScaledSize(size.scaled(fitWithin, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    if (size.isValid() && !size.isEmpty() && fitTo.isValid() && !fitTo.isEmpty())
+        reader.setScaledSize(size.scaled(fitTo, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     const QImage image = reader.read();
     if (image.isNull()) return fail(QStringLiteral("cannot decode (%1)").arg(reader.errorString()));
     auto buffer = PixelBuffer::fromImage(image);
@@ -44,13 +47,39 @@ PixelBufferPtr PictureLoader::loadNow(const QString& path, QString* reason, QSiz
     return buffer;
 }
 
-void PictureLoader::load(const QString& path, Done done, Failed failed, std::weak_ptr<const void> guard,
-                         QSize fitWithin)
+namespace {
+// One load handed to a worker: its result, once the worker has set `done`.
+struct Job {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    PixelBufferPtr buffer;
+    QString reason;
+};
+
+bool& deliverWhenReady()
+{
+    static bool whenReady = false;
+    return whenReady;
+}
+
+void deliverLater(std::shared_ptr<Job> job, PictureLoader::Done done, PictureLoader::Failed failed,
+                  std::weak_ptr<const void> guard)
 {
     Runtime::instance().callLater(
-        [path, done = std::move(done), failed = std::move(failed), fitWithin] {
-            QString reason;
-            PixelBufferPtr buffer = loadNow(path, &reason, fitWithin);
+        [job, done = std::move(done), failed = std::move(failed), guard]() mutable {
+            std::unique_lock<std::mutex> lock(job->mutex);
+            if (!job->done) {
+                if (Runtime::instance().isRealClock() || deliverWhenReady()) {
+                    lock.unlock();
+                    deliverLater(std::move(job), std::move(done), std::move(failed), std::move(guard));
+                    return;
+                }
+                job->ended.wait(lock, [&] { return job->done; });
+            }
+            PixelBufferPtr buffer = std::move(job->buffer);
+            const QString reason = job->reason;
+            lock.unlock();
             if (buffer) {
                 if (done) done(buffer);
                 return;
@@ -59,6 +88,27 @@ void PictureLoader::load(const QString& path, Done done, Failed failed, std::wea
             if (failed) failed(reason);
         },
         std::move(guard));
+}
+}  // namespace
+
+void PictureLoader::setDeliverWhenReady(bool whenReady) { deliverWhenReady() = whenReady; }
+
+void PictureLoader::load(const QString& path, Done done, Failed failed, std::weak_ptr<const void> guard,
+                         QSize fitTo)
+{
+    // The path is resolved here: the folders belong to the app thread.
+    const QString full = QDir::isAbsolutePath(path) ? path : AppPaths::inAppDir(path);
+    auto job = std::make_shared<Job>();
+    QThreadPool::globalInstance()->start([job, full, fitTo] {
+        QString reason;
+        PixelBufferPtr buffer = loadNow(full, &reason, fitTo);
+        std::lock_guard<std::mutex> lock(job->mutex);
+        job->buffer = std::move(buffer);
+        job->reason = reason;
+        job->done = true;
+        job->ended.notify_all();
+    });
+    deliverLater(std::move(job), std::move(done), std::move(failed), std::move(guard));
 }
 
 }  // namespace platform

@@ -1,11 +1,15 @@
 #pragma once
-// Loads JPEG and PNG pictures by path. The result always arrives on a later
-// frame, on the app thread, so a listener set up after the call still hears
-// it. Only regular files of at most kMaxFileBytes are read, and pictures
-// above PixelBuffer::kMaxPixels are refused before decoding. With a size to
-// fit within, a larger picture is decoded straight at the size that fits it
-// (aspect kept, never enlarged): a thumbnail shown small then never holds
-// its full-size pixels.
+// Loads JPEG and PNG pictures by path. The file is read and decoded on a
+// worker thread, so no frame waits for a picture; the result always arrives
+// on a later frame, on the app thread, so a listener set up after the call
+// still hears it. With the real clock it arrives on the first frame after
+// the decode has ended; on the manual clock of tests and tools (unless
+// `setDeliverWhenReady`) on the very next frame, which waits for it, so runs
+// are repeatable. Only regular files of at most kMaxFileBytes are read, and
+// pictures above PixelBuffer::kMaxPixels are refused before decoding.
+// With a size to fit, the picture is decoded at the size that fits within
+// it (aspect kept; smaller pictures are enlarged smoothly): a thumbnail then
+// holds exactly the pixels it is shown with and is drawn one to one.
 #include "platform/display/PixelBuffer.h"
 
 #include <QSize>
@@ -26,9 +30,12 @@ public:
     // `path` absolute or relative to the application directory. Exactly one
     // of the callbacks runs (unless `guard` expired); failures are also reported.
     static void load(const QString& path, Done done, Failed failed = {}, std::weak_ptr<const void> guard = {},
-                     QSize fitWithin = {});
-    // The same work at once: null and `reason` on failure.
-    static PixelBufferPtr loadNow(const QString& path, QString* reason = nullptr, QSize fitWithin = {});
+                     QSize fitTo = {});
+    // Manual clock only: deliver when the decode has ended, as with the real
+    // clock (benchmarks of what the user sees); false by default.
+    static void setDeliverWhenReady(bool whenReady);
+    // The same work at once, on the calling thread: null and `reason` on failure.
+    static PixelBufferPtr loadNow(const QString& path, QString* reason = nullptr, QSize fitTo = {});
 };
 
 }  // namespace platform

@@ -34,7 +34,7 @@ void Picture::setSource(const QString& path)
             lastError_ = reason.isEmpty() ? QStringLiteral("the picture could not be loaded") : reason;
             send(IO_ERROR);
         },
-        load_.weak(), decodeLimit_);
+        load_.weak(), decodeSize_);
 }
 
 void Picture::setBitmapData(PixelBufferPtr picture)

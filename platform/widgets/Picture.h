@@ -31,10 +31,11 @@ public:
     // Absolute or relative to the application directory; empty = clear().
     void setSource(const QString& path);
     bool isLoading() const { return loading_; }
-    // Loads from now on decode a larger picture at the size that fits
-    // within `pixels` (empty: at its own size). The box's look is the same.
-    void setDecodeLimit(QSize pixels) { decodeLimit_ = pixels; }
-    QSize decodeLimit() const { return decodeLimit_; }
+    // Loads from now on decode the picture at the size that fits within
+    // `pixels`, smaller or larger (empty: at its own size): set it to the
+    // box's size on the screen and the picture is drawn one to one.
+    void setDecodeSize(QSize pixels) { decodeSize_ = pixels; }
+    QSize decodeSize() const { return decodeSize_; }
     // Why the last load failed (empty after a success).
     const QString& lastError() const { return lastError_; }
 
@@ -68,7 +69,7 @@ private:
     PixelBufferPtr picture_;
     std::shared_ptr<Bitmap> bitmap_;
     std::shared_ptr<Shape> clipMask_;
-    QSize decodeLimit_;
+    QSize decodeSize_;
     ScaleMode scaleMode_ = ScaleMode::Letterbox;
     bool clipContent_ = false;
     bool loading_ = false;

@@ -114,7 +114,10 @@ void Scroller::drawViewport()
     clipMask_->graphics().beginFill(0xFFFFFF);
     clipMask_->graphics().drawRect(0, 0, layoutWidth(), layoutHeight());
     clipMask_->graphics().endFill();
-    if (content_) content_->setMask(clipContent_ && layoutWidth() > 0 && layoutHeight() > 0 ? clipMask_ : nullptr);
+    const bool clipping = clipContent_ && layoutWidth() > 0 && layoutHeight() > 0;
+    if (content_) content_->setMask(clipping ? clipMask_ : nullptr);
+    // Unused, the mask's shape would be drawn and pressed like content.
+    clipMask_->setVisible(clipping && content_);
 }
 
 void Scroller::onPress(PointerEvent& e)

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QThread>
 
 using namespace platform;
 
@@ -58,6 +59,37 @@ TEST_F(PictureTest, PngKeepsAlphaAndLoadsBackLater)
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(pixelNear(*loaded, 1, 1, 0x80FF0000, 1, "png-alpha"));
     EXPECT_TRUE(pixelNear(*loaded, 6, 1, 0x00FFFFFF, 0, "png-alpha"));
+}
+
+TEST_F(PictureTest, ASizeToFitDecodesThePictureAtThatSizeEitherWay)
+{
+    auto b = PixelBuffer::create(40, 20, false, 0xFF3366CC);
+    const QString path = tempPath("wide.png");
+    ASSERT_TRUE(PictureEncoder::writeFile(path, PictureEncoder::png(*b)));
+    for (const auto& [fit, expected] : {std::pair{QSize(10, 10), QSize(10, 5)}, std::pair{QSize(100, 100), QSize(100, 50)},
+                                        std::pair{QSize(), QSize(40, 20)}}) {
+        PixelBufferPtr loaded = PictureLoader::loadNow(path, nullptr, fit);
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->size(), expected);
+    }
+}
+
+TEST_F(PictureTest, DeliveredWhenReadyTheResultStillComesOnALaterFrame)
+{
+    auto b = PixelBuffer::create(64, 64, false, 0xFF3366CC);
+    const QString path = tempPath("ready.png");
+    ASSERT_TRUE(PictureEncoder::writeFile(path, PictureEncoder::png(*b)));
+    PictureLoader::setDeliverWhenReady(true);
+    PixelBufferPtr loaded;
+    PictureLoader::load(path, [&](PixelBufferPtr p) { loaded = p; });
+    EXPECT_FALSE(loaded);
+    for (int i = 0; i < 600 && !loaded; ++i) {
+        rt().advanceFrames(1);
+        if (!loaded) QThread::msleep(1);  // the decode runs on a worker meanwhile
+    }
+    PictureLoader::setDeliverWhenReady(false);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->size(), QSize(64, 64));
 }
 
 TEST_F(PictureTest, BadPicturesFailWithAReport)

@@ -4,9 +4,11 @@
 #include "QN/Util/QNLog.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/input/InputEvents.h"
+#include "views/navigation/ScreenUnits.h"
 #include "views/navigation/ViewNavigator.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace views {
 
@@ -56,15 +58,14 @@ PickerScreen::PickerScreen(ScreenData data, const QString& titleText, const QStr
     auto& library = platform::ClipLibrary::instance();
     if (library.hasClass(backgroundClass)) {
         try {
-            background_ = library.create(backgroundClass);
-            background_->setMouseEnabled(false);
-            addChild(background_);
+            backgroundArt_ = library.create(backgroundClass);
         } catch (const std::exception& e) {
             QN::QNLog::traceException(e, kGroup);
         }
     }
-    addChild(titleBand_);
-    addChild(buttonBand_);
+    background_ = platform::Bitmap::create();
+    background_->setMouseEnabled(false);
+    addChild(background_);
 
     platform::TextFormat format;
     format.size = kTitleSize * scalaIcone_;
@@ -73,15 +74,20 @@ PickerScreen::PickerScreen(ScreenData data, const QString& titleText, const QStr
     title_->setFormat(format);
     title_->setText(titleText);
     title_->setMouseEnabled(false);
-    addChild(title_);
 
     grpContent_->setName(QStringLiteral("grpContent"));
     scrollerBox_->setName(QStringLiteral("scrollerBox"));
     grpContent_->addChild(scrollerBox_);
     busy_->setMouseEnabled(false);
     grpContent_->addChild(busy_);
+    // The cells scroll under the bands, which lie above them: no clip needed
+    // (a clipped scroller paints through a layer of its own every frame).
+    scrollerBox_->setClipContent(false);
     addChild(grpContent_);
+    addChild(titleBand_);
+    addChild(buttonBand_);
 
+    addChild(title_);
     btClose_ = Code::TastoManager::create(QString(), CLOSE_FACE, false);
     btClose_->setName(QStringLiteral("btClose"));
     addChild(btClose_);
@@ -227,14 +233,26 @@ void PickerScreen::layoutButtons(const QSizeF& size)
 
 void PickerScreen::placeBackground(const QSizeF& size)
 {
-    if (!background_) return;
-    const QRectF r = background_->getRect(background_.get());
-    if (r.isEmpty()) return;
+    // Drawn once per screen size into a picture of the screen's pixels: the
+    // pattern is too big to be cached part by part, and a picture shown one
+    // to one costs a copy per frame.
+    const double unitsPerPixel = views::unitsPerPixel();
+    const QSize pixels(static_cast<int>(std::lround(size.width() / unitsPerPixel)),
+                       static_cast<int>(std::lround(size.height() / unitsPerPixel)));
+    if (!backgroundArt_ || pixels.isEmpty() || (background_->buffer() && background_->buffer()->size() == pixels))
+        return;
+    const QRectF r = backgroundArt_->getRect(backgroundArt_.get());
+    auto picture = platform::PixelBuffer::create(pixels.width(), pixels.height(), false, 0xFF000000 | kPaper);
+    if (r.isEmpty() || !picture) return;
     // Covers the screen, centred; the pattern keeps its proportions.
-    const double k = std::max(size.width() / r.width(), size.height() / r.height());
-    background_->setScale(k);
-    background_->setPosition((size.width() - r.width() * k) / 2 - r.x() * k,
-                             (size.height() - r.height() * k) / 2 - r.y() * k);
+    const double k = std::max(pixels.width() / r.width(), pixels.height() / r.height());
+    QTransform m;
+    m.translate((pixels.width() - r.width() * k) / 2, (pixels.height() - r.height() * k) / 2);
+    m.scale(k, k);
+    m.translate(-r.x(), -r.y());
+    picture->draw(*backgroundArt_, m, {}, true);
+    background_->setBuffer(picture);
+    background_->setScale(unitsPerPixel);
 }
 
 void PickerScreen::drawBands(const QSizeF& size)

@@ -1,10 +1,12 @@
 #pragma once
 // The frame the pickers and the gallery share, around their grid:
-//   - the drawn screen background `backgroundClass` (scaled to cover),
+//   - the drawn screen background `backgroundClass` (scaled to cover, drawn
+//     once per screen size into a picture),
 //   - a title band 110 x ScalaIcone units tall with the title and the drawn
 //     close button `btClose` on its right,
 //   - the grid area `grpContent` below it, holding the vertical scroller
-//     `scrollerBox` and, over it, the busy indicator,
+//     `scrollerBox` and, over it, the busy indicator; the bands lie above
+//     it, so the cells scroll under them,
 //   - a bar of drawn buttons (TastoManager faces) along the bottom, on a
 //     band of its own.
 // The close button and the back key leave with the return transition and
@@ -19,6 +21,7 @@
 #include "Code/TastoManager.h"
 #include "platform/Lifetime.h"
 #include "platform/clips/Clip.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/TextField.h"
 #include "platform/widgets/BusyIndicator.h"
 #include "platform/widgets/Group.h"
@@ -86,7 +89,8 @@ private:
     double& scrollMemory_;
     bool restorePending_ = false;
     bool leaving_ = false;
-    platform::ClipPtr background_;
+    platform::ClipPtr backgroundArt_;
+    std::shared_ptr<platform::Bitmap> background_;
     std::shared_ptr<platform::Shape> titleBand_;
     std::shared_ptr<platform::Shape> buttonBand_;
     std::shared_ptr<platform::TextField> title_;

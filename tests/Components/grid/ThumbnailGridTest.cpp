@@ -6,6 +6,7 @@
 #include "GridTestEnv.h"
 #include "platform/Tweener.h"
 #include "platform/widgets/Group.h"
+#include "platform/widgets/Scroller.h"
 
 #include <algorithm>
 
@@ -324,4 +325,43 @@ TEST_F(ThumbnailGridTest, ReleasedCellsHearNoTapAndCarryNoSelection)
     for (const auto& c : cells) EXPECT_FALSE(c->hasHandlers());
     auto again = open<IconPuppet>(records);
     for (const auto& c : again->cells()) EXPECT_FALSE(c->Selezionato());
+}
+
+TEST_F(ThumbnailGridTest, OnlyCellsInViewAreDrawnAndThePicturesStayWithinTheBudget)
+{
+    // A view of 800 units over 10 rows (235 units apart): rows 0-3 show.
+    auto scroller = platform::Scroller::create();
+    scroller->setLayoutSize(kStageW, 800);
+    stage->removeChild(container.get());
+    scroller->setContent(container);
+    stage->addChild(scroller);
+    const auto records = puppets(30);
+    auto grid = makeGrid();
+    grid->build(kStageW, 1);
+    Components::buildCells<IconPuppet>(*grid, records);
+    grid->setResidentBudget(10 * 150 * 150 * 4);  // ten thumbnails of this grid
+    grid->endBuild();
+    EXPECT_EQ(grid->shownCount(), 12);
+    ASSERT_TRUE(settled(grid));
+    auto cells = grid->cells();
+    // Rows 0-6 lie within a screen of the view: they load whatever the
+    // budget; the rows past them wait.
+    for (int i = 0; i < 21; ++i) EXPECT_EQ(cells[i]->thumbnail(), Thumb::Loaded) << i;
+    for (int i = 21; i < 30; ++i) EXPECT_EQ(cells[i]->thumbnail(), Thumb::NotRequested) << i;
+    EXPECT_TRUE(grid->LoadComplete());
+
+    scroller->setScrollPosition(scroller->maxScrollPosition());
+    EXPECT_FALSE(cells[0]->visible());
+    EXPECT_TRUE(cells[29]->visible());
+    ASSERT_TRUE(settled(grid));
+    for (int i = 21; i < 30; ++i) EXPECT_EQ(cells[i]->thumbnail(), Thumb::Loaded) << i;
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(cells[i]->thumbnail(), Thumb::NotRequested) << "far from the view now: let go " << i;
+        EXPECT_FALSE(cells[i]->img()->bitmapData()) << i;
+    }
+    EXPECT_LE(grid->residentBytes(), 22u * 150 * 150 * 4);
+
+    scroller->setScrollPosition(0);
+    ASSERT_TRUE(settled(grid));
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(cells[i]->thumbnail(), Thumb::Loaded) << "loaded again when near " << i;
 }

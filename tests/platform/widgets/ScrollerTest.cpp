@@ -3,6 +3,7 @@
 // the wheel, and presses that turn into drags giving no click.
 #include "TestEnv.h"
 #include "support/InputInjector.h"
+#include "platform/display/PixelBuffer.h"
 #include "platform/input/Stage.h"
 #include "platform/widgets/Scroller.h"
 #include "platform/widgets/ScrollInertia.h"
@@ -161,4 +162,15 @@ TEST_F(ScrollerTest, TheReleaseVelocityForgetsAFingerThatRested)
     EXPECT_EQ(platform::Glide(0, -1).positionAt(1e9), platform::Glide(0, -1).distance());
     EXPECT_LT(platform::Glide(0, -1).distance(), 0);
     EXPECT_EQ(platform::Glide(0, 100).durationMs(), platform::Glide::kMaxMs);
+}
+
+TEST_F(ScrollerTest, AScrollerThatDoesNotClipLeavesItsContentToBeSeenAndPressed)
+{
+    scroller->setClipContent(false);
+    platform::InputInjector input(*stage, Source::Mouse);
+    input.tap({200, 150});
+    EXPECT_EQ(clicks, 1) << "the unused clip shape lies over nothing";
+    auto frame = platform::PixelBuffer::create(400, 600, false, 0xFFFFFFFF);
+    frame->draw(*stage);
+    EXPECT_EQ(frame->pixel(200, 150) & 0xFFFFFF, 0x3366CCu) << "nor is it drawn";
 }
