@@ -18,6 +18,7 @@
 #include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
+#include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
 #include "platform/Tweener.h"
@@ -45,6 +46,7 @@ struct HelpOnTablet {
     HelpOnTablet()
     {
         platform::Runtime::instance().reset();
+        platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
         testsupport::resetCoreRunState();
         testsupport::resetScreensRunState();
         platform::DeviceProfile profile = platform::DeviceProfile::current();

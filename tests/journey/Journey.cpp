@@ -1,5 +1,7 @@
 #include "Journey.h"
 
+#include "JourneyWindowClose.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -86,7 +88,8 @@ bool App::xdotool(const QStringList& args, QString* out) const
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process_->setProcessEnvironment(env);
     process_->setProcessChannelMode(QProcess::MergedChannels);
-    process_->setStandardOutputFile(dir_.filePath(QStringLiteral("app.log")));
+    // Both runs of a journey write into one log.
+    process_->setStandardOutputFile(dir_.filePath(QStringLiteral("app.log")), QIODevice::Append);
     process_->start();
     if (!process_->waitForStarted(5000)) return ::testing::AssertionFailure() << "the app did not start";
 
@@ -96,18 +99,7 @@ bool App::xdotool(const QStringList& args, QString* out) const
         if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid}, &ids))
             return false;
         window_ = ids.split(QLatin1Char('\n')).last().trimmed();
-        QString geometry;
-        if (window_.isEmpty() || !xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_}, &geometry))
-            return false;
-        QSize size;
-        for (const QString& line : geometry.split(QLatin1Char('\n'))) {
-            const QString value = line.section(QLatin1Char('='), 1);
-            if (line.startsWith(QStringLiteral("X="))) origin_.setX(value.toInt());
-            if (line.startsWith(QStringLiteral("Y="))) origin_.setY(value.toInt());
-            if (line.startsWith(QStringLiteral("WIDTH="))) size.setWidth(value.toInt());
-            if (line.startsWith(QStringLiteral("HEIGHT="))) size.setHeight(value.toInt());
-        }
-        return size == options_.screen;
+        return refreshGeometry() && size_ == options_.screen;
     });
     if (!found) return found;
     // No window manager gives it the focus: the keys must reach its text area.
@@ -115,10 +107,45 @@ bool App::xdotool(const QStringList& args, QString* out) const
     return ::testing::AssertionSuccess();
 }
 
+bool App::refreshGeometry()
+{
+    QString geometry;
+    if (window_.isEmpty() || !xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_}, &geometry))
+        return false;
+    QSize size;
+    for (const QString& line : geometry.split(QLatin1Char('\n'))) {
+        const QString value = line.section(QLatin1Char('='), 1);
+        if (line.startsWith(QStringLiteral("X="))) origin_.setX(value.toInt());
+        if (line.startsWith(QStringLiteral("Y="))) origin_.setY(value.toInt());
+        if (line.startsWith(QStringLiteral("WIDTH="))) size.setWidth(value.toInt());
+        if (line.startsWith(QStringLiteral("HEIGHT="))) size.setHeight(value.toInt());
+    }
+    if (size.isEmpty()) return false;
+    size_ = size;
+    return true;
+}
+
+::testing::AssertionResult App::quit()
+{
+    if (!process_ || process_->state() == QProcess::NotRunning)
+        return ::testing::AssertionFailure() << "the app is not running";
+    bool ok = false;
+    const unsigned long window = window_.toULong(&ok);
+    if (!ok || !askWindowToClose(window)) return ::testing::AssertionFailure() << "cannot ask the window to close";
+    QElapsedTimer t;
+    t.start();
+    while (process_->state() != QProcess::NotRunning && t.elapsed() < 10000) settle(50);
+    if (process_->state() != QProcess::NotRunning) return ::testing::AssertionFailure() << "the app did not end";
+    if (process_->exitStatus() != QProcess::NormalExit || process_->exitCode() != 0)
+        return ::testing::AssertionFailure() << "the app ended with code " << process_->exitCode() << "; log:\n"
+                                             << log().toStdString();
+    window_.clear();
+    return ::testing::AssertionSuccess();
+}
+
 QSizeF App::screenUnits() const
 {
-    return QSizeF(std::round(options_.screen.width() * unitsPerPixel()),
-                  std::round(options_.screen.height() * unitsPerPixel()));
+    return QSizeF(std::round(size_.width() * unitsPerPixel()), std::round(size_.height() * unitsPerPixel()));
 }
 
 QPoint App::toWindow(QPointF units) const
@@ -130,7 +157,7 @@ QImage App::grab() const
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
-    return screen->grabWindow(0, origin_.x(), origin_.y(), options_.screen.width(), options_.screen.height())
+    return screen->grabWindow(0, origin_.x(), origin_.y(), size_.width(), size_.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -163,6 +190,23 @@ void App::click(QPointF units)
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
     settle(60);
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    settle(60);
+}
+
+void App::drag(QPointF from, QPointF to, int steps)
+{
+    auto moveTo = [this](QPointF units) {
+        const QPoint p = origin_ + toWindow(units);
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
+    };
+    moveTo(from);
+    settle(60);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int i = 1; i <= steps; ++i) {
+        moveTo(from + (to - from) * (double(i) / steps));
+        settle(16);
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     settle(60);
 }
 

@@ -45,8 +45,16 @@ public:
     App& operator=(const App&) = delete;
 
     // Starts the binary and waits (bounded) for its window; then gives the
-    // window the keyboard focus, as a window manager would.
+    // window the keyboard focus, as a window manager would. After quit() it
+    // starts the app again on the same storage and documents folders.
     ::testing::AssertionResult start();
+    // Closes the window as a window manager's close button does and waits
+    // for the app to end; it must end normally.
+    ::testing::AssertionResult quit();
+    // Reads the window's place and size again (the app turns it when the
+    // screen changes orientation); false while it cannot be read.
+    bool refreshGeometry();
+    bool landscape() const { return size_.width() > size_.height(); }
 
     QString storageDir() const;
     QString documentsDir() const;
@@ -72,6 +80,8 @@ public:
 
     // Real X input.
     void click(QPointF units);
+    // A press, moves in `steps` and a release, as a finger swipes.
+    void drag(QPointF from, QPointF to, int steps = 12);
     void type(const QString& text);
 
     // Polls `ready` every 50 ms (letting Qt and the X server work) for at
@@ -89,6 +99,7 @@ private:
     std::unique_ptr<QProcess> process_;
     QString window_;  // the X window id
     QPoint origin_;   // the window's top-left on the X screen
+    QSize size_;      // the window's size now
 };
 
 }  // namespace journey
