@@ -45,13 +45,17 @@ function(vorlani_layer target)
   target_link_libraries(${target} PUBLIC ${L_LINKS})
 endfunction()
 
-# vorlani_share_links(dir name...): dir/name -> the source tree's name, so a
-# binary of the build folder finds its data where an installed one does.
-function(vorlani_share_links dir)
-  file(MAKE_DIRECTORY ${dir})
-  foreach(name ${ARGN})
-    if(NOT EXISTS ${dir}/${name})
-      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${name} ${dir}/${name} SYMBOLIC)
-    endif()
-  endforeach()
+# vorlani_share_link(dir): dir -> the source tree, so a binary of the build
+# folder finds its data (assets/, the message catalogue) where an installed
+# one does. The folder itself is the link: the readers refuse links inside
+# their folder that lead out of it, never a folder reached through a link.
+function(vorlani_share_link dir)
+  if(IS_DIRECTORY ${dir} AND NOT IS_SYMLINK ${dir})
+    file(REMOVE_RECURSE ${dir})
+  endif()
+  get_filename_component(parent ${dir} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${dir})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR} ${dir} SYMBOLIC)
+  endif()
 endfunction()
