@@ -65,6 +65,8 @@ QString App::log() const
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+QString App::runLog() const { return log().mid(logStart_); }
+
 bool App::xdotool(const QStringList& args, QString* out) const
 {
     QProcess p;
@@ -77,6 +79,7 @@ bool App::xdotool(const QStringList& args, QString* out) const
 ::testing::AssertionResult App::start()
 {
     if (!dir_.isValid()) return ::testing::AssertionFailure() << "no temporary folder";
+    logStart_ = log().size();
     process_ = std::make_unique<QProcess>();
     process_->setProgram(QStringLiteral(VORLANI_APP_BINARY));
     process_->setArguments(QStringList{QStringLiteral("--storage-dir"), storageDir(), QStringLiteral("--documents-dir"),

@@ -58,8 +58,9 @@ public:
 
     QString storageDir() const;
     QString documentsDir() const;
-    // What the app wrote on stdout and stderr so far.
+    // What the app wrote on stdout and stderr so far, and in this run only.
     QString log() const;
+    QString runLog() const;
 
     double unitsPerPixel() const { return 240.0 / options_.density; }
     // The screen's size in units.
@@ -100,6 +101,7 @@ private:
     QString window_;  // the X window id
     QPoint origin_;   // the window's top-left on the X screen
     QSize size_;      // the window's size now
+    qsizetype logStart_ = 0;  // where this run's lines begin in the log
 };
 
 }  // namespace journey

@@ -20,6 +20,15 @@ double differingShare(const QImage& a, const QImage& b)
 
 }  // namespace
 
+::testing::AssertionResult theRunLoggedNoErrors(Trip& trip)
+{
+    QStringList bad;
+    for (const QString& line : trip.app.runLog().split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("type: Error")) || line.contains(QStringLiteral("type: Exception"))) bad << line;
+    if (bad.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the app logged:\n" << bad.join(QLatin1Char('\n')).toStdString();
+}
+
 ::testing::AssertionResult quitAndStartAgain(Trip& trip)
 {
     App& app = trip.app;

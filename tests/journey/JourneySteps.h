@@ -30,6 +30,9 @@ struct Trip {
 ::testing::AssertionResult theGalleryIsAsLeft(Trip& trip);
 ::testing::AssertionResult theHelpOpensOnItsFirstPageAgain(Trip& trip);
 
+// A run of the real app reports no error and no exception in its log.
+::testing::AssertionResult theRunLoggedNoErrors(Trip& trip);
+
 // Shared by the steps.
 bool galleryShows(const App& app, const Trip& trip);
 bool helpShowsPage(const App& app, const Trip& trip, int page);

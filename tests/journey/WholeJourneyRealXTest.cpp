@@ -26,9 +26,11 @@ TEST_P(WholeJourneyRealXTest, FromAFreshStartToASecondStart)
     ASSERT_TRUE(newLandscapeSceneFromTheGallery(trip));
     ASSERT_TRUE(readTheHelpInLandscape(trip));
     // The end, and a second start.
+    EXPECT_TRUE(theRunLoggedNoErrors(trip));
     ASSERT_TRUE(quitAndStartAgain(trip));
     ASSERT_TRUE(theGalleryIsAsLeft(trip));
     ASSERT_TRUE(theHelpOpensOnItsFirstPageAgain(trip));
+    EXPECT_TRUE(theRunLoggedNoErrors(trip));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WholeJourneyRealXTest,
