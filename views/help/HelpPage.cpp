@@ -75,6 +75,7 @@ void HelpPage::loadPicture(QSize picturePixels)
 void HelpPage::showCaptions()
 {
     captionLayer_->removeChildren();
+    captionLayer_->setName(pageName(index_));
     captions_.clear();
     for (const Caption& c : pages()[static_cast<std::size_t>(index_)].captions) {
         auto caption = HelpCaption::create(c, captionText(c));

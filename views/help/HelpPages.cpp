@@ -99,6 +99,8 @@ const std::vector<Page>& pages()
 
 QString picturePath(int index) { return QStringLiteral("assets/Help/Help%1.jpg").arg(index + 1, 2, 10, QLatin1Char('0')); }
 
+QString pageName(int index) { return QStringLiteral("page%1").arg(index + 1, 2, 10, QLatin1Char('0')); }
+
 QString captionText(const Caption& caption) { return QN::ML::Msg(caption.messageId, caption.italian); }
 
 }  // namespace views::help

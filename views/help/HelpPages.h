@@ -45,6 +45,9 @@ const std::vector<Page>& pages();
 // application directory: "assets/Help/Help01.jpg" ... "assets/Help/Help30.jpg".
 QString picturePath(int index);
 
+// The page's name: "page01" for index 0 ... "page30".
+QString pageName(int index);
+
 // The caption's text in the current language.
 QString captionText(const Caption& caption);
 

@@ -61,6 +61,8 @@ TEST_F(HelpPagesTest, ThirtyPagesWithTheirCaptions)
     EXPECT_EQ(total, 47u);
     EXPECT_EQ(views::help::picturePath(0), QStringLiteral("assets/Help/Help01.jpg"));
     EXPECT_EQ(views::help::picturePath(29), QStringLiteral("assets/Help/Help30.jpg"));
+    EXPECT_EQ(views::help::pageName(0), QStringLiteral("page01"));
+    EXPECT_EQ(views::help::pageName(29), QStringLiteral("page30"));
 }
 
 TEST_F(HelpPagesTest, CaptionsStayOnTheirPageClearOfTheFooterAndOfEachOther)
