@@ -3,6 +3,7 @@
 #include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
+#include "Components/BottomMenus.h"
 #include "Components/MenuOggetto.h"
 #include "Components/MenuWindow.h"
 #include "platform/DeviceProfile.h"
@@ -57,6 +58,7 @@ int Vorlani::run(int argc, char** argv)
         navigator->setDefaultPushTransition(Code::Core::getJumpTransiction());
         navigator->setDefaultPopTransition(Code::Core::getReturnTransiction());
         views::registerAppScreens(navigator->registry());
+        Components::registerBottomMenus();
         stage->addChild(navigator);
         navigator->setFirstView(views::ScreenNames::MainView);
         reportFirstSplashFrame(window, *navigator);

@@ -40,10 +40,6 @@ public:
     static inline const QString APP_NAME = QStringLiteral("vorlani");
     static inline const QString SETUP_STORE = QStringLiteral("vlSetup");
     static inline const QString DISATTIVA_PROPONI_RECENSIONE = QStringLiteral("DisattivaProponiRecensione");
-    // Store pages the review prompt opens (set per release).
-    static inline const QString linkStoreIOS = QStringLiteral("https://apps.apple.com/app/vorlani");
-    static inline const QString linkStoreAndroid =
-        QStringLiteral("https://play.google.com/store/apps/details?id=com.vorlani");
     // Slow-device flag: the bottom menus jump instead of sliding. Never changes.
     static constexpr bool IsDispositivoLento = true;
 

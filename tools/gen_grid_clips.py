@@ -3,7 +3,7 @@
 
 The cell frames with their selection highlight (flIconCell, flIconCellPuppet,
 flIconCellScena), the faces of the pickers' and the gallery's buttons
-(flButtonGrid*) and the backgrounds of the puppet picker and the gallery
+(flButtonGrid*) and the backgrounds of the three pickers and the gallery
 (flSfondo*). They use the palette, outline and helpers of the item menu
 (tools/gen_ui_clips.py), so the screens read as one interface;
 docs/ui-clips.md lists their parts and sizes. Rerunning rewrites the same
@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cartoon_svg import INK, Svg, darker, lighter, mix, num, star_points  # noqa: E402
-from gen_ui_clips import (BLUE, CREAM, GREEN, ORANGE, PRESS, RED, WHITE, YELLOW,  # noqa: E402
+from gen_ui_clips import (BLUE, CREAM, GREEN, ORANGE, PRESS, PURPLE, RED, WHITE, YELLOW,  # noqa: E402
                           ink_stroke, trash_can, write_clips)
 
 CLIPS = []
@@ -158,6 +158,25 @@ def sheet(s, x, y, w, h):
     s.circle(x + w * 0.72, y + h * 0.28, min(w, h) * 0.1, YELLOW, flat=True, sw=2.5)
 
 
+def camera(s, cx=38, cy=44, k=1.0):
+    """A chunky camera: body, a bump on top with the shutter, a big lens."""
+    def p(x, y):
+        return f"{num(cx + x * k)},{num(cy + y * k)}"
+    s.path(f"M{p(-12, -17)} L{p(-7, -24)} L{p(7, -24)} L{p(12, -17)}Z", WHITE, flat=True, sw=3.5)
+    s.rect(cx - 26 * k, cy - 17 * k, 52 * k, 36 * k, WHITE, rx=8 * k, flat=True, sw=3.5)
+    s.rect(cx + 13 * k, cy - 23 * k, 8 * k, 5 * k, RED, rx=2 * k, flat=True, sw=2.5)
+    s.circle(cx, cy + 1 * k, 12 * k, lighter(BLUE, 0.35), flat=True, sw=3.5)
+    s.circle(cx, cy + 1 * k, 5.5 * k, darker(BLUE, 0.35), flat=True, stroke=None)
+    s.gloss(cx - 4 * k, cy - 3 * k, 3 * k, 2 * k, opacity=0.9, rot=-35)
+
+
+@face("flButtonGridNewPhoto", ORANGE)
+def new_photo_icon(s):
+    # A background from a photo: a camera, and a plus.
+    camera(s, 36, 44)
+    plus_badge(s, 63, 18)
+
+
 @face("flButtonGridNewPortrait", BLUE)
 def new_portrait_icon(s):
     sheet(s, 20, 12, 38, 56)
@@ -239,6 +258,20 @@ def gallery_background():
     """The gallery: warm dots and picture frames."""
     return background(CREAM, mix(CREAM, ORANGE, 0.16), mix(CREAM, ORANGE, 0.24),
                       ("frame", "star", "frame", "heart", "burst"))
+
+
+@clip("flSfondoSfondi")
+def backgrounds_background():
+    """The background picker: green dots and little framed landscapes."""
+    return background(CREAM, mix(CREAM, GREEN, 0.18), mix(CREAM, GREEN, 0.26),
+                      ("frame", "star", "frame", "burst", "frame"))
+
+
+@clip("flSfondoOggetti")
+def objects_background():
+    """The object picker: purple dots, stars and bursts."""
+    return background(CREAM, mix(CREAM, PURPLE, 0.14), mix(CREAM, PURPLE, 0.22),
+                      ("star", "heart", "burst", "star", "heart"))
 
 
 if __name__ == "__main__":

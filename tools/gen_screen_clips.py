@@ -87,12 +87,17 @@ def help_icon(s):
     s.circle(40, 62, 5.5, WHITE, flat=True, sw=3.5)
 
 
-def gallery_icon(s):
-    # Two saved pictures, one behind the other.
-    s.rect(24, 14, 42, 36, lighter(NAVY, 0.55), rx=4, flat=True, sw=3.5, transform="rotate(8 45 32)")
+def two_prints(s, back):
+    """Two pictures, one behind the other (tinted `back`), the front one a landscape."""
+    s.rect(24, 14, 42, 36, back, rx=4, flat=True, sw=3.5, transform="rotate(8 45 32)")
     s.rect(14, 26, 44, 38, WHITE, rx=4, flat=True, sw=3.5)
     s.path("M18,60 L30,44 L38,52 L44,46 L54,60Z", lighter(GREEN, 0.3), flat=True, sw=3)
     s.circle(47, 35, 4, YELLOW, flat=True, sw=2.5)
+
+
+def gallery_icon(s):
+    # Two saved pictures.
+    two_prints(s, lighter(NAVY, 0.55))
 
 
 def share_icon(s):

@@ -530,6 +530,18 @@ def icon_tick():
     return s
 
 
+def clip_registry():
+    """A generator's list of (class name, draw function) and the decorator that fills it."""
+    clips = []
+
+    def clip(name):
+        def register(fn):
+            clips.append((name, fn))
+            return fn
+        return register
+    return clips, clip
+
+
 def write_clips(clips, what):
     """Writes each (class name, draw function) as assets/clips/<name>.svg under
     the assets folder given on the command line (default: the repository's)."""

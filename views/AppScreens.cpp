@@ -2,6 +2,8 @@
 
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
+#include "views/grids/BackgroundSelectorView.h"
+#include "views/grids/ObjectSelectorView.h"
 #include "views/grids/PuppetSelectorView.h"
 #include "views/grids/SceneManagerView.h"
 #include "views/help/HelpView.h"
@@ -13,6 +15,8 @@ void registerAppScreens(ScreenRegistry& registry)
 {
     registry.add<MainView>(ScreenNames::MainView);
     registry.add<PuppetSelectorView>(ScreenNames::PuppetSelectorView);
+    registry.add<BackgroundSelectorView>(ScreenNames::BackgroundSelectorView);
+    registry.add<ObjectSelectorView>(ScreenNames::ObjectSelectorView);
     registry.add<SceneManagerView>(ScreenNames::SceneManagerView);
     registry.add<HelpView>(ScreenNames::HelpView);
 }

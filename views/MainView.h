@@ -12,7 +12,9 @@
 //   MainViewReturned.cpp   the returned object: preview and early emptying,
 //                          activation, the orientation step, the nine keys
 //   MainViewActions.cpp    the push operations, the save before the gallery,
-//                          the custom background, what later screens build
+//                          the custom background
+//   MainViewSharing.cpp    e-mail, social posting, the share sheet, the
+//                          review prompt
 #include "Components/EditorScreen.h"
 #include "platform/Lifetime.h"
 #include "platform/TestAccess.h"
@@ -121,6 +123,7 @@ private:
     // Pushes a screen by name with the jump transition.
     void pushScreen(const QString& name, ScreenData data = {});
     void saveThenGoToGallery(int answer);
+    void reviewAnswered(int answer);
     void notBuiltYet(const char* operation) const;
 
     platform::DisplayContainerPtr scenaCont_;

@@ -1,7 +1,7 @@
 // The editor screen's operations that leave it: every push (by screen name,
-// with the jump transition), the save before the gallery, the custom
-// background made from a photo, and the ways of sharing, which later screens
-// build.
+// with the jump transition), the save before the gallery and the custom
+// background made from a photo. Sharing and the review prompt live in
+// MainViewSharing.cpp.
 #include "Code/Core.h"
 #include "Code/InfoBackground.h"
 #include "Code/Libreria.h"
@@ -10,15 +10,40 @@
 #include "Components/MessageBox.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
+#include "platform/AppPaths.h"
 #include "platform/Runtime.h"
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
 #include "views/navigation/ViewNavigator.h"
 
+#include <QDir>
+#include <algorithm>
+#include <cstdint>
+
 namespace views {
 
 namespace {
 const QString kGroup = QStringLiteral("MainView");
+
+QString ownBackgroundName(std::int64_t ms)
+{
+    return QStringLiteral("back") + QStringLiteral("%1").arg(ms, 16, 10, QLatin1Char('0'));
+}
+
+// "back" + the time in milliseconds, 16 digits. A name already taken (a
+// second photo within the same millisecond, or a clock set back) moves on a
+// millisecond, so a new photo never replaces an earlier one's files.
+QString newOwnBackgroundName(std::int64_t nowMs)
+{
+    const Code::Libreria* libreria = Code::Core::libreria();
+    const QDir folder(platform::AppPaths::inStorage(QStringLiteral("background")));
+    for (std::int64_t ms = std::max<std::int64_t>(nowMs, 0);; ++ms) {
+        const QString nome = ownBackgroundName(ms);
+        if (libreria && libreria->getInfoBackgroundFromName(nome)) continue;
+        if (folder.exists(nome + QStringLiteral(".jpg")) || folder.exists(nome + QStringLiteral("_icon.jpg"))) continue;
+        return nome;
+    }
+}
 }  // namespace
 
 void MainView::pushScreen(const QString& name, ScreenData data)
@@ -102,8 +127,7 @@ void MainView::createNewBackground(platform::PixelBufferPtr bd, int w, int h, bo
     }
     auto record = std::make_shared<Code::InfoBackground>();
     record->custom = true;
-    record->nome = QStringLiteral("back") +
-                   QStringLiteral("%1").arg(platform::Runtime::instance().wallClockMs(), 16, 10, QLatin1Char('0'));
+    record->nome = newOwnBackgroundName(platform::Runtime::instance().wallClockMs());
     record->file = record->nome + QStringLiteral(".jpg");
     record->fileMiniatura = record->nome + QStringLiteral("_icon.jpg");
     record->SalvareImmagine = true;
@@ -114,18 +138,6 @@ void MainView::createNewBackground(platform::PixelBufferPtr bd, int w, int h, bo
     // An iOS camera photo lies a quarter turn off.
     scena->SetBackground(record, {}, std::move(bd), Code::Core::IsIOS() && fromCamera);
     openBackgroundPositionMenu();
-}
-
-void MainView::sendByEmail() { notBuiltYet("sharing by e-mail"); }
-void MainView::shareToFacebook() { notBuiltYet("posting to Facebook"); }
-void MainView::shareToTwitter() { notBuiltYet("posting to Twitter"); }
-void MainView::shareAndroid() { notBuiltYet("the share sheet"); }
-
-void MainView::ProponiRecensione()
-{
-    // Until the review prompt is built the menu comes back, as after "Non ora".
-    notBuiltYet("the review prompt");
-    MostraMainMenu();
 }
 
 }  // namespace views

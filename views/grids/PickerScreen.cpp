@@ -1,6 +1,7 @@
 #include "views/grids/PickerScreen.h"
 
 #include "Code/Core.h"
+#include "Components/MessageBox.h"
 #include "QN/Util/QNLog.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/input/InputEvents.h"
@@ -160,6 +161,26 @@ void PickerScreen::restoreScrollPosition()
         QN::QNLog::traceException(e, kGroup);
     }
     scrollMemory_ = 0;
+}
+
+void PickerScreen::confirmDelete(const QString& question, std::function<void()> deleteIt)
+{
+    const auto guard = lifetime_.weak();
+    Components::MessageBox::Show(
+        *this, question,
+        [this, guard, deleteIt = std::move(deleteIt)](int answer) {
+            if (!guard.expired() && answer == 1 && !leaving_) deleteIt();
+        },
+        Components::MessageBox::TIPO_DELETE, Components::MessageBox::TIPO_BOTT_YESNO, 2);
+}
+
+Components::ThumbnailGrid::Hooks PickerScreen::withPickerLoading(Components::ThumbnailGrid::Hooks hooks)
+{
+    hooks.loadStepStarts = [this](bool first) {
+        if (first) restoreScrollPosition();
+    };
+    hooks.queueEmpty = [this] { setBusy(false); };
+    return hooks;
 }
 
 void PickerScreen::saveScrollPosition()

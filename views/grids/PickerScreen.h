@@ -19,6 +19,7 @@
 // before it restored keeps the saved position for the next opening.
 #include "Code/CoreTransitions.h"
 #include "Code/TastoManager.h"
+#include "Components/grid/ThumbnailGrid.h"
 #include "platform/Lifetime.h"
 #include "platform/clips/Clip.h"
 #include "platform/display/Bitmap.h"
@@ -73,6 +74,16 @@ protected:
     // cleared. Nothing when none is saved.
     void restoreScrollPosition();
     void saveScrollPosition();
+
+    // The delete question over the screen (kind DELETE, Yes and No, No the
+    // default and the back key's answer); `deleteIt` runs only on Yes, and
+    // not once the screen is leaving.
+    void confirmDelete(const QString& question, std::function<void()> deleteIt);
+
+    // A picker's loading hooks on top of `hooks`: the saved position comes
+    // back at the first load step, the busy indicator goes when the queue
+    // has emptied.
+    Components::ThumbnailGrid::Hooks withPickerLoading(Components::ThumbnailGrid::Hooks hooks);
 
     // The grid area's size after the frame has been laid out.
     virtual void layoutContent(const QSizeF& area) { (void)area; }
