@@ -16,6 +16,7 @@
 // Memory: the photo is one 48 MB buffer shared by the photo and its faint
 // copy (the cached variant adds one screen-sized picture, 11 MB); the cut
 // adds a face and, for its duration, a mask of the face's size.
+#include "BenchPhoto.h"
 #include "support/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
@@ -30,7 +31,6 @@
 #include "platform/display/Renderer.h"
 #include "platform/input/Stage.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -40,28 +40,6 @@ namespace {
 
 constexpr int kScreenW = 1536, kScreenH = 2048, kDensity = 320;
 constexpr double kTopRow = 200;  // units above the working box (the step buttons)
-
-// A photo-like 4000 x 3000 picture: soft gradients and a face-sized blob.
-const platform::PixelBufferPtr& photo4000x3000()
-{
-    static const platform::PixelBufferPtr photo = [] {
-        QImage img(4000, 3000, QImage::Format_RGB32);
-        QPainter p(&img);
-        QLinearGradient sky(0, 0, 4000, 3000);
-        sky.setColorAt(0, QColor(0x8f, 0xb8, 0xde));
-        sky.setColorAt(1, QColor(0x3d, 0x5a, 0x80));
-        p.fillRect(img.rect(), sky);
-        QRadialGradient face(2000, 1400, 900);
-        face.setColorAt(0, QColor(0xf2, 0xc9, 0xa0));
-        face.setColorAt(1, QColor(0xb9, 0x85, 0x5c));
-        p.setBrush(face);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(2000, 1400), 800, 1050);
-        p.end();
-        return platform::PixelBuffer::fromImage(img);
-    }();
-    return photo;
-}
 
 // The editor's screen in step 2: Core on a real stage, the working box under
 // the button row, the photo layer (holder, faint copy, photo masked by the

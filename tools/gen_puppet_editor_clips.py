@@ -2,8 +2,10 @@
 """Writes the clips of the custom-puppet editor: assets/clips/<ClassName>.svg.
 
 The photo nudge box (BoxModificaMaschera) with its eight buttons, the
-two-frame symmetry toggle (flBtSimmetria) and the faces of the step buttons
-(flBtCancel, flBtBack, flBtNext, flBtOk). Same house style as the item-menu
+two-frame symmetry toggle (flBtSimmetria), the faces of the step buttons
+(flBtCancel, flBtBack, flBtNext, flBtOk), the head bar (flButtonBarEditFace),
+the faces of the accessory buttons (flBtAcc*) and the photo source screen's
+waiting picture (imgCamera). Same house style as the item-menu
 faces of tools/gen_ui_clips.py, whose drawing helpers it uses; docs/ui-clips.md
 lists parts, frames and sizes. Rerunning rewrites the same files byte for byte.
 
@@ -17,7 +19,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cartoon_svg import INK, Svg, darker, lighter, num  # noqa: E402
 from gen_ui_clips import (BLUE, CREAM, FACE, GREEN, GREY, ORANGE, RED, TEAL, WHITE, YELLOW,  # noqa: E402
-                          arrow_head, face_tile, ink_stroke, magnifier, panel_fill, rotate_icon, write_clips)
+                          arrow_head, delete_icon, face_tile, flip_icon, ink_stroke, magnifier, move_down_icon,
+                          move_up_icon, panel_fill, rotate_icon, write_clips)
 
 CLIPS = []  # (class name, draw function returning an Svg)
 
@@ -166,6 +169,73 @@ def nudge_box():
     grid_button(s, "btMeno", lambda s: magnifier(s, "-"))
     grid_button(s, "btRotateLeft", lambda s: rotate_icon(s, clockwise=False))
     grid_button(s, "btRotateRight", lambda s: rotate_icon(s, clockwise=True))
+    return s
+
+
+# ============================================================ head bar
+BAR_CELL, BAR_GAP, BAR_PAD = 80, 12, 12
+HEAD_BUTTONS = ("btZoomIn", "btZoomOut", "btMoveLeft", "btMoveRight", "btMoveUp", "btMoveDown")
+BAR_W = BAR_PAD * 2 + len(HEAD_BUTTONS) * BAR_CELL + (len(HEAD_BUTTONS) - 1) * BAR_GAP
+BAR_H = BAR_PAD * 2 + BAR_CELL
+
+
+def move_icon(s, dx, dy):
+    c = BAR_CELL / 2
+    ink_stroke(s, f"M{num(c - dx * 18)},{num(c - dy * 18)} L{num(c + dx * 4)},{num(c + dy * 4)}", width=9)
+    arrow_head(s, (c + dx * 4, c + dy * 4), (dx, dy), 17)
+
+
+@clip("flButtonBarEditFace")
+def head_bar():
+    """The head step's bar: zoom the face in and out, move it left, right,
+    up and down; each button an invisible cell under a blue tile."""
+    s = Svg(BAR_W, BAR_H)
+    s.rect(2, 2, BAR_W - 4, BAR_H - 4, panel_fill(s), rx=26)
+    icons = {
+        "btZoomIn": lambda s: magnifier(s, "+"),
+        "btZoomOut": lambda s: magnifier(s, "-"),
+        "btMoveLeft": lambda s: move_icon(s, -1, 0),
+        "btMoveRight": lambda s: move_icon(s, 1, 0),
+        "btMoveUp": lambda s: move_icon(s, 0, -1),
+        "btMoveDown": lambda s: move_icon(s, 0, 1),
+    }
+    for i, name in enumerate(HEAD_BUTTONS):
+        x = BAR_PAD + i * (BAR_CELL + BAR_GAP)
+        with s.part(name, f"translate({num(x)} {num(BAR_PAD)})"):
+            hit_area(s, BAR_CELL)
+            face_tile(s, BLUE)
+            icons[name](s)
+    return s
+
+
+# ============================================================ accessory buttons
+step_face("flBtAccZoomPiu", BLUE, lambda s: magnifier(s, "+"))
+step_face("flBtAccZoomMeno", BLUE, lambda s: magnifier(s, "-"))
+step_face("flBtAccRotateLeft", BLUE, lambda s: rotate_icon(s, clockwise=False))
+step_face("flBtAccRotateRight", BLUE, lambda s: rotate_icon(s, clockwise=True))
+step_face("flBtAccFlip", TEAL, flip_icon)
+step_face("flBtAccMoveUp", ORANGE, move_up_icon)
+step_face("flBtAccMoveDown", ORANGE, move_down_icon)
+step_face("flBtAccDelete", RED, delete_icon)
+
+
+# ============================================================ waiting picture
+@clip("imgCamera")
+def camera_picture():
+    """What the photo source screen shows on black while the camera or the
+    library is open: a friendly camera, 200 x 200."""
+    s = Svg(200, 200)
+    s.circle(100, 100, 92, darker(BLUE, 0.55), flat=True, stroke=None)
+    s.rect(58, 52, 42, 22, GREY, rx=8, sw=4)           # the top with the shutter hump
+    s.rect(150, 58, 18, 12, RED, rx=4, sw=3)            # the shutter button
+    s.rect(26, 66, 148, 96, lighter(GREY, 0.25), rx=20, sw=4)
+    s.rect(26, 96, 148, 40, darker(GREY, 0.25), flat=True, stroke=None)
+    s.rect(26, 66, 148, 96, None, rx=20, sw=4)
+    s.circle(100, 114, 38, WHITE, sw=4)
+    s.circle(100, 114, 28, BLUE, sw=4)
+    s.circle(100, 114, 12, darker(BLUE, 0.5), flat=True, stroke=None)
+    s.gloss(90, 104, 8, 5, opacity=0.7, rot=-30)
+    s.rect(44, 78, 22, 12, YELLOW, rx=4, sw=3)          # the flash
     return s
 
 

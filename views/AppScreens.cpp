@@ -8,6 +8,7 @@
 #include "views/grids/SceneManagerView.h"
 #include "views/help/HelpView.h"
 #include "views/navigation/ScreenRegistry.h"
+#include "views/photo/PhotoScreens.h"
 
 namespace views {
 
@@ -19,6 +20,7 @@ void registerAppScreens(ScreenRegistry& registry)
     registry.add<ObjectSelectorView>(ScreenNames::ObjectSelectorView);
     registry.add<SceneManagerView>(ScreenNames::SceneManagerView);
     registry.add<HelpView>(ScreenNames::HelpView);
+    PhotoScreens::registerScreens(registry);
 }
 
 }  // namespace views

@@ -174,3 +174,17 @@ TEST_F(ScrollerTest, AScrollerThatDoesNotClipLeavesItsContentToBeSeenAndPressed)
     frame->draw(*stage);
     EXPECT_EQ(frame->pixel(200, 150) & 0xFFFFFF, 0x3366CCu) << "nor is it drawn";
 }
+
+TEST_F(ScrollerTest, UnclippedContentShowsAndTakesPressesBeyondTheViewport)
+{
+    scroller->setClipContent(false);
+    auto frame = platform::PixelBuffer::create(400, 600, false, 0xFFFFFFFF);
+    frame->draw(*stage);
+    // Inside the viewport and below it: the content, not a white viewport shape.
+    EXPECT_EQ(frame->pixel(200, 150) & 0xFFFFFF, 0x3366CCu);
+    EXPECT_EQ(frame->pixel(200, 450) & 0xFFFFFF, 0x3366CCu);
+    platform::InputInjector input(*stage, Source::Mouse);
+    input.tap({200, 150});
+    input.tap({200, 450});
+    EXPECT_EQ(clicks, 2);
+}
