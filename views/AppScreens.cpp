@@ -1,5 +1,7 @@
 #include "views/AppScreens.h"
 
+#include "Code/Core.h"
+#include "Components/BottomMenus.h"
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
 #include "views/grids/BackgroundSelectorView.h"
@@ -8,6 +10,7 @@
 #include "views/grids/SceneManagerView.h"
 #include "views/help/HelpView.h"
 #include "views/navigation/ScreenRegistry.h"
+#include "views/navigation/ViewNavigator.h"
 #include "views/photo/PhotoScreens.h"
 
 namespace views {
@@ -21,6 +24,16 @@ void registerAppScreens(ScreenRegistry& registry)
     registry.add<SceneManagerView>(ScreenNames::SceneManagerView);
     registry.add<HelpView>(ScreenNames::HelpView);
     PhotoScreens::registerScreens(registry);
+}
+
+std::shared_ptr<ViewNavigator> createAppNavigator()
+{
+    auto navigator = ViewNavigator::create();
+    navigator->setDefaultPushTransition(Code::Core::getJumpTransiction());
+    navigator->setDefaultPopTransition(Code::Core::getReturnTransiction());
+    registerAppScreens(navigator->registry());
+    Components::registerBottomMenus();
+    return navigator;
 }
 
 }  // namespace views

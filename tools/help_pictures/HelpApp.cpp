@@ -61,10 +61,7 @@ void HelpApp::start()
     stage_ = platform::Stage::create(kPixelsWide, kPixelsHigh);
     host_ = std::make_unique<Code::StageScreenHost>(stage_);
     finger_ = std::make_unique<platform::InputInjector>(*stage_, platform::InputInjector::Source::Mouse);
-    navigator_ = views::ViewNavigator::create();
-    navigator_->setDefaultPushTransition(Code::Core::getJumpTransiction());
-    navigator_->setDefaultPopTransition(Code::Core::getReturnTransiction());
-    views::registerAppScreens(navigator_->registry());
+    navigator_ = views::createAppNavigator();
     stage_->addChild(navigator_);
     navigator_->setFirstView(views::ScreenNames::MainView);
     // As in the app: Core once the application is complete.
@@ -109,6 +106,8 @@ bool HelpApp::waitUntil(const std::function<bool()>& ready, int maxFrames)
 }
 
 QPointF HelpApp::toPixels(QPointF units) const { return units / kUnitsPerPixel; }
+
+QPointF HelpApp::toUnits(QPointF stagePixels) const { return stagePixels * kUnitsPerPixel; }
 
 void HelpApp::tap(QPointF p)
 {

@@ -70,6 +70,8 @@ public:
     // The box a group shows its content in (a scroller's viewport), in units.
     QRectF viewportOf(const platform::Group& group) const;
     QSizeF screenUnits() const;
+    // A stage point (pixels) in application units.
+    QPointF toUnits(QPointF stagePixels) const;
     // The screen as the window shows it now, at the stage's pixels.
     QImage screenshot() const;
 

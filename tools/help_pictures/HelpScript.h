@@ -15,6 +15,7 @@
 
 namespace platform {
 class DisplayObject;
+class Group;
 }
 
 namespace helppictures {
@@ -51,6 +52,9 @@ void openMainMenu(HelpApp& app);
 void closeMainMenu(HelpApp& app);
 // The item menu's button (a Components::MenuOggetto::Bottone), if shown.
 std::optional<QRectF> itemMenuButton(HelpApp& app, int bottone);
+// Scrolls a scroller as a finger does (slow drags) until `node` lies in its
+// viewport; false when it never does.
+bool revealInScroller(HelpApp& app, platform::Group& scroller, const platform::DisplayObject& node);
 // A point of the empty scene, away from items and menus.
 QPointF emptySpot(HelpApp& app, const Walk& walk);
 // The editor screen is the one shown; else `missing` says so.

@@ -12,7 +12,6 @@ namespace helppictures {
 
 namespace {
 
-using Kind = Mark::Kind;
 using Components::MenuOggetto;
 
 // Selects the puppet with a tap on its body (its menu comes up).
@@ -51,9 +50,9 @@ std::optional<PageShot> buttonPage(Walk& walk, QString& missing, int bottone, in
     }
     app.frames(3);
     PageShot s = takeShot(app);
-    s.marks.push_back({holdFrames > 0 ? Kind::Hold : Kind::Tap, at});
+    s.marks.push_back(holdFrames > 0 ? Mark::hold(at) : Mark::tap(at));
     // The lens in the scene's empty lower part.
-    s.insets.push_back({at + QPointF(0, 10), 80, 2.0, s.toPage({at.x() < 384 ? 170.0 : 598.0, 800})});
+    s.insets.push_back(Inset::lens(at + QPointF(0, 10), 80, 2.0, s.toPage({at.x() < 384 ? 170.0 : 598.0, 800})));
     return s;
 }
 
@@ -86,7 +85,7 @@ std::optional<PageShot> page19(Walk& walk, QString& missing)
     app.tap(up->center());
     app.frames(3);
     PageShot s = takeShot(app, QRectF(24, 176, 526, 0));
-    s.marks.push_back({Kind::Tap, up->center()});
+    s.marks.push_back(Mark::tap(up->center()));
     s.pointers.push_back({0, up->center() + QPointF(-20, -30)});
     s.pointers.push_back({1, down->center() + QPointF(30, 0)});
     return s;
@@ -126,8 +125,8 @@ std::optional<PageShot> page20(Walk& walk, QString& missing)
     }
     app.frames(3);
     PageShot s = takeShot(app);
-    s.marks.push_back({Kind::Drag, to, from});
-    s.insets.push_back({to + QPointF(0, 20), 90, 1.8, s.toPage({560, 470})});
+    s.marks.push_back(Mark::drag(from, to));
+    s.insets.push_back(Inset::lens(to + QPointF(0, 20), 90, 1.8, s.toPage({560, 470})));
     app.release(to);
     app.settle();
     return s;
@@ -149,9 +148,9 @@ std::optional<PageShot> page21(Walk& walk, QString& missing)
         return std::nullopt;
     }
     PageShot s = takeShot(app);
-    s.marks.push_back({Kind::Pinch, spot});
+    s.marks.push_back(Mark::pinch(spot));
     if (auto reset = itemMenuButton(app, MenuOggetto::btScenaZoomOut)) {
-        s.marks.push_back({Kind::Tap, reset->center()});
+        s.marks.push_back(Mark::tap(reset->center()));
         app.tap(reset->center());
     }
     app.frames(3);

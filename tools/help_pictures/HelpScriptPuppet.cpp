@@ -1,6 +1,7 @@
 // Pages 1-9: the main menu, adding, selecting and posing a puppet, its
 // variants, and adding an object.
 #include "Code/Core.h"
+#include "Code/InfoOggetto.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Scena.h"
 #include "Code/VariantePuppet.h"
@@ -13,17 +14,19 @@
 #include "rigs/RigCatalogue.h"
 #include "tools/help_pictures/HelpScript.h"
 #include "views/ScreenNames.h"
+#include "views/grids/ObjectSelectorView.h"
 #include "views/grids/PuppetSelectorView.h"
 
 namespace helppictures {
 
 namespace {
 
-using Kind = Mark::Kind;
 using Components::MenuOggetto;
 
-// The puppet of the walk: a batter, whose hand and cap have variants.
+// The puppet of the walk: a batter, whose hand and cap have variants; the
+// object he wins.
 const QString kPuppet = QStringLiteral("puppet_baseball");
+const QString kObject = QStringLiteral("trophy");
 
 Components::PuppetCtrl* puppetOf(const Walk& walk) { return dynamic_cast<Components::PuppetCtrl*>(walk.puppet.get()); }
 
@@ -57,8 +60,8 @@ std::optional<PageShot> page1(Walk& walk, QString& missing)
     closeMainMenu(app);
     PageShot s = takeShot(app);
     const QPointF tab = mainMenuTab(app);
-    s.marks.push_back({Kind::Tap, tab});
-    s.insets.push_back({tab, 70, 2.4, s.toPage({384, 560})});
+    s.marks.push_back(Mark::tap(tab));
+    s.insets.push_back(Inset::lens(tab, 70, 2.4, s.toPage({384, 560})));
     return s;
 }
 
@@ -69,8 +72,8 @@ std::optional<PageShot> page2(Walk& walk, QString& missing)
     openMainMenu(app);
     PageShot s = takeShot(app);
     const QPointF item = mainMenuItem(app, Components::MenuMain::BT_ADD_PUPPET);
-    s.marks.push_back({Kind::Tap, item});
-    s.insets.push_back({item + QPointF(0, 18), 95, 2.0, s.toPage({384, 520})});
+    s.marks.push_back(Mark::tap(item));
+    s.insets.push_back(Inset::lens(item + QPointF(0, 18), 95, 2.0, s.toPage({384, 520})));
     return s;
 }
 
@@ -93,14 +96,9 @@ std::optional<PageShot> page3(Walk& walk, QString& missing)
         missing = QStringLiteral("the puppet %1 in the picker").arg(kPuppet);
         return std::nullopt;
     }
-    // Scrolled into view as a finger scrolls: slow drags up the grid.
-    const QRectF view = app.viewportOf(picker->scrollerBox());
-    for (int i = 0; i < 10 && app.rectOf(*cell).bottom() > view.bottom() - 10; ++i) {
-        const double by = std::min(view.height() * 0.6, app.rectOf(*cell).bottom() - view.bottom() + 40);
-        const QPointF from(view.center().x(), view.center().y() + by / 2);
-        app.drag(from, from - QPointF(0, by), 40);
-        app.wait(3000);  // any glide ends
-        app.frames(2);
+    if (!revealInScroller(app, picker->scrollerBox(), *cell)) {
+        missing = QStringLiteral("the puppet %1 in view in the picker").arg(kPuppet);
+        return std::nullopt;
     }
     app.tap(*cell);
     app.frames(3);
@@ -109,8 +107,8 @@ std::optional<PageShot> page3(Walk& walk, QString& missing)
         return std::nullopt;
     }
     PageShot s = takeShot(app);
-    s.marks.push_back({Kind::Tap, app.rectOf(*cell).center()});
-    s.marks.push_back({Kind::Tap, app.rectOf(*picker->btSelect()).center()});
+    s.marks.push_back(Mark::tap(app.rectOf(*cell).center()));
+    s.marks.push_back(Mark::tap(app.rectOf(*picker->btSelect()).center()));
     app.tap(*picker->btSelect());
     app.settle();
     if (app.screen<views::PuppetSelectorView>()) {
@@ -141,8 +139,8 @@ std::optional<PageShot> page4(Walk& walk, QString& missing)
     // A smaller screen, with the notes round it.
     PageShot s = takeShot(app, QRectF(184, 176, 400, 0));
     const QPointF empty(620, 820);
-    s.marks.push_back({Kind::Drag, to, from});
-    s.marks.push_back({Kind::Tap, empty});
+    s.marks.push_back(Mark::drag(from, to));
+    s.marks.push_back(Mark::tap(empty));
     s.pointers.push_back({1, app.rectOf(*puppet->busto()).center() + QPointF(-20, 60)});
     if (auto flip = itemMenuButton(app, MenuOggetto::btFlip)) s.pointers.push_back({2, flip->center() + QPointF(0, 30)});
     if (auto pose = itemMenuButton(app, MenuOggetto::btEditPuppet)) s.pointers.push_back({3, pose->center()});
@@ -169,11 +167,11 @@ std::optional<PageShot> page5(Walk& walk, QString& missing)
         app.drag(from, to, 16);
         app.frames(2);
         s = takeShot(app);
-        s.marks.push_back({Kind::Drag, to, from});
+        s.marks.push_back(Mark::drag(from, to));
     } else {
         s = takeShot(app);
     }
-    s.marks.push_back({Kind::DoubleTap, app.rectOf(*puppet->busto()).center() + QPointF(0, 30)});
+    s.marks.push_back(Mark::doubleTap(app.rectOf(*puppet->busto()).center() + QPointF(0, 30)));
     return s;
 }
 
@@ -187,8 +185,8 @@ std::optional<PageShot> page6(Walk& walk, QString& missing)
     app.drag(from, to);
     app.frames(2);
     PageShot s = takeShot(app);
-    s.marks.push_back({Kind::Drag, to, from});
-    if (auto ok = itemMenuButton(app, MenuOggetto::btOk)) s.marks.push_back({Kind::Tap, ok->center()});
+    s.marks.push_back(Mark::drag(from, to));
+    if (auto ok = itemMenuButton(app, MenuOggetto::btOk)) s.marks.push_back(Mark::tap(ok->center()));
     return s;
 }
 
@@ -213,7 +211,7 @@ std::optional<PageShot> page7(Walk& walk, QString& missing)
     }
     // The screen to the left: the note stands beside the buttons.
     PageShot s = takeShot(app, QRectF(24, 176, 526, 0));
-    s.marks.push_back({Kind::Tap, app.rectOf(*hand).center()});
+    s.marks.push_back(Mark::tap(app.rectOf(*hand).center()));
     s.pointers.push_back({0, app.rectOf(*buttons.front()).center() + QPointF(-30, -20)});
     s.pointers.push_back({1, app.rectOf(*hand).center() + QPointF(30, 0)});
     // Pose mode ends with OK; a tap on the empty scene deselects.
@@ -226,21 +224,60 @@ std::optional<PageShot> page7(Walk& walk, QString& missing)
 
 std::optional<PageShot> page8(Walk& walk, QString& missing)
 {
-    if (!hasScreen(walk.app, views::ScreenNames::ObjectSelectorView)) {
+    HelpApp& app = walk.app;
+    if (!onEditor(app, missing)) return std::nullopt;
+    openMainMenu(app);
+    app.tap(mainMenuItem(app, Components::MenuMain::BT_ADD_OBJECT));
+    app.settle();
+    auto picker = app.screen<views::ObjectSelectorView>();
+    if (!picker) {
         missing = QStringLiteral("the object picker");
         return std::nullopt;
     }
-    missing = QStringLiteral("the object picker's page");
-    return std::nullopt;
+    app.waitUntil([&] { return picker->LoadComplete(); });
+    app.settle();
+    std::shared_ptr<Components::IconObject> cell;
+    for (const auto& c : picker->cells())
+        if (c->infoOggetto()->nome == kObject) cell = c;
+    if (!cell || !revealInScroller(app, picker->scrollerBox(), *cell)) {
+        missing = QStringLiteral("the object %1 in the picker").arg(kObject);
+        return std::nullopt;
+    }
+    PageShot s = takeShot(app);
+    s.marks.push_back(Mark::tap(app.rectOf(*cell).center()));
+    s.insets.push_back(Inset::lens(app.rectOf(*cell).center(), 90, 1.8, s.toPage({384, 700})));
+    auto* scena = Code::Core::scenaCorrente();
+    const int before = scena->container()->numChildren();
+    app.tap(*cell);
+    app.settle();
+    app.waitUntil([&] { return scena->container()->numChildren() > before; });
+    if (scena->container()->numChildren() > before)
+        walk.object = scena->container()->getChildAt(scena->container()->numChildren() - 1);
+    return s;
 }
 
 std::optional<PageShot> page9(Walk& walk, QString& missing)
 {
-    if (!walk.object) {
-        missing = QStringLiteral("an object added from the object picker");
+    HelpApp& app = walk.app;
+    if (!onEditor(app, missing)) return std::nullopt;
+    const auto object = walk.object;
+    if (!object) {
+        missing = QStringLiteral("the object added from the picker");
         return std::nullopt;
     }
-    return std::nullopt;
+    app.settle();
+    // Down beside the batter's feet.
+    const QPointF from = app.rectOf(*object).center();
+    const QPointF to(560, 760);
+    app.drag(from, to);
+    app.frames(3);
+    PageShot s = takeShot(app, QRectF(24, 176, 526, 0));
+    s.marks.push_back(Mark::drag(from, to));
+    s.marks.push_back(Mark::pinch(app.rectOf(*object).center()));
+    s.pointers.push_back({1, app.rectOf(*object).center() + QPointF(90, -40)});
+    app.tap(emptySpot(app, walk));
+    app.frames(3);
+    return s;
 }
 
 }  // namespace

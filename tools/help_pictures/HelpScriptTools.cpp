@@ -1,9 +1,12 @@
 #include "Code/Core.h"
 #include "Code/Scena.h"
 #include "Code/TastoManager.h"
+
+#include <algorithm>
 #include "Components/MenuMain.h"
 #include "Components/MenuOggetto.h"
 #include "Components/MenuWindow.h"
+#include "platform/widgets/Group.h"
 #include "tools/help_pictures/HelpScript.h"
 #include "views/MainView.h"
 #include "views/navigation/ViewNavigator.h"
@@ -68,6 +71,23 @@ std::optional<QRectF> itemMenuButton(HelpApp& app, int bottone)
     auto button = menu->bottone(static_cast<Components::MenuOggetto::Bottone>(bottone));
     if (!button || !button->parent()) return std::nullopt;
     return app.rectOf(*button);
+}
+
+bool revealInScroller(HelpApp& app, platform::Group& scroller, const platform::DisplayObject& node)
+{
+    for (int i = 0; i < 12; ++i) {
+        const QRectF view = app.viewportOf(scroller);
+        const QRectF r = app.rectOf(node);
+        if (r.top() >= view.top() && r.bottom() <= view.bottom()) return true;
+        // Up when it lies below, down when above; slowly, so nothing glides on.
+        const double by = r.bottom() > view.bottom() ? -std::min(view.height() * 0.6, r.bottom() - view.bottom() + 40)
+                                                     : std::min(view.height() * 0.6, view.top() - r.top() + 40);
+        const QPointF from(view.center().x(), view.center().y() - by / 2);
+        app.drag(from, from + QPointF(0, by), 40);
+        app.wait(3000);
+        app.frames(2);
+    }
+    return false;
 }
 
 QPointF emptySpot(HelpApp& app, const Walk& walk)

@@ -69,8 +69,9 @@ public:
         const double pagePerScreen = shot_.pageUnitsPerScreenUnit();
         const double r = lens.radius * pagePerScreen * lens.zoom;
         auto holder = DisplayContainer::create();
-        auto picture = platform::Bitmap::create(platform::PixelBuffer::fromImage(shot_.screen), true);
-        const double pxPerUnit = shot_.screen.width() / shot_.screenUnits.width();
+        const QImage& source = lens.from.isNull() ? shot_.screen : lens.from;
+        auto picture = platform::Bitmap::create(platform::PixelBuffer::fromImage(source), true);
+        const double pxPerUnit = source.width() / shot_.screenUnits.width();
         const double s = pagePerScreen * lens.zoom / pxPerUnit;
         place(*picture, lens.at.x() - lens.centre.x() * pxPerUnit * s, lens.at.y() - lens.centre.y() * pxPerUnit * s, s);
         auto window = platform::Shape::create();
@@ -95,12 +96,12 @@ public:
         rim->graphics().lineStyle(5, kYellow);
         rim->graphics().drawCircle(lens.at.x(), lens.at.y(), r);
         holder->addChild(rim);
-        // A line from the lens to the spot it shows.
+        // A line from the lens to the spot it shows, when the spot is on this page's screen.
         const QPointF spot = shot_.toPage(lens.centre);
         const QPointF dir = spot - lens.at;
         const double len = std::hypot(dir.x(), dir.y());
         const double spotR = lens.radius * pagePerScreen;
-        if (len > r + spotR) {
+        if (lens.from.isNull() && len > r + spotR) {
             auto line = platform::Shape::create();
             const QPointF a = lens.at + dir * (r / len), b = spot - dir * (spotR / len);
             line->graphics().lineStyle(8, kInk);
@@ -184,7 +185,11 @@ public:
             break;
         }
         }
-        if (m.kind != Mark::Kind::Pinch) finger(at);
+        // A drag's finger stands where it pressed; the arrow shows the way.
+        if (m.kind == Mark::Kind::Drag)
+            finger(shot_.toPage(m.from));
+        else if (m.kind != Mark::Kind::Pinch)
+            finger(at);
     }
 
 private:
@@ -276,7 +281,10 @@ QImage PageComposer::compose(const PageShot& shot, const views::help::Page& page
             if (c.box.adjusted(-6, -6, 6, 6).contains(pagePoint))
                 problems_ << QStringLiteral("caption %1 covers %2").arg(c.messageId).arg(what);
     };
-    for (const Mark& m : shot.marks) check(shot.toPage(m.at), QStringLiteral("a finger mark"));
+    for (const Mark& m : shot.marks) {
+        check(shot.toPage(m.at), QStringLiteral("a mark"));
+        if (m.kind == Mark::Kind::Drag) check(shot.toPage(m.from), QStringLiteral("a drag's start"));
+    }
     for (const Pointer& p : shot.pointers) check(shot.toPage(p.target), QStringLiteral("a pointer's target"));
     for (const Inset& lens : shot.insets) check(lens.at, QStringLiteral("a lens"));
 

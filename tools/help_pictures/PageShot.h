@@ -17,17 +17,27 @@ namespace helppictures {
 struct Mark {
     enum class Kind { Tap, DoubleTap, Hold, Drag, Pinch };
     Kind kind = Kind::Tap;
-    QPointF at;  // where the finger is (screen units); for a drag, where it ends
+    QPointF at;    // where the finger is (screen units); for a drag, where it ends
     QPointF from;  // a drag's start
+
+    static Mark tap(QPointF at) { return {Kind::Tap, at, at}; }
+    static Mark doubleTap(QPointF at) { return {Kind::DoubleTap, at, at}; }
+    static Mark hold(QPointF at) { return {Kind::Hold, at, at}; }
+    static Mark pinch(QPointF at) { return {Kind::Pinch, at, at}; }
+    static Mark drag(QPointF from, QPointF to) { return {Kind::Drag, to, from}; }
 };
 
 // A round lens that shows `radius` units round `centre` of the screen,
-// `zoom` times larger, with its middle at `at` on the page.
+// `zoom` times larger, with its middle at `at` on the page; from the page's
+// screen, or from a picture of a screen the user saw just before.
 struct Inset {
     QPointF centre;
     double radius = 60;
     double zoom = 2;
     QPointF at;
+    QImage from;  // another picture of the same screen (none: the page's own)
+
+    static Inset lens(QPointF centre, double radius, double zoom, QPointF at) { return {centre, radius, zoom, at, {}}; }
 };
 
 // An arrow from caption `caption` (its index on the page) to a screen point.

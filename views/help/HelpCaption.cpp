@@ -31,6 +31,17 @@ Look lookOf(CaptionStyle style)
     return {0xFFFFFF, 4, 20, 12, 24, false};
 }
 
+// A word wrapped across two lines (a break after a hyphen is a word's own).
+bool breaksAWord(const platform::TextField& field)
+{
+    const QString& text = field.text();
+    for (int i = 1; i < text.size(); ++i) {
+        if (text[i].isSpace() || text[i - 1].isSpace() || text[i - 1] == QLatin1Char('-')) continue;
+        if (field.lineIndexOfChar(i) != field.lineIndexOfChar(i - 1)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 HelpCaption::HelpCaption(const Caption& caption, const QString& text) : field_(platform::TextField::create())
@@ -73,12 +84,12 @@ void HelpCaption::fitText(const QRectF& box, CaptionStyle style)
     format.color = kInk;
     format.align = platform::TextAlign::Center;
     field_->setWidth(innerW);
-    // The largest size whose lines fit the card: a longer translation
-    // shrinks rather than spilling over what the page shows.
+    // The largest size whose lines fit the card without breaking a word: a
+    // longer translation shrinks rather than spilling over what the page shows.
     for (double size = look.textSize; size >= kSmallestText; size -= 1) {
         format.size = size;
         field_->setFormat(format);
-        fits_ = field_->textHeight() + 2 * platform::TextField::kGutter <= innerH;
+        fits_ = field_->textHeight() + 2 * platform::TextField::kGutter <= innerH && !breaksAWord(*field_);
         if (fits_) break;
     }
     const double textH = field_->textHeight() + 2 * platform::TextField::kGutter;

@@ -41,7 +41,7 @@ std::vector<Page> build()
     // Objects.
     p.push_back({{title(412, "AGGIUNGI OGGETTO apre gli oggetti: tocca quello che vuoi aggiungere.")}});
     p.push_back({{title(413, "L'oggetto compare al centro: trascinalo dove vuoi."),
-                  note(414, "Con due dita lo ingrandisci e lo ruoti.", QRectF(24, 700, 270, 130))}});
+                  note(414, "Con due dita lo ingrandisci e lo ruoti.", QRectF(566, 560, 194, 220))}});
     // Balloons and their text window.
     p.push_back({{title(415, "AGGIUNGI FUMETTO mette un fumetto nella scena e apre la finestra del testo.")}});
     p.push_back({{title(416, "Scrivi le tue parole e tocca OK.")}});
@@ -52,12 +52,12 @@ std::vector<Page> build()
     p.push_back({{title(419, "CAMBIA SFONDO: tocca due volte un'immagine o un colore per metterlo dietro la "
                              "scena.")}});
     p.push_back({{title(420, "Uno sfondo con un'immagine si può inquadrare."),
-                  note(421, "Trascinalo con un dito.", QRectF(24, 300, 230, 110)),
-                  note(422, "Con due dita lo ingrandisci.", QRectF(514, 300, 230, 110)),
-                  tag(423, "Tieni premute le frecce per spostarlo.", QRectF(24, 640, 260, 100)),
-                  tag(424, "Più grande", QRectF(300, 640, 160, 64)),
-                  tag(425, "Più piccolo", QRectF(476, 640, 160, 64)),
-                  tag(426, "OK: fatto", QRectF(584, 720, 160, 64))}});
+                  note(421, "Trascinalo con un dito.", QRectF(8, 250, 150, 170)),
+                  note(422, "Con due dita lo ingrandisci.", QRectF(610, 250, 150, 170)),
+                  tag(423, "Tieni premute le frecce per spostarlo.", QRectF(8, 790, 262, 100)),
+                  tag(424, "Più grande", QRectF(436, 790, 150, 64)),
+                  tag(425, "Più piccolo", QRectF(280, 790, 150, 64)),
+                  tag(426, "OK: fatto", QRectF(596, 790, 164, 64))}});
     // The item menu's buttons, one by one.
     p.push_back({{title(427, "Specchia: gira l'elemento selezionato da destra a sinistra.")}});
     p.push_back({{title(428, "Ruota: tieni premuto per far girare l'elemento.")}});
@@ -77,10 +77,10 @@ std::vector<Page> build()
     p.push_back({{title(437, "Passo 1: sposta, ingrandisci e ruota la foto finché il viso sta nella sagoma.")}});
     p.push_back({{title(438, "Passo 2: trascina i punti della sagoma lungo il contorno del viso.")}});
     p.push_back({{title(439, "Passo 3: scegli un corpo per il viso."),
-                  note(440, "Tocca un corpo per sceglierlo.", QRectF(24, 420, 220, 120)),
-                  note(441, "Scorri per vederne altri.", QRectF(524, 560, 220, 120)),
-                  tag(442, "Indietro", QRectF(24, 170, 180, 64)),
-                  tag(443, "Avanti", QRectF(564, 170, 180, 64))}});
+                  note(440, "Tocca due volte un corpo per sceglierlo.", QRectF(24, 812, 352, 88)),
+                  note(441, "Scorri per vederne altri.", QRectF(392, 812, 352, 88)),
+                  tag(442, "Indietro", QRectF(8, 190, 134, 64)),
+                  tag(443, "Avanti", QRectF(626, 190, 134, 64))}});
     p.push_back({{title(444, "Passo 4: con i tasti sistema il viso sulla testa: spostalo, ingrandiscilo o "
                              "riducilo.")}});
     p.push_back({{title(445, "Passo 5: aggiungi capelli, cappelli, occhiali e baffi, e trascinali al loro posto.")}});

@@ -9,6 +9,7 @@
 #include "Components/FaceMask.h"
 #include "Components/PuppetCtrl.h"
 #include "Components/PuppetSelector.h"
+#include "platform/clips/Clip.h"
 #include "platform/display/Bitmap.h"
 #include "views/photo/NewPuppetAccessories.h"
 
