@@ -11,6 +11,8 @@
 //                              page into the other. Counter newBitmaps: the
 //                              snapshot bitmaps made anew over all changes
 //                              (goal 0: the screen keeps its size).
+//   BM_HelpPictureDecode       of that: one page picture decoded at the
+//                              page's size on this tablet.
 //   BM_CopyTwoScreens          yardstick: a memcpy of two full-screen ARGB
 //                              buffers, in the same run.
 // Times are wall time: the painter spreads large fills over threads.
@@ -23,8 +25,10 @@
 #include "platform/Runtime.h"
 #include "platform/Tweener.h"
 #include "platform/display/Renderer.h"
+#include "platform/pictures/PictureLoader.h"
 #include "platform/input/Stage.h"
 #include "views/ScreenNames.h"
+#include "views/help/HelpPages.h"
 #include "views/help/HelpView.h"
 #include "views/navigation/ViewNavigator.h"
 
@@ -145,6 +149,19 @@ void BM_HelpPageChange(benchmark::State& state)
     state.counters["pagePicture"] = tablet.help()->pagesGrp()->hasPicture() ? 1 : 0;
 }
 BENCHMARK(BM_HelpPageChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HelpPictureDecode(benchmark::State& state)
+{
+    platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
+    // The page fills the tablet's width: 768 units at 1.5 units a unit, 2 pixels a unit.
+    const QSize page(kScreenW, kScreenW * 1024 / 768);
+    for (auto _ : state) {
+        auto picture = platform::PictureLoader::loadNow(views::help::picturePath(3), nullptr, page);
+        if (!picture) state.SkipWithError("no help picture");
+        benchmark::DoNotOptimize(picture);
+    }
+}
+BENCHMARK(BM_HelpPictureDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CopyTwoScreens(benchmark::State& state)
 {
