@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 
 namespace journey {
@@ -46,6 +47,15 @@ bool near(QRgb got, QRgb expected, int tolerance)
 
 bool isWhite(QRgb c) { return qRed(c) > 245 && qGreen(c) > 245 && qBlue(c) > 245; }
 
+double differingShare(const QImage& a, const QImage& b, int tolerance)
+{
+    if (a.size() != b.size() || a.isNull()) return 1;
+    qint64 differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differ += !near(a.pixel(x, y), b.pixel(x, y), tolerance);
+    return double(differ) / (double(a.width()) * a.height());
+}
+
 App::App(Options options) : options_(std::move(options)) {}
 
 App::~App()
@@ -58,6 +68,8 @@ App::~App()
 
 QString App::storageDir() const { return dir_.filePath(QStringLiteral("storage")); }
 QString App::documentsDir() const { return dir_.filePath(QStringLiteral("documents")); }
+QString App::picturesDir() const { return dir_.filePath(QStringLiteral("pictures")); }
+QString App::urlLog() const { return dir_.filePath(QStringLiteral("urls.log")); }
 
 QString App::log() const
 {
@@ -83,12 +95,15 @@ bool App::xdotool(const QStringList& args, QString* out) const
     process_ = std::make_unique<QProcess>();
     process_->setProgram(QStringLiteral(VORLANI_APP_BINARY));
     process_->setArguments(QStringList{QStringLiteral("--storage-dir"), storageDir(), QStringLiteral("--documents-dir"),
-                                       documentsDir(), QStringLiteral("--screen"),
+                                       documentsDir(), QStringLiteral("--pictures-dir"), picturesDir(),
+                                       QStringLiteral("--screen"),
                                        QStringLiteral("%1x%2").arg(options_.screen.width()).arg(options_.screen.height()),
                                        QStringLiteral("--density"), QString::number(options_.density)} +
                            options_.arguments);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The URLs the app opens are written down, never opened.
+    env.insert(QStringLiteral("VORLANI_URL_LOG"), urlLog());
     process_->setProcessEnvironment(env);
     process_->setProcessChannelMode(QProcess::MergedChannels);
     // Both runs of a journey write into one log.
@@ -185,6 +200,68 @@ std::optional<QPointF> App::findColour(const QRectF& unitsRect, QRgb colour, int
     return QPointF(sx / n * unitsPerPixel(), sy / n * unitsPerPixel());
 }
 
+QImage App::grab(const QRectF& unitsRect) const
+{
+    const QRect area = QRect(toWindow(unitsRect.topLeft()), toWindow(unitsRect.bottomRight())).intersected(QRect(QPoint(0, 0), size_));
+    return grab().copy(area);
+}
+
+namespace {
+
+// The middles of the 8-connected patches of pixels `match` accepts inside
+// `area` (window pixels), with at least `minimum` pixels each, left to right,
+// in units.
+std::vector<QPointF> patches(const QRect& area, double unitsPerPixel, int minimum,
+                             const std::function<bool(int, int)>& match)
+{
+    std::vector<std::vector<bool>> seen(area.height(), std::vector<bool>(area.width(), false));
+    std::vector<QPointF> out;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            if (seen[y][x] || !match(x, y)) continue;
+            std::vector<QPoint> stack{{x, y}};
+            seen[y][x] = true;
+            double sx = 0, sy = 0;
+            int n = 0;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                sx += p.x(), sy += p.y(), ++n;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = p.x() + dx, ny = p.y() + dy;
+                        if (nx < 0 || ny < 0 || nx >= area.width() || ny >= area.height() || seen[ny][nx]) continue;
+                        if (!match(nx, ny)) continue;
+                        seen[ny][nx] = true;
+                        stack.push_back({nx, ny});
+                    }
+            }
+            if (n >= minimum) out.push_back(QPointF((area.x() + sx / n) * unitsPerPixel, (area.y() + sy / n) * unitsPerPixel));
+        }
+    std::sort(out.begin(), out.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+    return out;
+}
+
+}  // namespace
+
+std::vector<QPointF> App::findPatches(const QRectF& unitsRect, QRgb colour, int tolerance, int minimum) const
+{
+    const QImage image = grab();
+    const QRect area = QRect(toWindow(unitsRect.topLeft()), toWindow(unitsRect.bottomRight())).intersected(image.rect());
+    return patches(area, unitsPerPixel(), minimum,
+                   [&](int x, int y) { return near(image.pixel(area.x() + x, area.y() + y), colour, tolerance); });
+}
+
+std::vector<QPointF> App::changedPatches(const QRectF& unitsRect, const QImage& before, int tolerance, int minimum) const
+{
+    const QImage image = grab();
+    const QRect area = QRect(toWindow(unitsRect.topLeft()), toWindow(unitsRect.bottomRight())).intersected(image.rect());
+    if (before.size() != area.size()) return {};
+    return patches(area, unitsPerPixel(), minimum, [&](int x, int y) {
+        return !near(image.pixel(area.x() + x, area.y() + y), before.pixel(x, y), tolerance);
+    });
+}
+
 void App::pause(int ms) const { settle(ms); }
 
 void App::click(QPointF units)
@@ -196,21 +273,50 @@ void App::click(QPointF units)
     settle(60);
 }
 
-void App::drag(QPointF from, QPointF to, int steps)
+void App::doubleClick(QPointF units)
 {
-    auto moveTo = [this](QPointF units) {
-        const QPoint p = origin_ + toWindow(units);
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
-    };
-    moveTo(from);
+    const QPoint p = origin_ + toWindow(units);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
     settle(60);
+    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+             QStringLiteral("90"), QStringLiteral("1")});
+    settle(60);
+}
+
+void App::press(QPointF units)
+{
+    moveTo(units);
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    for (int i = 1; i <= steps; ++i) {
-        moveTo(from + (to - from) * (double(i) / steps));
-        settle(16);
-    }
+    settle(40);
+}
+
+void App::moveTo(QPointF units)
+{
+    const QPoint p = origin_ + toWindow(units);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
+    settle(16);
+}
+
+void App::release()
+{
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     settle(60);
+}
+
+void App::wheel(int notches)
+{
+    const QString button = notches > 0 ? QStringLiteral("4") : QStringLiteral("5");
+    for (int i = 0; i < std::abs(notches); ++i) {
+        xdotool({QStringLiteral("click"), button});
+        settle(40);
+    }
+}
+
+void App::drag(QPointF from, QPointF to, int steps)
+{
+    press(from);
+    for (int i = 1; i <= steps; ++i) moveTo(from + (to - from) * (double(i) / steps));
+    release();
 }
 
 void App::type(const QString& text)

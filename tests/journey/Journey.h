@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace journey {
 
@@ -29,6 +30,8 @@ bool realDisplay();
 // Colour tests with a tolerance per channel.
 bool near(QRgb got, QRgb expected, int tolerance = 40);
 bool isWhite(QRgb c);
+// The share of two pictures' pixels that differ clearly (1 when their sizes differ).
+double differingShare(const QImage& a, const QImage& b, int tolerance = 40);
 
 class App {
 public:
@@ -58,6 +61,8 @@ public:
 
     QString storageDir() const;
     QString documentsDir() const;
+    QString picturesDir() const;  // the computer's photo library keeps its pictures here
+    QString urlLog() const;       // each URL the app opens, one a line
     // What the app wrote on stdout and stderr so far, and in this run only.
     QString log() const;
     QString runLog() const;
@@ -79,8 +84,25 @@ public:
     // Lets the app run for `ms` (the test process keeps serving Qt).
     void pause(int ms) const;
 
+    // The window's picture of a rectangle in units.
+    QImage grab(const QRectF& unitsRect) const;
+    // The middles of the separate patches of `colour` inside `unitsRect`
+    // with at least `minimum` pixels each, left to right.
+    std::vector<QPointF> findPatches(const QRectF& unitsRect, QRgb colour, int tolerance = 30, int minimum = 20) const;
+    // The same for the pixels of `unitsRect` that differ from `before` (a
+    // picture of that rectangle taken earlier): what has appeared.
+    std::vector<QPointF> changedPatches(const QRectF& unitsRect, const QImage& before, int tolerance = 40,
+                                        int minimum = 20) const;
+
     // Real X input.
     void click(QPointF units);
+    void doubleClick(QPointF units);
+    // A press held where it is, moves, and the release (for holds and slow drags).
+    void press(QPointF units);
+    void moveTo(QPointF units);
+    void release();
+    // Turns the wheel under the pointer by `notches` (up: away from the user).
+    void wheel(int notches);
     // A press, moves in `steps` and a release, as a finger swipes.
     void drag(QPointF from, QPointF to, int steps = 12);
     void type(const QString& text);

@@ -1,12 +1,8 @@
 // The editor screen's part of the journey: the splash shows and fades, the
 // main menu's tab opens the menu, a speech balloon is added, its text typed
-// and confirmed, and the gallery item saves the scene (its file keeps the
-// text in capitals) and opens the gallery.
+// and confirmed.
 #include "JourneyPlaces.h"
 #include "JourneySteps.h"
-
-#include <QDir>
-#include <QFile>
 
 namespace journey {
 
@@ -87,51 +83,6 @@ bool editorShowsParkedTab(const App& app)
                         QPointF(screen.width() / 2 + 200, screen.height() / 2 + 150));
     if (!app.findColour(centre, kInk, 40, 300))
         return ::testing::AssertionFailure() << "no balloon in the middle; " << app.saveEvidence(QStringLiteral("balloon")).toStdString();
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult saveToTheGallery(Trip& trip)
-{
-    // The gallery item saves the changed scene first: its new file holds the
-    // text (the sample scenes installed at the first start are there too).
-    App& app = trip.app;
-    const MainMenuPlaces menu(app.screenUnits());
-    const QDir scenes(app.storageDir() + QStringLiteral("/scene"));
-    const QStringList before = scenes.entryList({QStringLiteral("*.xml")}, QDir::Files);
-    app.click(menu.tab(false));
-    if (auto r = app.waitFor(QStringLiteral("the main menu rises again"),
-                             [&] { return faceShows(app, menu, MainMenuPlaces::Gallery, kNavyTile); });
-        !r)
-        return r;
-    app.click(menu.buttonMiddle(MainMenuPlaces::Gallery));
-    QString saved;
-    if (auto r = app.waitFor(QStringLiteral("the scene is saved"),
-                             [&] {
-                                 for (const QString& name : scenes.entryList({QStringLiteral("*.xml")}, QDir::Files)) {
-                                     if (before.contains(name)) continue;
-                                     QFile f(scenes.filePath(name));
-                                     if (f.open(QIODevice::ReadOnly)) saved = QString::fromUtf8(f.readAll());
-                                 }
-                                 return !saved.isEmpty();
-                             });
-        !r)
-        return r;
-    if (!saved.contains(QStringLiteral("CIAO MONDO")) || saved.contains(QStringLiteral("ciao mondo")))
-        return ::testing::AssertionFailure() << "the saved text is not in capitals: " << saved.toStdString();
-    if (auto r = app.waitFor(QStringLiteral("the gallery opens"), [&] { return galleryShows(app, trip); }); !r) return r;
-    // Once every thumbnail has come, the gallery as the second start must find it.
-    QImage last;
-    if (auto r = app.waitFor(QStringLiteral("the gallery's thumbnails settle"),
-                             [&] {
-                                 const QImage now = galleryPicture(app, trip);
-                                 const bool same = !last.isNull() && now == last;
-                                 last = now;
-                                 app.pause(400);
-                                 return same;
-                             });
-        !r)
-        return r;
-    trip.galleryAsLeft = last;
     return ::testing::AssertionSuccess();
 }
 

@@ -9,12 +9,6 @@ namespace journey {
 
 namespace {
 
-bool mainMenuRaised(const App& app)
-{
-    const MainMenuPlaces menu(app.screenUnits());
-    return app.findColour(menu.face(MainMenuPlaces::AddText), kPurpleTile, 30, 100).has_value();
-}
-
 // A sideways swipe across most of the page, from right to left.
 void swipeForward(App& app)
 {

@@ -1,24 +1,11 @@
 // The journey's end and a second start: the window is closed as a window
 // manager closes it, the app starts again on the same storage, and finds
-// its gallery as it was left; the help opens on its first page again.
+// its gallery as it was left (and opens the last scene from it); the help
+// opens on its first page again.
 #include "JourneyPlaces.h"
 #include "JourneySteps.h"
 
 namespace journey {
-
-namespace {
-
-// Pixels of two pictures of the same screen that differ clearly.
-double differingShare(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.isNull()) return 1;
-    qint64 differ = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) differ += !near(a.pixel(x, y), b.pixel(x, y), 40);
-    return double(differ) / (double(a.width()) * a.height());
-}
-
-}  // namespace
 
 ::testing::AssertionResult theRunLoggedNoErrors(Trip& trip)
 {
@@ -61,16 +48,16 @@ double differingShare(const QImage& a, const QImage& b)
                                                                                                   QStringLiteral("-first.png")));
         return r << " (" << share * 100 << " % of the grid differs)";
     }
-    return r;
+    // The last scene saved opens again from its cell, the first.
+    app.doubleClick(GridPlaces::gallery(app.screenUnits(), trip.iconScale).cell(0).center());
+    return app.waitFor(QStringLiteral("the scene opens in the editor"), [&] { return editorShowsParkedTab(app); });
 }
 
 ::testing::AssertionResult theHelpOpensOnItsFirstPageAgain(Trip& trip)
 {
     App& app = trip.app;
-    // Out of the gallery with its close button, the sticker at the band's right.
     const QSizeF screen = app.screenUnits();
     const double k = trip.iconScale;
-    app.click(QPointF(screen.width() - 14 * k - 42 * k, 55 * k));
     const MainMenuPlaces menu(screen);
     if (auto r = app.waitFor(QStringLiteral("the editor with its main menu"),
                              [&] {
@@ -78,6 +65,8 @@ double differingShare(const QImage& a, const QImage& b)
                              });
         !r)
         return r;
+    if (!app.findColour(menu.face(MainMenuPlaces::AddText), kPurpleTile, 30, 100)) app.click(menu.tab(false));
+    app.pause(300);
     app.click(menu.buttonMiddle(MainMenuPlaces::Info));
     if (auto r = app.waitFor(QStringLiteral("a new run's help opens on its first page"),
                              [&] { return helpShowsPage(app, trip, 0); });

@@ -16,19 +16,39 @@ TEST_P(WholeJourneyRealXTest, FromAFreshStartToASecondStart)
     if (!journey::realDisplay()) GTEST_SKIP() << "needs a real X display (run scripts/run-x-tests.sh)";
     journey::App app(GetParam());
     ASSERT_TRUE(app.start());
-    journey::Trip trip{app, app.screenUnits(), journey::iconScaleOf(app.screenUnits()), {}};
+    journey::Trip trip(app);
 
-    // The editor screen.
+    // The editor screen and a balloon.
     ASSERT_TRUE(passTheSplash(trip));
     ASSERT_TRUE(addASpeechBalloonWithText(trip));
-    ASSERT_TRUE(saveToTheGallery(trip));
-    // The help, opened in landscape.
+    // A puppet, posed; the gallery: saved, opened again, duplicated, one deleted.
+    ASSERT_TRUE(addAPuppetByDoubleClick(trip));
+    ASSERT_TRUE(poseAHand(trip));
+    ASSERT_TRUE(saveAndOpenTheSceneAgain(trip));
+    ASSERT_TRUE(changeItAndDuplicate(trip));
+    ASSERT_TRUE(deleteOneOfThem(trip));
+    // A background framed, two objects, the picture shared.
+    ASSERT_TRUE(aBackgroundFromThePicker(trip));
+    ASSERT_TRUE(frameItByHoldingAnArrow(trip));
+    ASSERT_TRUE(addTwoObjects(trip));
+    ASSERT_TRUE(savePictureAndAcceptTheReview(trip));
+    ASSERT_TRUE(sendByEmail(trip));
+    // A custom puppet from the camera's face.
+    ASSERT_TRUE(newPuppetFromTheCamera(trip));
+    ASSERT_TRUE(placeThePhotoAndCutTheFace(trip));
+    ASSERT_TRUE(dressTheNewPuppet(trip));
+    ASSERT_TRUE(thePickerListsItFirst(trip));
+    // Saved once more; a new landscape scene and the help opened there.
+    ASSERT_TRUE(saveWithTheQuestionAnsweredYes(trip));
     ASSERT_TRUE(newLandscapeSceneFromTheGallery(trip));
     ASSERT_TRUE(readTheHelpInLandscape(trip));
-    // The end, and a second start.
+    // The end, and a second start: the gallery, the custom puppet and the
+    // settings as they were left, the help on its first page.
     EXPECT_TRUE(theRunLoggedNoErrors(trip));
     ASSERT_TRUE(quitAndStartAgain(trip));
     ASSERT_TRUE(theGalleryIsAsLeft(trip));
+    ASSERT_TRUE(theCustomPuppetIsAsLeft(trip));
+    ASSERT_TRUE(theReviewPromptStaysAway(trip));
     ASSERT_TRUE(theHelpOpensOnItsFirstPageAgain(trip));
     EXPECT_TRUE(theRunLoggedNoErrors(trip));
 }
