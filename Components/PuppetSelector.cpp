@@ -27,6 +27,7 @@ PuppetSelector::PuppetSelector() : grid_(*this, puppetSizing())
     hooks.doubleTap = [this](IconCell& c) { onDoubleTap(c); };
     hooks.queueEmpty = [this] { send(Code::VLEvent::LOAD_COMPLETE); };
     grid_.setHooks(std::move(hooks));
+    grid_.setFrameClass(IconPuppet::FRAME_CLASS);
     // "Created": the host has had the call that made the grid to give its
     // settings; AutoLoadIcons is read now.
     platform::Runtime::instance().callLater(
@@ -39,7 +40,12 @@ PuppetSelector::PuppetSelector() : grid_(*this, puppetSizing())
 
 PuppetSelector::~PuppetSelector() = default;
 
-void PuppetSelector::layoutChanged() { autoBuild(); }
+void PuppetSelector::layoutChanged()
+{
+    // The cells' frame is drawn while the host's screen arrives.
+    if (!grid_.isBuilt() && layoutWidth() > 0) grid_.prepare(layoutWidth(), ScalaIcone);
+    autoBuild();
+}
 
 void PuppetSelector::autoBuild()
 {

@@ -43,7 +43,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QThreadPool>
 #include <benchmark/benchmark.h>
 #include <cstring>
 
@@ -123,7 +122,7 @@ public:
         core_.reset();
         testsupport::resetCoreRunState();
         window_.reset();
-        QThreadPool::globalInstance()->waitForDone();
+        platform::PictureLoader::waitForDecoders();
         platform::PictureLoader::setDeliverWhenReady(false);
         platform::Runtime::instance().reset();
         QN::QNLog::setOutputSink({});

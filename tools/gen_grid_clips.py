@@ -49,8 +49,9 @@ def invisible_box(s, name, x, y, w, h):
 def highlight(s, w, h):
     """A wide yellow ring round the card and a green tick badge on its corner."""
     with s.part("evidenza"):
-        s.rect(3, 3, w - 6, h - 6, None, rx=30, stroke=INK, sw=10)
-        s.rect(3, 3, w - 6, h - 6, None, rx=30, stroke=PRESS, sw=5)
+        # Inside the box: the code renders the box alone.
+        s.rect(6, 6, w - 12, h - 12, None, rx=28, stroke=INK, sw=10)
+        s.rect(6, 6, w - 12, h - 12, None, rx=28, stroke=PRESS, sw=5)
         s.circle(w - 24, 24, 18, GREEN, sw=4)
         ink_stroke(s, f"M{num(w - 33)},24 L{num(w - 26)},31 L{num(w - 15)},17", width=4)
 
@@ -69,8 +70,8 @@ def cell_frame(w, h, well, shadow_floor=False, tape=False):
             s.ellipse(w / 2, h - WELL - 14, (w - 2 * WELL) * 0.34, 9, darker(well, 0.18), stroke=None, flat=True)
         if tape:
             # A strip of tape holding the print, as in a scrapbook.
-            with s.group(f"rotate(-4 {num(w / 2)} {num(INSET)})"):
-                s.rect(w / 2 - 34, INSET - 10, 68, 22, YELLOW, stroke=darker(YELLOW, 0.35), sw=2, flat=True,
+            with s.group(f"rotate(-4 {num(w / 2)} {num(INSET + 4)})"):
+                s.rect(w / 2 - 34, INSET - 5, 68, 20, YELLOW, stroke=darker(YELLOW, 0.35), sw=2, flat=True,
                        opacity=0.75)
     highlight(s, w, h)
     invisible_box(s, "areaImmagine", WELL, WELL, w - 2 * WELL, h - 2 * WELL)
@@ -214,7 +215,8 @@ def halftone(s, tint, step=40, r_max=9.5):
             y = row * step
             t = (x + y) / (2 * BACK)
             r = r_max * max(0.0, 1 - 1.35 * t)
-            if r > 1.2:
+            # Whole dots only: the picture is the box.
+            if r > 1.2 and r <= x <= BACK - r and r <= y <= BACK - r:
                 s.circle(x, y, r, tint, stroke=None, flat=True)
 
 

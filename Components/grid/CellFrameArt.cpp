@@ -10,6 +10,8 @@ namespace Components {
 
 namespace {
 const QString kGroup = QStringLiteral("IconCell");
+// The pickers' paper: the card is drawn on it, opaque, so a frame copies it.
+constexpr std::uint32_t kPaper = 0xFFFFF8EA;
 
 platform::ClipPtr makeClip(const QString& frameClass)
 {
@@ -29,9 +31,10 @@ void show(const platform::ClipPtr& clip, const char* part, bool visible)
 }
 
 // The clip drawn into a transparent picture of `pixels`, its box filling it.
-platform::PixelBufferPtr render(const platform::Clip& clip, const QRectF& box, QSize pixels)
+platform::PixelBufferPtr render(const platform::Clip& clip, const QRectF& box, QSize pixels, bool opaque)
 {
-    auto picture = platform::PixelBuffer::create(pixels.width(), pixels.height(), true, 0x00FFFFFF);
+    auto picture = opaque ? platform::PixelBuffer::create(pixels.width(), pixels.height(), false, kPaper)
+                          : platform::PixelBuffer::create(pixels.width(), pixels.height(), true, 0x00FFFFFF);
     if (!picture) return nullptr;
     QTransform m;
     m.scale(pixels.width() / box.width(), pixels.height() / box.height());
@@ -75,10 +78,10 @@ std::shared_ptr<const CellFrameArt> CellFrameArt::get(const QString& frameClass,
     show(clip, "ingombro", false);
     show(clip, "areaImmagine", false);
     show(clip, "evidenza", false);
-    platform::PixelBufferPtr card = render(*clip, geometry.designBox, pixels);
+    platform::PixelBufferPtr card = render(*clip, geometry.designBox, pixels, true);
     show(clip, "cornice", false);
     show(clip, "evidenza", true);
-    platform::PixelBufferPtr highlight = render(*clip, geometry.designBox, pixels);
+    platform::PixelBufferPtr highlight = render(*clip, geometry.designBox, pixels, false);
     if (!card || !highlight) return nullptr;
     auto art = std::make_shared<const CellFrameArt>(std::move(card), std::move(highlight), pixels);
     shared[key] = art;

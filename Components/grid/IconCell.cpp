@@ -58,17 +58,16 @@ IconCell::IconCell(const QString& frameClass)
 
 IconCell::~IconCell() { platform::Tweener::killTweensOf(this); }
 
-double IconCell::pixelsPerUnit() const
+double IconCell::pixelsPerUnit()
 {
-    if (stage()) return std::sqrt(std::abs(concatenatedTransform().determinant()));
     return Code::Core::curScaleFactor() > 0 ? 1.0 / Code::Core::curScaleFactor() : 1.0;
 }
 
-QSize IconCell::pixelsOf(const QRectF& area) const
+QSize IconCell::pixelsOf(const QSizeF& units)
 {
     const double ppu = pixelsPerUnit();
-    if (!(ppu > 0) || area.isEmpty()) return {};
-    return QSize(static_cast<int>(std::lround(area.width() * ppu)), static_cast<int>(std::lround(area.height() * ppu)));
+    if (units.isEmpty()) return {};
+    return QSize(static_cast<int>(std::lround(units.width() * ppu)), static_cast<int>(std::lround(units.height() * ppu)));
 }
 
 void IconCell::layoutChanged()
@@ -91,17 +90,15 @@ void IconCell::layoutChanged()
 
 void IconCell::placeArt()
 {
-    const QSize pixels = pixelsOf(QRectF(0, 0, layoutWidth(), layoutHeight()));
+    const QSize pixels = pixelsOf(QSizeF(layoutWidth(), layoutHeight()));
     art_ = CellFrameArt::get(frameClass_, pixels);
     card_->setBuffer(art_ ? art_->card() : nullptr);
     highlight_->setBuffer(art_ ? art_->highlight() : nullptr);
-    // One picture pixel per screen pixel.
-    const double sx = pixels.width() > 0 ? layoutWidth() / pixels.width() : 1;
-    const double sy = pixels.height() > 0 ? layoutHeight() / pixels.height() : 1;
-    for (const auto& bitmap : {card_, highlight_}) {
-        bitmap->setScaleX(sx);
-        bitmap->setScaleY(sy);
-    }
+    // One picture pixel per screen pixel, exactly: then the frame is copied,
+    // not resampled.
+    const double unitsPerPixel = 1.0 / pixelsPerUnit();
+    for (const auto& bitmap : {card_, highlight_}) bitmap->setScale(unitsPerPixel);
+    img_->setUnitsPerPicturePixel(unitsPerPixel);
 }
 
 void IconCell::drawPlainFrame()
@@ -137,7 +134,7 @@ void IconCell::loadThumbnail(const QString& address, std::function<void(bool)> d
         platform::Runtime::instance().callLater([this] { loadEnded(false); }, load_.weak());
         return;
     }
-    img_->setDecodeSize(pixelsOf(imageArea_));
+    img_->setDecodeSize(pixelsOf(imageArea_.size()));
     img_->setSource(address);
 }
 

@@ -80,6 +80,12 @@ public:
     void detachHandlers();
     bool hasHandlers() const { return static_cast<bool>(tap_) || static_cast<bool>(doubleTap_); }
 
+    // Screen pixels per unit (cells are shown on the screens, at the
+    // screen's scale) and the pixels of a box of that many units: the size
+    // the frame and the thumbnail are drawn at.
+    static double pixelsPerUnit();
+    static QSize pixelsOf(const QSizeF& units);
+
     // The place a running slide of the grid's placement takes the cell to.
     const std::optional<QPointF>& slideTarget() const { return slideTarget_; }
     void setSlideTarget(std::optional<QPointF> target) { slideTarget_ = target; }
@@ -93,10 +99,7 @@ private:
     void placeArt();
     void drawPlainFrame();
     void loadEnded(bool ok);
-    // Device pixels per unit where the cell is shown (the screen's before
-    // it is on a stage).
-    double pixelsPerUnit() const;
-    QSize pixelsOf(const QRectF& area) const;
+
 
     QString frameClass_;
     const CellFrameGeometry& geometry_;

@@ -30,12 +30,21 @@ ThumbnailGrid::~ThumbnailGrid()
     }
 }
 
+void ThumbnailGrid::prepare(double width, double scale)
+{
+    if (frameClass_.isEmpty() || built_) return;
+    GridSizing scaled = sizing_;
+    scaled.targetCellWidth *= scale;
+    preparedArt_ = CellFrameArt::get(frameClass_, IconCell::pixelsOf(GridGeometry::forWidth(width, scaled).cell));
+}
+
 void ThumbnailGrid::build(double width, double scale)
 {
     GridSizing scaled = sizing_;
     scaled.targetCellWidth *= scale;
     geometry_ = GridGeometry::forWidth(width, scaled);
     built_ = true;
+    if (!frameClass_.isEmpty()) preparedArt_ = CellFrameArt::get(frameClass_, IconCell::pixelsOf(geometry_.cell));
 }
 
 std::vector<IconCellPtr> ThumbnailGrid::cells() const
@@ -236,7 +245,9 @@ void ThumbnailGrid::posizionaIcone(bool animated)
 
 void ThumbnailGrid::cullToView()
 {
-    if (!scroller_ || released_) return;
+    // A container that places the cells itself (a tile layout) may move them
+    // at any time: its cells are all drawn.
+    if (!scroller_ || released_ || !placesCells_) return;
     // The view in the container's coordinates.
     const QTransform toContainer = scroller_->transformTo(&container_);
     const QRectF view = toContainer.mapRect(QRectF(0, 0, scroller_->layoutWidth(), scroller_->layoutHeight()));
@@ -318,6 +329,7 @@ void ThumbnailGrid::release(const std::function<void(const IconCellPtr&)>& keep)
 {
     released_ = true;
     lifetime_.expire();
+    preparedArt_.reset();
     queue_.clear();
     loadsUnderWay_ = 0;
     residentBytes_ = 0;

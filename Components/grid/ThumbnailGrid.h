@@ -19,7 +19,8 @@
 //   new place keeps its slide. The container's layout height follows the
 //   rows, so the scroller around it knows its extent.
 // - Only the cells that lie in the scroller's view are drawn: the others
-//   are hidden as the grid scrolls, so a frame costs what the screen shows.
+//   are hidden as the grid scrolls, so a frame costs what the screen shows
+//   (grids that place their own cells; a tile layout's are all drawn).
 // - Memory: the decoded thumbnails of one grid stay within a budget (three
 //   screens of pixels by default). Past it, the cells farthest from the view
 //   let go of their pictures, and a queued cell that lies far away is passed
@@ -33,6 +34,7 @@
 //   are dropped (those cells count as not requested, so the next opening
 //   queues them again), handlers are detached and every cell is handed to
 //   the caller, in order, for its kind's cache.
+#include "Components/grid/CellFrameArt.h"
 #include "Components/grid/GridGeometry.h"
 #include "Components/grid/IconCell.h"
 #include "platform/Lifetime.h"
@@ -76,6 +78,12 @@ public:
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
     // Building ----------------------------------------------------------
+    // The cells' frame clip: its look is rendered when the sizes are known
+    // (at build, or ahead with `prepare`), not in the frame that shows them.
+    void setFrameClass(const QString& frameClass) { frameClass_ = frameClass; }
+    // Renders the frame for the cells `width` and `scale` would give, ahead
+    // of the build (while the screen arrives).
+    void prepare(double width, double scale);
     // Fixes the columns and cell size for `width` with the icon `scale`.
     void build(double width, double scale);
     void addCell(const IconCellPtr& cell);
@@ -137,6 +145,8 @@ private:
     bool placesCells_;
     Hooks hooks_;
     GridGeometry geometry_;
+    QString frameClass_;
+    std::shared_ptr<const CellFrameArt> preparedArt_;
     std::deque<std::weak_ptr<IconCell>> queue_;
     IconCell* selection_ = nullptr;
     int loadsUnderWay_ = 0;

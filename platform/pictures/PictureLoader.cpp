@@ -7,6 +7,7 @@
 #include "platform/files/RegularFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QThreadPool>
@@ -57,6 +58,19 @@ struct Job {
     QString reason;
 };
 
+// Two decoders at most: the app thread keeps a core for its frames. No
+// decode outlives the application object: image plugins go with it.
+QThreadPool& decoders()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(2);
+        qAddPostRoutine([] { PictureLoader::waitForDecoders(); });
+        return p;
+    }();
+    return *pool;
+}
+
 bool& deliverWhenReady()
 {
     static bool whenReady = false;
@@ -93,13 +107,15 @@ void deliverLater(std::shared_ptr<Job> job, PictureLoader::Done done, PictureLoa
 
 void PictureLoader::setDeliverWhenReady(bool whenReady) { deliverWhenReady() = whenReady; }
 
+void PictureLoader::waitForDecoders() { decoders().waitForDone(); }
+
 void PictureLoader::load(const QString& path, Done done, Failed failed, std::weak_ptr<const void> guard,
                          QSize fitTo)
 {
     // The path is resolved here: the folders belong to the app thread.
     const QString full = QDir::isAbsolutePath(path) ? path : AppPaths::inAppDir(path);
     auto job = std::make_shared<Job>();
-    QThreadPool::globalInstance()->start([job, full, fitTo] {
+    decoders().start([job, full, fitTo] {
         QString reason;
         PixelBufferPtr buffer = loadNow(full, &reason, fitTo);
         std::lock_guard<std::mutex> lock(job->mutex);

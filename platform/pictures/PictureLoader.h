@@ -34,6 +34,8 @@ public:
     // Manual clock only: deliver when the decode has ended, as with the real
     // clock (benchmarks of what the user sees); false by default.
     static void setDeliverWhenReady(bool whenReady);
+    // Blocks until no decode runs (the end of a benchmark or a tool).
+    static void waitForDecoders();
     // The same work at once, on the calling thread: null and `reason` on failure.
     static PixelBufferPtr loadNow(const QString& path, QString* reason = nullptr, QSize fitTo = {});
 };

@@ -68,6 +68,12 @@ void Picture::setScaleMode(ScaleMode mode)
 
 void Picture::setSmoothing(bool smoothing) { bitmap_->setSmoothing(smoothing); }
 
+void Picture::setUnitsPerPicturePixel(double units)
+{
+    unitsPerPicturePixel_ = units > 0 ? units : 0;
+    place();
+}
+
 void Picture::setClipContent(bool clip)
 {
     clipContent_ = clip;
@@ -87,7 +93,9 @@ void Picture::place()
     const double h = picture_ ? picture_->height() : 0;
     const double boxW = layoutWidth(), boxH = layoutHeight();
     double sx = 1, sy = 1;
-    if (w > 0 && h > 0 && boxW > 0 && boxH > 0) {
+    if (w > 0 && h > 0 && unitsPerPicturePixel_ > 0) {
+        sx = sy = unitsPerPicturePixel_;
+    } else if (w > 0 && h > 0 && boxW > 0 && boxH > 0) {
         switch (scaleMode_) {
         case ScaleMode::None: break;
         case ScaleMode::Stretch: sx = boxW / w, sy = boxH / h; break;

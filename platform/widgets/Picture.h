@@ -36,6 +36,10 @@ public:
     // box's size on the screen and the picture is drawn one to one.
     void setDecodeSize(QSize pixels) { decodeSize_ = pixels; }
     QSize decodeSize() const { return decodeSize_; }
+    // Shows the picture at exactly this many units per picture pixel (0:
+    // by the scale mode), centred in the box: with the screen's units per
+    // pixel, a picture decoded for its box is copied pixel for pixel.
+    void setUnitsPerPicturePixel(double units);
     // Why the last load failed (empty after a success).
     const QString& lastError() const { return lastError_; }
 
@@ -70,6 +74,7 @@ private:
     std::shared_ptr<Bitmap> bitmap_;
     std::shared_ptr<Shape> clipMask_;
     QSize decodeSize_;
+    double unitsPerPicturePixel_ = 0;
     ScaleMode scaleMode_ = ScaleMode::Letterbox;
     bool clipContent_ = false;
     bool loading_ = false;

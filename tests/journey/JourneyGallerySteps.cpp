@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace journey {
 
@@ -99,13 +100,20 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
     useMainMenu(app, MainMenuPlaces::Gallery);
     if (auto r = app.waitFor(QStringLiteral("the changed scene is saved"), [&] { return sceneFiles(app).size() > before.size(); }); !r)
         return r;
-    // The balloon keeps its text in capitals.
+    // The file holds the puppet with its pose and the balloon's text in
+    // capitals; its thumbnail lies beside it.
     for (const QString& name : sceneFiles(app)) {
         if (before.contains(name)) continue;
-        QFile f(app.storageDir() + QStringLiteral("/scene/") + name);
+        const QString path = app.storageDir() + QStringLiteral("/scene/") + name;
+        QFile f(path);
         const QString saved = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
         if (!saved.contains(QStringLiteral("CIAO MONDO")) || saved.contains(QStringLiteral("ciao mondo")))
             return ::testing::AssertionFailure() << "the saved text is not in capitals: " << saved.toStdString();
+        if (!saved.contains(QStringLiteral("className=\"puppet_")) || !saved.contains(QStringLiteral("puppetstate")))
+            return ::testing::AssertionFailure() << "the saved scene lacks its posed puppet: " << saved.toStdString();
+        if (!QFileInfo::exists(QString(path).replace(QStringLiteral(".xml"), QStringLiteral("_icon.jpg"))))
+            return ::testing::AssertionFailure() << "no thumbnail beside " << name.toStdString();
+        trip.firstSave = name;
     }
     if (auto r = app.waitFor(QStringLiteral("the gallery opens"), [&] { return galleryShows(app, trip); }); !r) return r;
     app.pause(1500);
@@ -135,6 +143,8 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
                              [&] { return sceneFiles(app).size() == before.size() + 1; });
         !r)
         return r;
+    if (!sceneFiles(app).contains(trip.firstSave))
+        return ::testing::AssertionFailure() << "the first entry went with the duplicate";
     if (auto r = app.waitFor(QStringLiteral("the gallery opens"), [&] { return galleryShows(app, trip); }); !r) return r;
     // The eight samples, the first save and its duplicate.
     return galleryHoldsCells(app, trip, 10, QStringLiteral("the gallery shows both cells"));

@@ -59,9 +59,17 @@ bool helpShowsPage(const App& app, const Trip& trip, int page)
         app.findColour(QRectF(bar.x() + bar.width() * 0.75, bar.y(), bar.width() * 0.25, bar.height()), kBlueTile, 30, 100);
     if (!button) return ::testing::AssertionFailure() << "no new-landscape button; " << app.saveEvidence(QStringLiteral("gallery-bar")).toStdString();
     app.click(*button);
-    return app.waitFor(QStringLiteral("a new landscape scene with the main menu"), [&] {
-        return app.refreshGeometry() && app.landscape() && mainMenuRaised(app);
-    });
+    if (auto r = app.waitFor(QStringLiteral("a new landscape scene with the main menu"),
+                             [&] { return app.refreshGeometry() && app.landscape() && mainMenuRaised(app); });
+        !r)
+        return r;
+    // The empty scene's white fills the turned window.
+    const QSizeF turned = app.screenUnits();
+    if (app.pixel({turned.width() * 0.9, turned.height() * 0.4}) != 0xFFFFFFFF ||
+        app.pixel({turned.width() * 0.1, turned.height() * 0.4}) != 0xFFFFFFFF)
+        return ::testing::AssertionFailure() << "the new scene does not fill the landscape window; "
+                                             << app.saveEvidence(QStringLiteral("landscape")).toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult readTheHelpInLandscape(Trip& trip)

@@ -17,6 +17,7 @@ struct Trip {
     QImage galleryAsLeft;  // the gallery just before the first run ends
     QImage pickerFirstCellBefore;  // the puppet picker's first cell before the custom puppet
     QImage pickerAsLeft;           // and after it, as the second start must find it
+    QString firstSave;             // the file of the scene's first save
 };
 
 // The editor screen (JourneyEditorSteps.cpp).

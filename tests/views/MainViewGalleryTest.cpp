@@ -146,3 +146,24 @@ TEST_F(MainViewGalleryTest, ASaveThatFailsTellsTheUserAndStaysInTheEditorWithThe
     settle();
     EXPECT_TRUE(gallery());
 }
+
+TEST_F(MainViewGalleryTest, ASceneWhoseFileIsGoneOpensAsAFailedLoadWithThePreviewRemoved)
+{
+    changeTheScene();
+    scena->SaveToFile();
+    const QString guid = scena->Guid();
+    QFile::remove(platform::AppPaths::inStorage(QStringLiteral("scene/") + guid + QStringLiteral(".xml")));
+    editor()->SaveAndGoToGallery();  // nothing changed since: no question, no save
+    settle();
+    ASSERT_TRUE(gallery());
+    for (int i = 0; i < 30 && !gallery()->grid().LoadComplete(); ++i) rt().advanceFrames(1);
+    gallery()->selectIcon(gallery()->cells()[0].get());
+    gallery()->loadScene();
+    rt().advanceTime(600);
+    settle();
+    rt().advanceFrames(5);
+    ASSERT_TRUE(editor());
+    EXPECT_FALSE(editor()->previewScena()->visible()) << "the load failed at once and ended the preview";
+    EXPECT_TRUE(scena->IsEmpty());
+    EXPECT_EQ(scena->container()->numChildren(), 0);
+}

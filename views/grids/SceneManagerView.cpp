@@ -80,6 +80,7 @@ SceneManagerView::SceneManagerView(ScreenData data)
         if (first) restoreScrollPosition();
     };
     grid_.setHooks(std::move(hooks));
+    grid_.setFrameClass(Components::IconScena::FRAME_CLASS);
 }
 
 SceneManagerView::~SceneManagerView() = default;
