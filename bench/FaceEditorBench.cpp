@@ -18,6 +18,7 @@
 // adds a face and, for its duration, a mask of the face's size.
 #include "BenchPhoto.h"
 #include "support/GlobalStateReset.h"
+#include "WindowPaint.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
 #include "Components/FaceCut.h"
@@ -126,15 +127,6 @@ struct FaceStep {
     }
 };
 
-void paintWindow(QImage& back, const platform::Stage& stage)
-{
-    back.fill(Qt::white);
-    QPainter p(&back);
-    platform::Renderer::drawNode(p, stage, QTransform(), true);
-    p.end();
-    benchmark::DoNotOptimize(back.constBits());
-}
-
 void dragFrames(benchmark::State& state, FaceStep& step)
 {
     // Handle 3 (the right cheek) swings round its place, as a finger would.
@@ -147,7 +139,7 @@ void dragFrames(benchmark::State& state, FaceStep& step)
     for (auto _ : state) {
         angle += 0.05;
         step.stage->mouseMove(start + QPointF(60 * std::cos(angle) - 60, 60 * std::sin(angle)));
-        paintWindow(back, *step.stage);
+        benchpaint::paintWindow(back, *step.stage);
     }
     step.stage->mouseUp(start);
 }

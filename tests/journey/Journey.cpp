@@ -319,6 +319,19 @@ void App::drag(QPointF from, QPointF to, int steps)
     release();
 }
 
+void App::key(const QString& name)
+{
+    xdotool({QStringLiteral("key"), name});
+    settle(100);
+}
+
+QStringList App::openedUrls() const
+{
+    QFile f(urlLog());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 void App::type(const QString& text)
 {
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});

@@ -58,6 +58,7 @@ public:
     // screen changes orientation); false while it cannot be read.
     bool refreshGeometry();
     bool landscape() const { return size_.width() > size_.height(); }
+    QSize windowSize() const { return size_; }
 
     QString storageDir() const;
     QString documentsDir() const;
@@ -106,6 +107,10 @@ public:
     // A press, moves in `steps` and a release, as a finger swipes.
     void drag(QPointF from, QPointF to, int steps = 12);
     void type(const QString& text);
+    // A key by its X name ("Escape" is the back key).
+    void key(const QString& name);
+    // The URLs the app has opened so far, in order.
+    QStringList openedUrls() const;
 
     // Polls `ready` every 50 ms (letting Qt and the X server work) for at
     // most `timeoutMs`; on failure the step is named and the window saved.

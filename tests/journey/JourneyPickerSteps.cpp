@@ -8,6 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace journey {
 
@@ -16,8 +20,7 @@ namespace {
 // The background-position menu (660 x 176): its blue arrow buttons.
 struct PositionMenu {
     explicit PositionMenu(QSizeF screen) : places(screen, 660, 176) {}
-    QPointF moveDown() const { return places.at(222, 120); }
-    QPointF zoomIn() const { return places.at(490, 120); }
+    QPointF moveLeft() const { return places.at(58, 120); }
     QPointF ok() const { return places.at(602, 120); }
     // The left arrow's blue tile, below its white arrow.
     bool shown(const App& app) const { return near(app.pixel(places.at(40, 148)), kBlueTile, 45); }
@@ -34,31 +37,30 @@ struct ShareMenu {
     BottomMenuPlaces places;
 };
 
-QString readFile(const QString& path)
+constexpr QRgb kSun = 0xFFD23F, kCatOrange = 0xD68038, kDogBrown = 0xD9A066;
+
+// The beach's sun in the upper part of the screen.
+std::optional<QPointF> sunInTheSky(const App& app)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    const QSizeF screen = app.screenUnits();
+    return app.findColour(QRectF(QPointF(0, 0), QSizeF(screen.width(), screen.height() * 0.3)), kSun, 20, 400);
 }
 
 }  // namespace
 
 ::testing::AssertionResult aBackgroundFromThePicker(Trip& trip)
 {
+    // The beach, with its sun in the sky: the catalogue lists four gradients
+    // and two patterns, then the pictures by name: the eighth cell.
     App& app = trip.app;
     const QSizeF screen = app.screenUnits();
     const PositionMenu menu(screen);
-    // The list puts plain colours and the "1..." pictures, which do not move,
-    // among the others: the first picture that opens the position menu.
-    for (int cell = 2; cell < 10; ++cell) {
-        useMainMenu(app, MainMenuPlaces::ChangeBackground);
-        if (auto r = app.waitFor(QStringLiteral("the background picker opens"), [&] { return titleBandShows(app); }); !r)
-            return r;
-        app.pause(1500);
-        app.doubleClick(GridPlaces::backgrounds(screen, trip.iconScale).cell(cell).center());
-        if (app.waitFor(QStringLiteral("the background-position menu opens"), [&] { return menu.shown(app); }, 3000))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "no background opened the position menu";
+    useMainMenu(app, MainMenuPlaces::ChangeBackground);
+    if (auto r = app.waitFor(QStringLiteral("the background picker opens"), [&] { return titleBandShows(app); }); !r) return r;
+    app.pause(1500);
+    app.doubleClick(GridPlaces::backgrounds(screen, trip.iconScale).cell(7).center());
+    return app.waitFor(QStringLiteral("the beach shows with the position menu"),
+                       [&] { return sunInTheSky(app).has_value() && menu.shown(app); });
 }
 
 ::testing::AssertionResult frameItByHoldingAnArrow(Trip& trip)
@@ -66,98 +68,130 @@ QString readFile(const QString& path)
     App& app = trip.app;
     const QSizeF screen = app.screenUnits();
     const PositionMenu menu(screen);
-    const QRectF scene(0, screen.height() * 0.05, screen.width(), screen.height() * 0.45);
-    // A built-in picture covers the screen exactly: zoomed in first, it has
-    // room to move. Pictures are compared closely: a sky is a soft gradient.
-    QImage before = app.grab(scene);
-    app.press(menu.zoomIn());
+    const auto sun = sunInTheSky(app);
+    if (!sun) return ::testing::AssertionFailure() << "no sun in the sky";
+    // Held, the left arrow moves the picture left, frame after frame...
+    app.press(menu.moveLeft());
+    app.pause(400);
+    std::optional<QPointF> held;
+    if (auto r = app.waitFor(QStringLiteral("the background moves while the arrow is held"),
+                             [&] {
+                                 held = sunInTheSky(app);
+                                 return held && held->x() < sun->x() - 20;
+                             });
+        !r) {
+        app.release();
+        return r;
+    }
+    // ... and stops the moment the pointer slides off the button.
+    app.moveTo(QPointF(screen.width() / 2, screen.height() * 0.45));
+    const auto slid = sunInTheSky(app);
     app.pause(600);
+    const auto after = sunInTheSky(app);
     app.release();
-    if (differingShare(app.grab(scene), before, 6) < 0.05)
-        return ::testing::AssertionFailure() << "the held zoom did not zoom the background; "
-                                             << app.saveEvidence(QStringLiteral("frame-zoom")).toStdString();
-    before = app.grab(scene);
-    app.press(menu.moveDown());
-    app.pause(500);
-    // The finger slides off the button: the background stops at once.
-    app.moveTo(menu.moveDown() + QPointF(0, -200));
-    app.pause(300);
-    const QImage stopped = app.grab(scene);
-    app.pause(500);
-    const QImage later = app.grab(scene);
-    app.release();
-    if (differingShare(stopped, before, 6) < 0.05)
-        return ::testing::AssertionFailure() << "the held arrow did not move the background; "
-                                             << app.saveEvidence(QStringLiteral("frame-hold")).toStdString();
-    if (differingShare(later, stopped, 6) > 0.002)
-        return ::testing::AssertionFailure() << "the background went on moving after the finger slid off; "
-                                             << app.saveEvidence(QStringLiteral("frame-stop")).toStdString();
+    if (!slid || !after || std::abs(after->x() - slid->x()) > 1.5)
+        return ::testing::AssertionFailure() << "the background went on moving after the pointer slid off; "
+                                             << app.saveEvidence(QStringLiteral("slide-off")).toStdString();
     app.click(menu.ok());
     return app.waitFor(QStringLiteral("Ok closes the position menu"), [&] { return !menu.shown(app) && editorShowsParkedTab(app); });
 }
 
 ::testing::AssertionResult addTwoObjects(Trip& trip)
 {
+    // The cat, then the dog, each with one tap; the cat is dragged aside so
+    // both show.
     App& app = trip.app;
     const QSizeF screen = app.screenUnits();
-    const QRectF middle(screen.width() * 0.3, screen.height() * 0.3, screen.width() * 0.4, screen.height() * 0.4);
-    for (int cell = 0; cell < 2; ++cell) {
-        const QImage before = app.grab(middle);
+    const QRectF right(QPointF(screen.width() * 0.6, screen.height() * 0.4), QPointF(screen.width() * 0.95, screen.height() * 0.65));
+    const QRectF centre(QPointF(screen.width() * 0.35, screen.height() * 0.35), QPointF(screen.width() * 0.65, screen.height() * 0.65));
+    if (app.findColour(right, kCatOrange, 25, 300)) return ::testing::AssertionFailure() << "a cat there before";
+    for (int n = 0; n < 2; ++n) {
         useMainMenu(app, MainMenuPlaces::AddObject);
         if (auto r = app.waitFor(QStringLiteral("the object picker opens"), [&] { return titleBandShows(app); }); !r) return r;
-        app.pause(1500);
-        app.click(GridPlaces::objects(screen, trip.iconScale).cell(cell).center());  // a tap chooses
-        if (auto r = app.waitFor(QStringLiteral("object %1 stands in the scene").arg(cell + 1),
-                                 [&] { return !titleBandShows(app) && differingShare(app.grab(middle), before) > 0.01; });
+        app.pause(800);
+        app.click(GridPlaces::objects(screen, trip.iconScale).cell(2 + n).center());
+        if (auto r = app.waitFor(QStringLiteral("the object is added"),
+                                 [&] {
+                                     return !titleBandShows(app) &&
+                                            app.findColour(centre, n == 0 ? kCatOrange : kDogBrown, 25, 300).has_value();
+                                 });
             !r)
             return r;
-        app.click(QPointF(screen.width() * 0.1, screen.height() * 0.15));  // nothing selected
-        app.pause(300);
+        if (n == 0) {
+            app.press(QPointF(screen.width() / 2, screen.height() / 2));
+            for (int k = 1; k <= 6; ++k) app.moveTo(QPointF(screen.width() * (0.5 + 0.05 * k), screen.height() * (0.5 + 0.005 * k)));
+            app.release();
+            if (auto r = app.waitFor(QStringLiteral("the cat is dragged aside"),
+                                     [&] { return app.findColour(right, kCatOrange, 25, 300).has_value(); });
+                !r)
+                return r;
+        }
     }
+    if (!app.findColour(right, kCatOrange, 25, 300))
+        return ::testing::AssertionFailure() << "the cat went; " << app.saveEvidence(QStringLiteral("objects")).toStdString();
     return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult savePictureAndAcceptTheReview(Trip& trip)
 {
+    // The share menu saves the picture into the Pictures folder, says so,
+    // and then asks for a review; the back key on it answers "Ok".
     App& app = trip.app;
     const QSizeF screen = app.screenUnits();
     const ShareMenu share(screen);
-    const MessageBoxPlaces box(screen, trip.iconScale);
-    useMainMenu(app, MainMenuPlaces::Share);
-    if (auto r = app.waitFor(QStringLiteral("the share menu opens"), [&] { return share.shown(app); }); !r) return r;
-    app.click(share.save());
     const QDir library(app.picturesDir() + QStringLiteral("/Vorlani"));
-    if (auto r = app.waitFor(QStringLiteral("a JPEG in the photo library"),
-                             [&] { return !library.entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty(); });
+    useMainMenu(app, MainMenuPlaces::Share);
+    if (auto r = app.waitFor(QStringLiteral("the share menu rises"), [&] { return share.shown(app); }); !r) return r;
+    app.click(share.save());
+    if (auto r = app.waitFor(QStringLiteral("a JPEG lands in the Pictures folder"),
+                             [&] { return library.entryList({QStringLiteral("*.jpg")}, QDir::Files).size() == 1; });
         !r)
         return r;
-    if (auto r = app.waitFor(QStringLiteral("\"Immagine salvata.\" (message 58)"), [&] { return messageBoxShows(app, trip); }); !r)
-        return r;
-    app.click(box.button(0, 1));
-    app.pause(400);
-    if (auto r = app.waitFor(QStringLiteral("the review prompt"), [&] { return messageBoxShows(app, trip); }); !r) return r;
-    app.click(box.button(1, 2));  // "Ok": never again
-    if (auto r = app.waitFor(QStringLiteral("the review answer is kept"),
-                             [&] {
-                                 return readFile(app.storageDir() + QStringLiteral("/stores/vlSetup.json"))
-                                     .contains(QStringLiteral("DisattivaProponiRecensione"));
-                             });
+    const QString picture = library.filePath(library.entryList({QStringLiteral("*.jpg")}, QDir::Files).first());
+    if (QImage(picture).size() != app.windowSize())
+        return ::testing::AssertionFailure() << "the saved picture is not the scene at the screen's pixels";
+    const QRectF boxIcon(QPointF(screen.width() * 0.05, screen.height() * 0.3), QPointF(screen.width() * 0.35, screen.height() * 0.5));
+    if (auto r = app.waitFor(QStringLiteral("\"Picture saved\" shows"),
+                             [&] { return messageBoxShows(app, trip) && app.findColour(boxIcon, kGreenOk, 25, 400).has_value(); });
         !r)
         return r;
-    // A computer has no store page: the main menu opens instead.
-    return app.waitFor(QStringLiteral("the main menu after the prompt"), [&] { return !messageBoxShows(app, trip) && mainMenuRaised(app); });
+    app.click(MessageBoxPlaces(screen, trip.iconScale).button(0, 1));
+    if (auto r = app.waitFor(QStringLiteral("the review prompt asks"),
+                             [&] { return messageBoxShows(app, trip) && app.findColour(boxIcon, kOrangeTab, 25, 400).has_value(); });
+        !r)
+        return r;
+    app.key(QStringLiteral("Escape"));
+    if (auto r = app.waitFor(QStringLiteral("the main menu comes back after the prompt"),
+                             [&] { return !messageBoxShows(app, trip) && mainMenuRaised(app); });
+        !r)
+        return r;
+    QFile setup(app.storageDir() + QStringLiteral("/stores/vlSetup.json"));
+    if (!setup.open(QIODevice::ReadOnly) ||
+        !QJsonDocument::fromJson(setup.readAll()).object().value(QStringLiteral("DisattivaProponiRecensione")).toBool())
+        return ::testing::AssertionFailure() << "the review answer is not kept";
+    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult sendByEmail(Trip& trip)
 {
+    // The menu goes, the share picture is written, and the "mailto:" link
+    // reaches the URL opener.
     App& app = trip.app;
     const ShareMenu share(app.screenUnits());
     useMainMenu(app, MainMenuPlaces::Share);
-    if (auto r = app.waitFor(QStringLiteral("the share menu opens again"), [&] { return share.shown(app); }); !r) return r;
+    if (auto r = app.waitFor(QStringLiteral("the share menu rises again"), [&] { return share.shown(app); }); !r) return r;
     app.click(share.email());
-    return app.waitFor(QStringLiteral("a mailto: link reaches the URL opener"), [&] {
-        return readFile(app.urlLog()).contains(QStringLiteral("mailto:?subject=")) && !share.shown(app);
-    });
+    if (auto r = app.waitFor(QStringLiteral("a mailto: link is opened"), [&] { return !app.openedUrls().isEmpty(); }); !r)
+        return r;
+    const QUrl link(app.openedUrls().first(), QUrl::StrictMode);
+    if (link.scheme() != QStringLiteral("mailto") ||
+        QUrlQuery(link).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded) !=
+            QStringLiteral("A new picture I made with Vorlani") ||
+        !app.openedUrls().first().contains(QStringLiteral("%0D%0A")))
+        return ::testing::AssertionFailure() << "not the e-mail's link: " << app.openedUrls().first().toStdString();
+    if (QImage(app.documentsDir() + QStringLiteral("/vorlani_creation.jpg")).size() != app.windowSize())
+        return ::testing::AssertionFailure() << "the share picture is not the scene at the screen's pixels";
+    return app.waitFor(QStringLiteral("the share menu has gone"), [&] { return !share.shown(app); });
 }
 
 ::testing::AssertionResult theReviewPromptStaysAway(Trip& trip)

@@ -14,6 +14,7 @@
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/UT.h"
 #include "support/DeviceFakes.h"
+#include "support/GlobalStateReset.h"
 #include "support/RecordingExtension.h"
 #include "platform/LocalStore.h"
 #include "platform/device/ComputerPhotoLibrary.h"
@@ -192,6 +193,32 @@ TEST_F(MainViewSharingTest, ADocumentsFolderThatCannotBeWrittenEndsTheEMailWithA
     EXPECT_TRUE(urls->opened.empty());
     EXPECT_EQ(box(), nullptr) << "no message";
     EXPECT_GE(logCount(QStringLiteral("vorlani_creation.jpg")), 1);
+}
+
+TEST_F(MainViewSharingTest, AFullDocumentsFolderKeepsTheEarlierSharePictureWholeAndOpensNoLink)
+{
+    startOn(kLinux, kLinuxMaker);
+    editor()->sendByEmail();
+    deliver();
+    ASSERT_EQ(urls->opened.size(), 1u);
+    QFile first(sharePicture());
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray before = first.readAll();
+    first.close();
+
+    // The disk fills up: the new picture's bytes never make it into place.
+    testsupport::setFileCommitStep([](QSaveFile&) { return false; });
+    scena->AddBallon();
+    scena->EditObjectEnd();
+    editor()->sendByEmail();
+    deliver();
+    testsupport::resetFileCommitStep();
+    EXPECT_EQ(urls->opened.size(), 1u) << "no second link";
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_EQ(first.readAll(), before) << "the earlier picture, whole";
+    EXPECT_EQ(QDir(platform::AppPaths::documentsDir()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "no part of a new one";
+    EXPECT_EQ(box(), nullptr);
 }
 
 TEST_F(MainViewSharingTest, SocialPostingDoesNothingAtAllWhereTheBridgeCannotPost)
