@@ -3,7 +3,10 @@
 //   BM_HelpSlideFrame          one frame while a page slides: the tween step
 //                              of both snapshots and the window painted
 //                              (green, the two screen-sized snapshots, the
-//                              footer). Goal: at most 3 x BM_CopyTwoScreens.
+//                              footer). Goal: at most 3 x the yardstick of
+//                              bench/ScreensBench.cpp, a memcpy of two
+//                              full-screen ARGB buffers, in the same run:
+//                              --benchmark_filter='Help|Yardstick'.
 //   BM_HelpPageChange          the frame of a swipe that turns a page (the
 //                              leaving page drawn into its snapshot, the new
 //                              page's picture decoded at its size on screen)
@@ -13,8 +16,6 @@
 //                              (goal 0: the screen keeps its size).
 //   BM_HelpPictureDecode       of that: one page picture decoded at the
 //                              page's size on this tablet.
-//   BM_CopyTwoScreens          yardstick: a memcpy of two full-screen ARGB
-//                              buffers, in the same run.
 // Times are wall time: the painter spreads large fills over threads.
 #include "support/GlobalStateReset.h"
 #include "Code/AppStartup.h"
@@ -34,7 +35,6 @@
 
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <cstring>
 
 namespace {
 
@@ -162,21 +162,5 @@ void BM_HelpPictureDecode(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HelpPictureDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_CopyTwoScreens(benchmark::State& state)
-{
-    QImage from(kScreenW, kScreenH, QImage::Format_ARGB32_Premultiplied), to(from.size(), from.format());
-    QImage from2(from.size(), from.format()), to2(from.size(), from.format());
-    from.fill(Qt::white);
-    from2.fill(Qt::green);
-    const auto bytes = static_cast<std::size_t>(from.sizeInBytes());
-    for (auto _ : state) {
-        std::memcpy(to.bits(), from.constBits(), bytes);
-        std::memcpy(to2.bits(), from2.constBits(), bytes);
-        benchmark::DoNotOptimize(to.constBits());
-        benchmark::DoNotOptimize(to2.constBits());
-    }
-}
-BENCHMARK(BM_CopyTwoScreens)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
