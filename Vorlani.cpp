@@ -3,7 +3,6 @@
 #include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
-#include "Components/BottomMenus.h"
 #include "Components/MenuOggetto.h"
 #include "Components/MenuWindow.h"
 #include "platform/DeviceProfile.h"
@@ -56,11 +55,7 @@ int Vorlani::run(int argc, char** argv)
         window.setWindowTitle(QStringLiteral("Vorlani"));
         // The navigator opens on the editor screen before Core exists: the
         // splash shows at once and the screen waits for start-up by itself.
-        auto navigator = views::ViewNavigator::create();
-        navigator->setDefaultPushTransition(Code::Core::getJumpTransiction());
-        navigator->setDefaultPopTransition(Code::Core::getReturnTransiction());
-        views::registerAppScreens(navigator->registry());
-        Components::registerBottomMenus();
+        auto navigator = views::createAppNavigator();
         stage->addChild(navigator);
         navigator->setFirstView(views::ScreenNames::MainView);
         reportFirstSplashFrame(window, *navigator);

@@ -123,25 +123,32 @@ bool EventDispatcher::dispatchEvent(Event& event)
     event.propagationStopped_ = false;
     event.immediateStopped_ = false;
 
-    // Path from the target's parent up to the root.
-    std::vector<EventDispatcher*> ancestors;
-    for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) ancestors.push_back(p);
+    // Path from the target's parent up to the root. A listener may destroy
+    // any node of it (a box closed by its own button leaves and goes), so
+    // each node is taken with its life flag and skipped once it has died.
+    struct Step {
+        EventDispatcher* node;
+        std::shared_ptr<bool> alive;
+    };
+    std::vector<Step> ancestors;
+    for (EventDispatcher* p = eventParent(); p; p = p->eventParent()) ancestors.push_back({p, p->alive_});
+    const std::shared_ptr<bool> targetAlive = alive_;
 
     // Capture: root down to the parent.
     event.phase_ = Event::Phase::Capturing;
     for (auto it = ancestors.rbegin(); it != ancestors.rend() && !event.propagationStopped_; ++it)
-        (*it)->invoke(event, true);
+        if (*it->alive) it->node->invoke(event, true);
 
-    if (!event.propagationStopped_) {
+    if (!event.propagationStopped_ && *targetAlive) {
         event.phase_ = Event::Phase::AtTarget;
         invoke(event, false);
     }
 
     if (event.bubbles_) {
         event.phase_ = Event::Phase::Bubbling;
-        for (EventDispatcher* node : ancestors) {
+        for (const Step& step : ancestors) {
             if (event.propagationStopped_) break;
-            node->invoke(event, false);
+            if (*step.alive) step.node->invoke(event, false);
         }
     }
     event.phase_ = Event::Phase::None;

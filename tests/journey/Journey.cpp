@@ -1,6 +1,6 @@
 #include "Journey.h"
 
-#include "platform/device/UrlOpener.h"
+#include "JourneyWindowClose.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 
 namespace journey {
@@ -46,6 +47,15 @@ bool near(QRgb got, QRgb expected, int tolerance)
 
 bool isWhite(QRgb c) { return qRed(c) > 245 && qGreen(c) > 245 && qBlue(c) > 245; }
 
+double differingShare(const QImage& a, const QImage& b, int tolerance)
+{
+    if (a.size() != b.size() || a.isNull()) return 1;
+    qint64 differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differ += !near(a.pixel(x, y), b.pixel(x, y), tolerance);
+    return double(differ) / (double(a.width()) * a.height());
+}
+
 App::App(Options options) : options_(std::move(options)) {}
 
 App::~App()
@@ -61,18 +71,13 @@ QString App::documentsDir() const { return dir_.filePath(QStringLiteral("documen
 QString App::picturesDir() const { return dir_.filePath(QStringLiteral("pictures")); }
 QString App::urlLog() const { return dir_.filePath(QStringLiteral("urls.log")); }
 
-QStringList App::openedUrls() const
-{
-    QFile f(urlLog());
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
 QString App::log() const
 {
     QFile f(dir_.filePath(QStringLiteral("app.log")));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
+
+QString App::runLog() const { return log().mid(logStart_); }
 
 bool App::xdotool(const QStringList& args, QString* out) const
 {
@@ -86,6 +91,7 @@ bool App::xdotool(const QStringList& args, QString* out) const
 ::testing::AssertionResult App::start()
 {
     if (!dir_.isValid()) return ::testing::AssertionFailure() << "no temporary folder";
+    logStart_ = log().size();
     process_ = std::make_unique<QProcess>();
     process_->setProgram(QStringLiteral(VORLANI_APP_BINARY));
     process_->setArguments(QStringList{QStringLiteral("--storage-dir"), storageDir(), QStringLiteral("--documents-dir"),
@@ -96,10 +102,12 @@ bool App::xdotool(const QStringList& args, QString* out) const
                            options_.arguments);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QString::fromLatin1(platform::device::UrlOpener::kUrlLogEnv), urlLog());
+    // The URLs the app opens are written down, never opened.
+    env.insert(QStringLiteral("VORLANI_URL_LOG"), urlLog());
     process_->setProcessEnvironment(env);
     process_->setProcessChannelMode(QProcess::MergedChannels);
-    process_->setStandardOutputFile(dir_.filePath(QStringLiteral("app.log")));
+    // Both runs of a journey write into one log.
+    process_->setStandardOutputFile(dir_.filePath(QStringLiteral("app.log")), QIODevice::Append);
     process_->start();
     if (!process_->waitForStarted(5000)) return ::testing::AssertionFailure() << "the app did not start";
 
@@ -109,7 +117,7 @@ bool App::xdotool(const QStringList& args, QString* out) const
         if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid}, &ids))
             return false;
         window_ = ids.split(QLatin1Char('\n')).last().trimmed();
-        return !window_.isEmpty() && readWindowSize() == options_.screen;
+        return refreshGeometry() && size_ == options_.screen;
     });
     if (!found) return found;
     // No window manager gives it the focus: the keys must reach its text area.
@@ -117,11 +125,11 @@ bool App::xdotool(const QStringList& args, QString* out) const
     return ::testing::AssertionSuccess();
 }
 
-QSize App::readWindowSize()
+bool App::refreshGeometry()
 {
     QString geometry;
     if (window_.isEmpty() || !xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_}, &geometry))
-        return size_;
+        return false;
     QSize size;
     for (const QString& line : geometry.split(QLatin1Char('\n'))) {
         const QString value = line.section(QLatin1Char('='), 1);
@@ -130,14 +138,32 @@ QSize App::readWindowSize()
         if (line.startsWith(QStringLiteral("WIDTH="))) size.setWidth(value.toInt());
         if (line.startsWith(QStringLiteral("HEIGHT="))) size.setHeight(value.toInt());
     }
+    if (size.isEmpty()) return false;
     size_ = size;
-    return size_;
+    return true;
+}
+
+::testing::AssertionResult App::quit()
+{
+    if (!process_ || process_->state() == QProcess::NotRunning)
+        return ::testing::AssertionFailure() << "the app is not running";
+    bool ok = false;
+    const unsigned long window = window_.toULong(&ok);
+    if (!ok || !askWindowToClose(window)) return ::testing::AssertionFailure() << "cannot ask the window to close";
+    QElapsedTimer t;
+    t.start();
+    while (process_->state() != QProcess::NotRunning && t.elapsed() < 10000) settle(50);
+    if (process_->state() != QProcess::NotRunning) return ::testing::AssertionFailure() << "the app did not end";
+    if (process_->exitStatus() != QProcess::NormalExit || process_->exitCode() != 0)
+        return ::testing::AssertionFailure() << "the app ended with code " << process_->exitCode() << "; log:\n"
+                                             << log().toStdString();
+    window_.clear();
+    return ::testing::AssertionSuccess();
 }
 
 QSizeF App::screenUnits() const
 {
-    const QSize pixels = size_.isEmpty() ? options_.screen : size_;
-    return QSizeF(std::round(pixels.width() * unitsPerPixel()), std::round(pixels.height() * unitsPerPixel()));
+    return QSizeF(std::round(size_.width() * unitsPerPixel()), std::round(size_.height() * unitsPerPixel()));
 }
 
 QPoint App::toWindow(QPointF units) const
@@ -149,8 +175,7 @@ QImage App::grab() const
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
-    const QSize pixels = size_.isEmpty() ? options_.screen : size_;
-    return screen->grabWindow(0, origin_.x(), origin_.y(), pixels.width(), pixels.height())
+    return screen->grabWindow(0, origin_.x(), origin_.y(), size_.width(), size_.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
@@ -175,17 +200,74 @@ std::optional<QPointF> App::findColour(const QRectF& unitsRect, QRgb colour, int
     return QPointF(sx / n * unitsPerPixel(), sy / n * unitsPerPixel());
 }
 
-void App::pause(int ms) const { settle(ms); }
-
-void App::pointerTo(QPointF units)
+QImage App::grab(const QRectF& unitsRect) const
 {
-    const QPoint p = origin_ + toWindow(units);
-    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
+    const QRect area = QRect(toWindow(unitsRect.topLeft()), toWindow(unitsRect.bottomRight())).intersected(QRect(QPoint(0, 0), size_));
+    return grab().copy(area);
 }
+
+namespace {
+
+// The middles of the 8-connected patches of pixels `match` accepts inside
+// `area` (window pixels), with at least `minimum` pixels each, left to right,
+// in units.
+std::vector<QPointF> patches(const QRect& area, double unitsPerPixel, int minimum,
+                             const std::function<bool(int, int)>& match)
+{
+    std::vector<std::vector<bool>> seen(area.height(), std::vector<bool>(area.width(), false));
+    std::vector<QPointF> out;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            if (seen[y][x] || !match(x, y)) continue;
+            std::vector<QPoint> stack{{x, y}};
+            seen[y][x] = true;
+            double sx = 0, sy = 0;
+            int n = 0;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                sx += p.x(), sy += p.y(), ++n;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = p.x() + dx, ny = p.y() + dy;
+                        if (nx < 0 || ny < 0 || nx >= area.width() || ny >= area.height() || seen[ny][nx]) continue;
+                        if (!match(nx, ny)) continue;
+                        seen[ny][nx] = true;
+                        stack.push_back({nx, ny});
+                    }
+            }
+            if (n >= minimum) out.push_back(QPointF((area.x() + sx / n) * unitsPerPixel, (area.y() + sy / n) * unitsPerPixel));
+        }
+    std::sort(out.begin(), out.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+    return out;
+}
+
+}  // namespace
+
+std::vector<QPointF> App::findPatches(const QRectF& unitsRect, QRgb colour, int tolerance, int minimum) const
+{
+    const QImage image = grab();
+    const QRect area = QRect(toWindow(unitsRect.topLeft()), toWindow(unitsRect.bottomRight())).intersected(image.rect());
+    return patches(area, unitsPerPixel(), minimum,
+                   [&](int x, int y) { return near(image.pixel(area.x() + x, area.y() + y), colour, tolerance); });
+}
+
+std::vector<QPointF> App::changedPatches(const QRectF& unitsRect, const QImage& before, int tolerance, int minimum) const
+{
+    const QImage image = grab();
+    const QRect area = QRect(toWindow(unitsRect.topLeft()), toWindow(unitsRect.bottomRight())).intersected(image.rect());
+    if (before.size() != area.size()) return {};
+    return patches(area, unitsPerPixel(), minimum, [&](int x, int y) {
+        return !near(image.pixel(area.x() + x, area.y() + y), before.pixel(x, y), tolerance);
+    });
+}
+
+void App::pause(int ms) const { settle(ms); }
 
 void App::click(QPointF units)
 {
-    pointerTo(units);
+    const QPoint p = origin_ + toWindow(units);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
     settle(60);
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
     settle(60);
@@ -193,36 +275,27 @@ void App::click(QPointF units)
 
 void App::doubleClick(QPointF units)
 {
-    pointerTo(units);
+    const QPoint p = origin_ + toWindow(units);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
     settle(60);
-    // Well inside the app's double-tap time, as a finger would.
     xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-             QStringLiteral("80"), QStringLiteral("1")});
-    settle(60);
-}
-
-void App::drag(QPointF from, QPointF to, int steps)
-{
-    pointerTo(from);
-    settle(60);
-    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    settle(60);
-    for (int i = 1; i <= steps; ++i) {
-        pointerTo(from + (to - from) * (double(i) / steps));
-        settle(30);
-    }
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+             QStringLiteral("90"), QStringLiteral("1")});
     settle(60);
 }
 
 void App::press(QPointF units)
 {
-    pointerTo(units);
+    moveTo(units);
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    settle(30);
+    settle(40);
 }
 
-void App::moveTo(QPointF units) { pointerTo(units); }
+void App::moveTo(QPointF units)
+{
+    const QPoint p = origin_ + toWindow(units);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
+    settle(16);
+}
 
 void App::release()
 {
@@ -230,10 +303,33 @@ void App::release()
     settle(60);
 }
 
+void App::wheel(int notches)
+{
+    const QString button = notches > 0 ? QStringLiteral("4") : QStringLiteral("5");
+    for (int i = 0; i < std::abs(notches); ++i) {
+        xdotool({QStringLiteral("click"), button});
+        settle(40);
+    }
+}
+
+void App::drag(QPointF from, QPointF to, int steps)
+{
+    press(from);
+    for (int i = 1; i <= steps; ++i) moveTo(from + (to - from) * (double(i) / steps));
+    release();
+}
+
 void App::key(const QString& name)
 {
     xdotool({QStringLiteral("key"), name});
     settle(100);
+}
+
+QStringList App::openedUrls() const
+{
+    QFile f(urlLog());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void App::type(const QString& text)

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace journey {
 
@@ -29,6 +30,8 @@ bool realDisplay();
 // Colour tests with a tolerance per channel.
 bool near(QRgb got, QRgb expected, int tolerance = 40);
 bool isWhite(QRgb c);
+// The share of two pictures' pixels that differ clearly (1 when their sizes differ).
+double differingShare(const QImage& a, const QImage& b, int tolerance = 40);
 
 class App {
 public:
@@ -45,28 +48,29 @@ public:
     App& operator=(const App&) = delete;
 
     // Starts the binary and waits (bounded) for its window; then gives the
-    // window the keyboard focus, as a window manager would.
+    // window the keyboard focus, as a window manager would. After quit() it
+    // starts the app again on the same storage and documents folders.
     ::testing::AssertionResult start();
+    // Closes the window as a window manager's close button does and waits
+    // for the app to end; it must end normally.
+    ::testing::AssertionResult quit();
+    // Reads the window's place and size again (the app turns it when the
+    // screen changes orientation); false while it cannot be read.
+    bool refreshGeometry();
+    bool landscape() const { return size_.width() > size_.height(); }
+    QSize windowSize() const { return size_; }
 
     QString storageDir() const;
     QString documentsDir() const;
-    // The user's Pictures folder (the photo library of a computer keeps its
-    // pictures in its "Vorlani").
-    QString picturesDir() const;
-    // The URLs the app opened, one a line (VORLANI_URL_LOG): no mail program
-    // or browser starts.
-    QString urlLog() const;
-    QStringList openedUrls() const;
-    // What the app wrote on stdout and stderr so far.
+    QString picturesDir() const;  // the computer's photo library keeps its pictures here
+    QString urlLog() const;       // each URL the app opens, one a line
+    // What the app wrote on stdout and stderr so far, and in this run only.
     QString log() const;
+    QString runLog() const;
 
     double unitsPerPixel() const { return 240.0 / options_.density; }
-    // The screen's size in units, as the window is now.
+    // The screen's size in units.
     QSizeF screenUnits() const;
-    // The window's size in pixels as last read; `readWindowSize` reads it
-    // again (after the app turns the screen).
-    QSize windowSize() const { return size_; }
-    QSize readWindowSize();
     // Window pixel of a point in units.
     QPoint toWindow(QPointF units) const;
 
@@ -81,19 +85,32 @@ public:
     // Lets the app run for `ms` (the test process keeps serving Qt).
     void pause(int ms) const;
 
+    // The window's picture of a rectangle in units.
+    QImage grab(const QRectF& unitsRect) const;
+    // The middles of the separate patches of `colour` inside `unitsRect`
+    // with at least `minimum` pixels each, left to right.
+    std::vector<QPointF> findPatches(const QRectF& unitsRect, QRgb colour, int tolerance = 30, int minimum = 20) const;
+    // The same for the pixels of `unitsRect` that differ from `before` (a
+    // picture of that rectangle taken earlier): what has appeared.
+    std::vector<QPointF> changedPatches(const QRectF& unitsRect, const QImage& before, int tolerance = 40,
+                                        int minimum = 20) const;
+
     // Real X input.
     void click(QPointF units);
-    // Two clicks 80 ms apart.
     void doubleClick(QPointF units);
-    // Press at `from`, move in `steps` to `to`, release.
-    void drag(QPointF from, QPointF to, int steps = 12);
-    // A held press: down at a point, moves while held, up where it is.
+    // A press held where it is, moves, and the release (for holds and slow drags).
     void press(QPointF units);
     void moveTo(QPointF units);
     void release();
+    // Turns the wheel under the pointer by `notches` (up: away from the user).
+    void wheel(int notches);
+    // A press, moves in `steps` and a release, as a finger swipes.
+    void drag(QPointF from, QPointF to, int steps = 12);
     void type(const QString& text);
-    // One key by its X name ("Escape", "Return").
+    // A key by its X name ("Escape" is the back key).
     void key(const QString& name);
+    // The URLs the app has opened so far, in order.
+    QStringList openedUrls() const;
 
     // Polls `ready` every 50 ms (letting Qt and the X server work) for at
     // most `timeoutMs`; on failure the step is named and the window saved.
@@ -104,14 +121,14 @@ public:
 
 private:
     bool xdotool(const QStringList& args, QString* out = nullptr) const;
-    void pointerTo(QPointF units);
 
     Options options_;
     QTemporaryDir dir_;
     std::unique_ptr<QProcess> process_;
     QString window_;  // the X window id
     QPoint origin_;   // the window's top-left on the X screen
-    QSize size_;      // the window's size in pixels
+    QSize size_;      // the window's size now
+    qsizetype logStart_ = 0;  // where this run's lines begin in the log
 };
 
 }  // namespace journey

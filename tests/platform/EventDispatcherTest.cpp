@@ -80,6 +80,25 @@ TEST(EventDispatcherTest, BubblesFromTargetToRootAndStopPropagationEndsIt)
     EXPECT_EQ(seen, (std::vector<QString>{"leaf"}));
 }
 
+// A listener may destroy a node of the path its event travels (a box whose
+// button click closes and frees it): the dead node is skipped, the rest go on.
+TEST(EventDispatcherTest, ANodeDestroyedDuringDispatchIsSkippedAndTheRestStillHear)
+{
+    Node root;
+    auto mid = std::make_unique<Node>(&root);
+    Node leaf(mid.get());
+    std::vector<QString> seen;
+    mid->addEventListener(kType, [&](Event&) { seen.push_back(QStringLiteral("mid")); });
+    leaf.addEventListener(kType, [&](Event&) {
+        seen.push_back(QStringLiteral("leaf"));
+        mid.reset();
+    });
+    root.addEventListener(kType, [&](Event&) { seen.push_back(QStringLiteral("root")); });
+    Event bubbling(kType, true);
+    leaf.dispatchEvent(bubbling);
+    EXPECT_EQ(seen, (std::vector<QString>{"leaf", "root"}));
+}
+
 TEST(EventDispatcherTest, WeakListenerNeverCalledAfterOwnerDies)
 {
     EventDispatcher d;

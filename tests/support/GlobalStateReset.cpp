@@ -7,6 +7,7 @@
 #include "QN/Util/QNLog.h"
 #include "Components/MenuWindow.h"
 #include "views/MainView.h"
+#include "views/help/HelpView.h"
 
 namespace testsupport {
 
@@ -35,6 +36,10 @@ template <>
 struct Access<views::MainView> {
     static void reset() { views::MainView::resetRunState(); }
 };
+template <>
+struct Access<views::HelpView> {
+    static void reset() { views::HelpView::resetRunState(); }
+};
 
 void resetMessageCatalogue() { Access<QN::ML>::reset(); }
 void clearLogCallbacks() { Access<QN::QNLog>::clear(); }
@@ -43,6 +48,7 @@ void resetCoreRunState() { Access<Code::Core>::reset(); }
 void resetScreensRunState()
 {
     Access<views::MainView>::reset();
+    Access<views::HelpView>::reset();
     views::MainView::setInstance(nullptr);
     Components::MenuWindow::releaseMenus();
 }

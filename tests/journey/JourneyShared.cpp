@@ -1,0 +1,30 @@
+// What several parts of the journey ask of the app's screens.
+#include "JourneyPlaces.h"
+#include "JourneySteps.h"
+
+namespace journey {
+
+bool mainMenuRaised(const App& app)
+{
+    const MainMenuPlaces menu(app.screenUnits());
+    return app.findColour(menu.face(MainMenuPlaces::AddText), kPurpleTile, 30, 100).has_value();
+}
+
+void useMainMenu(App& app, int item)
+{
+    const MainMenuPlaces menu(app.screenUnits());
+    if (!mainMenuRaised(app)) {
+        app.click(menu.tab(false));
+        app.waitFor(QStringLiteral("the main menu rises"), [&] { return mainMenuRaised(app); });
+    }
+    app.click(menu.buttonMiddle(item));
+}
+
+bool messageBoxShows(const App& app, const Trip& trip)
+{
+    return near(app.pixel(MessageBoxPlaces(app.screenUnits(), trip.iconScale).cream()), kCream, 12);
+}
+
+bool titleBandShows(const App& app) { return near(app.pixel(QPointF(app.screenUnits().width() * 0.3, 20)), kBandYellow, 30); }
+
+}  // namespace journey
