@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <QThreadPool>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <memory>
 #include <vector>
@@ -13,7 +13,66 @@ namespace platform {
 
 namespace {
 
-QThreadPool* computePool = nullptr;
+// The drawing threads, fed through a standard mutex so that every hand-off
+// to them is one the thread sanitizer can see (Qt's pools hand off through
+// locks it cannot). Made on first use and never destroyed: a job still
+// running at exit touches only what it keeps alive itself.
+class WorkerPool {
+public:
+    explicit WorkerPool(int threads) : threads_(threads) {}
+    int size() const { return threads_; }
+
+    void start(std::function<void()> job)
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(job));
+        // A thread of its own unless an idle one is left for it.
+        if (static_cast<int>(queue_.size()) > idle_ && started_ < threads_) {
+            // A QThread, not a bare thread: Qt's data for the thread then
+            // belongs to an object the pool keeps, not to the thread's storage.
+            QThread* thread = QThread::create([this] { run(); });
+            threadObjects_.push_back(thread);
+            thread->start();
+            ++started_;
+        }
+        wake_.notify_one();
+    }
+
+    void waitForDone()
+    {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            wake_.wait(lock, [&] { return !queue_.empty(); });
+            --idle_;
+            std::function<void()> job = std::move(queue_.front());
+            queue_.pop_front();
+            ++busy_;
+            lock.unlock();
+            job();
+            job = nullptr;  // its captures go before the job counts as done
+            lock.lock();
+            --busy_;
+            if (queue_.empty() && busy_ == 0) done_.notify_all();
+        }
+    }
+
+    const int threads_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<std::function<void()>> queue_;
+    std::vector<QThread*> threadObjects_;
+    int started_ = 0, idle_ = 0, busy_ = 0;
+};
+
+WorkerPool* computePool = nullptr;
 
 // Work still running when the application ends (pictures drawn ahead for a
 // draw that ended) finishes before Qt's own globals go, which it may use.
@@ -22,23 +81,12 @@ void waitForWorkersAtExit()
     if (computePool) computePool->waitForDone();
 }
 
-QThreadPool* makePool(int threads)
+WorkerPool& pool()
 {
-    static const bool registered = [] {
+    static WorkerPool* p = [] {
         qAddPostRoutine(waitForWorkersAtExit);
-        return true;
+        return computePool = new WorkerPool(std::max(1, QThread::idealThreadCount() - 1));
     }();
-    (void)registered;
-    auto* pool = new QThreadPool;
-    pool->setMaxThreadCount(threads);
-    pool->setExpiryTimeout(5000);
-    return pool;
-}
-
-// A pool of our own: Qt's global pool may be busy with work that waits.
-QThreadPool& pool()
-{
-    static QThreadPool* p = computePool = makePool(std::max(1, QThread::idealThreadCount() - 1));
     return *p;
 }
 
@@ -67,7 +115,9 @@ struct ParallelRun {
 
 void runOnWorker(std::function<void()> job) { pool().start(std::move(job)); }
 
-int parallelWorkers() { return QThread::idealThreadCount() > 1 ? pool().maxThreadCount() : 0; }
+void waitForWorkers() { pool().waitForDone(); }
+
+int parallelWorkers() { return QThread::idealThreadCount() > 1 ? pool().size() : 0; }
 
 void runInParallel(int count, const std::function<void(int)>& job)
 {

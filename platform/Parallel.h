@@ -19,4 +19,8 @@ int parallelWorkers();
 // must keep what it uses alive itself.
 void runOnWorker(std::function<void()> job);
 
+// Returns once the workers have no job queued or running (at exit, and for
+// tests of work left behind by a draw that ended early).
+void waitForWorkers();
+
 }  // namespace platform

@@ -1,9 +1,11 @@
 // Pictures drawn ahead on worker threads must be the pictures the cache would
 // draw itself, bit for bit, for the real art of every built-in puppet; and a
-// cache takes a picture drawn ahead only for the very request it asks for.
+// cache takes a picture drawn ahead only for the very request it asks for;
+// a draw that ends early leaves the workers nothing of the items to touch.
 #include "TestEnv.h"
 
 #include "PixelCheck.h"
+#include "platform/Parallel.h"
 #include "platform/clips/StaticShape.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/RasterPrefetch.h"
@@ -13,6 +15,7 @@
 
 #include <QPainter>
 #include <functional>
+#include <memory>
 
 using namespace platform;
 
@@ -114,4 +117,36 @@ TEST_F(RasterPrefetchTest, APictureGoesOnlyToItsCacheAndOnlyForTheSameRequest)
     paint(shapes[0], 0);
     EXPECT_EQ(prefetch.drawnCount(), 1) << "the collected request takes the picture drawn ahead";
     EXPECT_TRUE(shapes[0]->rasterCache().holdsPicture());
+}
+
+TEST_F(RasterPrefetchTest, ADrawThatEndsEarlyLeavesTheWorkersNothingOfTheItems)
+{
+    // Large discs, so that the workers are still drawing when the draw ends.
+    auto paths = std::make_shared<std::vector<VectorPath>>(1);
+    (*paths)[0].path.addEllipse(QRectF(0, 0, 700, 700));
+    (*paths)[0].fill = QColor(200, 40, 40);
+    std::weak_ptr<const std::vector<VectorPath>> outlines = paths;
+    std::vector<std::unique_ptr<StaticShape>> shapes;
+    for (int i = 0; i < 40; ++i) shapes.push_back(std::make_unique<StaticShape>(paths));
+    paths.reset();
+
+    const QRect target(0, 0, 800, 800);
+    const QTransform device = QTransform::fromTranslate(10, 10);
+    {
+        RasterPrefetch prefetch;
+        RenderContext ctx;
+        ctx.prefetch = &prefetch;
+        for (const auto& s : shapes) s->collectPictures(device, target, ColorTransform{}, ctx, prefetch);
+        ASSERT_EQ(prefetch.size(), 40);
+        QImage screen(target.size(), QImage::Format_ARGB32_Premultiplied);
+        screen.fill(Qt::transparent);
+        QPainter p(&screen);
+        p.setTransform(device);
+        shapes[0]->paintContent(p, ColorTransform{}, ctx);  // the workers start on the rest
+        EXPECT_TRUE(shapes[0]->rasterCache().holdsPicture());
+    }
+    // The scene is cleared while pictures are still being drawn for it.
+    shapes.clear();
+    waitForWorkers();
+    EXPECT_TRUE(outlines.expired()) << "the outlines outlive the draw and its workers";
 }
