@@ -155,7 +155,9 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
     App& app = trip.app;
     const QSizeF screen = app.screenUnits();
     const QStringList before = sceneFiles(app);
-    app.click(GridPlaces::gallery(screen, trip.iconScale).cell(0).center());
+    // The first save, second now: the duplicate in the editor keeps its entry,
+    // so the last save of the run asks again.
+    app.click(GridPlaces::gallery(screen, trip.iconScale).cell(1).center());
     app.pause(300);
     const auto bin = app.findColour(buttonBar(screen, trip.iconScale), kRedTile, 30, 200);
     if (!bin) return ::testing::AssertionFailure() << "no delete button; " << app.saveEvidence(QStringLiteral("gallery-delete")).toStdString();
@@ -166,6 +168,8 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
     if (auto r = app.waitFor(QStringLiteral("the scene's file is deleted"), [&] { return sceneFiles(app).size() + 1 == before.size(); });
         !r)
         return r;
+    if (sceneFiles(app).contains(trip.firstSave))
+        return ::testing::AssertionFailure() << "another scene than the selected one was deleted";
     if (auto r = galleryHoldsCells(app, trip, 9, QStringLiteral("the gallery shows one cell less")); !r) return r;
     // Back to the editor, which keeps the scene it has.
     app.click(QPointF(screen.width() - 14 * trip.iconScale - 42 * trip.iconScale, 55 * trip.iconScale));

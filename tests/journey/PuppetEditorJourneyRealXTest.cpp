@@ -3,10 +3,11 @@
 // photo to the saved custom puppet, and a new run that lists it first.
 //
 // The editor screen is a stand-in that asks for the photo exactly as the
-// photo-source menu will (`MainView.acquireImage(true, false)`: push
+// photo-source menu does (`MainView.acquireImage(true, false)`: push
 // "LoadPhotoView" with {useCamera: true, perBackground: false} and the jump
-// transition); once the main menu, the puppet picker's new-puppet button
-// and the photo-source menu are in the app, the journey starts from them.
+// transition), so each step's screen can be checked closely in this
+// process; the whole journey (WholeJourneyRealXTest) takes the same road
+// in the real app, from the main menu and the puppet picker.
 // Run by scripts/run-x-tests.sh under xvfb-run; skips itself elsewhere.
 // Screenshots of the root window go to the test output folder.
 #include "views/photo/PhotoScreensTestEnv.h"
