@@ -43,9 +43,6 @@ platform::PixelBufferPtr renderFitted(const platform::DisplayContainer& clip, in
     return buffer;
 }
 
-namespace {
-// The joint under the root that starts `joint`'s limb, and the limb's length
-// from there down to it.
 platform::ik::Joint* limbTop(platform::ik::Joint& joint, double& reach)
 {
     reach = 0;
@@ -57,7 +54,6 @@ platform::ik::Joint* limbTop(platform::ik::Joint& joint, double& reach)
     }
     return j->parent() ? j : nullptr;
 }
-}  // namespace
 
 void reachOut(platform::ik::Rig& rig, platform::ik::Joint& handle, double dx, double dy)
 {

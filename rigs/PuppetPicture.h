@@ -31,6 +31,10 @@ QRectF visiblePartBounds(const platform::DisplayContainer& clip);
 // nothing is visible.
 platform::PixelBufferPtr renderFitted(const platform::DisplayContainer& clip, int side, int margin);
 
+// The joint under the root that starts `joint`'s limb (null straight under
+// the root), with the limb's length from there down to `joint` in `reach`.
+platform::ik::Joint* limbTop(platform::ik::Joint& joint, double& reach);
+
 // Lively poses for pictures: drives `handle` so its limb stretches nearly
 // straight from the limb's top joint along (dx, dy). Nothing for a handle
 // straight under the root.

@@ -17,17 +17,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cartoon_svg import INK, Svg, darker, lighter, mix, num, star_points  # noqa: E402
-from gen_ui_clips import (BLUE, CREAM, GREEN, ORANGE, PRESS, PURPLE, RED, WHITE, YELLOW,  # noqa: E402
+from gen_ui_clips import (clip_registry, BLUE, CREAM, GREEN, ORANGE, PRESS, PURPLE, RED, WHITE, YELLOW,  # noqa: E402
                           ink_stroke, trash_can, write_clips)
 
-CLIPS = []
-
-
-def clip(name):
-    def register(fn):
-        CLIPS.append((name, fn))
-        return fn
-    return register
+CLIPS, clip = clip_registry()
 
 
 # ================================================================ cell frames

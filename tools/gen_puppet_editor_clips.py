@@ -18,18 +18,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cartoon_svg import INK, Svg, darker, lighter, num  # noqa: E402
-from gen_ui_clips import (BLUE, CREAM, FACE, GREEN, GREY, ORANGE, RED, TEAL, WHITE, YELLOW,  # noqa: E402
+from gen_ui_clips import (clip_registry, BLUE, CREAM, FACE, GREEN, GREY, ORANGE, RED, TEAL, WHITE, YELLOW,  # noqa: E402
                           arrow_head, delete_icon, face_tile, flip_icon, ink_stroke, magnifier, move_down_icon,
                           move_up_icon, panel_fill, rotate_icon, write_clips)
 
-CLIPS = []  # (class name, draw function returning an Svg)
-
-
-def clip(name):
-    def register(fn):
-        CLIPS.append((name, fn))
-        return fn
-    return register
+CLIPS, clip = clip_registry()
 
 
 # The face outline's design points (65 x 90), as the outline itself starts.

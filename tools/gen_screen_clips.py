@@ -18,17 +18,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cartoon_svg import GLYPHS, INK, Svg, cloud_path, darker, lighter, num, star_points, word_width  # noqa: E402
-from gen_ui_clips import (BLUE, CREAM, GREEN, NAVY, ORANGE, PURPLE, RED, TEAL, WHITE, YELLOW,  # noqa: E402
+from gen_ui_clips import (clip_registry, BLUE, CREAM, GREEN, NAVY, ORANGE, PURPLE, RED, TEAL, WHITE, YELLOW,  # noqa: E402
                           arrow_head, ellipse_path, face_tile, ink_stroke, panel_fill)
 
-CLIPS = []
-
-
-def clip(name):
-    def register(fn):
-        CLIPS.append((name, fn))
-        return fn
-    return register
+CLIPS, clip = clip_registry()
 
 
 # ================================================================ main menu

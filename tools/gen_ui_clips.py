@@ -17,20 +17,25 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cartoon_svg import INK, Svg, darker, lettering, lighter, num, pts  # noqa: E402
 
-CLIPS = []  # (class name, draw function returning an Svg)
+def clip_registry():
+    """A generator's list of (class name, draw function) and the decorator that fills it."""
+    clips = []
+
+    def clip(name):
+        def register(fn):
+            clips.append((name, fn))
+            return fn
+        return register
+    return clips, clip
+
+
+CLIPS, clip = clip_registry()  # (class name, draw function returning an Svg)
 
 RED, ORANGE, YELLOW, GREEN = "#e8483b", "#f5923e", "#ffd23f", "#6cc04a"
 BLUE, PURPLE, TEAL, NAVY = "#4a90d9", "#9b6bd3", "#36b3a4", "#3f5fa8"
 CREAM, WHITE, GREY = "#fff8ea", "#ffffff", "#c5ccd3"
 PRESS = "#ffcc00"  # the press colour of the button wrapper, used for every "chosen" state
 CAPTION = "#fff1ad"  # narration boxes are pale yellow, as in print comics
-
-
-def clip(name):
-    def register(fn):
-        CLIPS.append((name, fn))
-        return fn
-    return register
 
 
 # =========================================================== balloon shapes
@@ -528,18 +533,6 @@ def icon_tick():
     icon_disc(s, GREEN)
     ink_stroke(s, "M30,58 L48,76 L82,38", width=12)
     return s
-
-
-def clip_registry():
-    """A generator's list of (class name, draw function) and the decorator that fills it."""
-    clips = []
-
-    def clip(name):
-        def register(fn):
-            clips.append((name, fn))
-            return fn
-        return register
-    return clips, clip
 
 
 def write_clips(clips, what):

@@ -33,6 +33,7 @@
 #include "platform/Runtime.h"
 #include "platform/ik/JointMover.h"
 #include "rigs/PuppetClip.h"
+#include "rigs/PuppetPicture.h"
 #include "rigs/RigCatalogue.h"
 #include "Components/BalloonCtrl.h"
 #include "tools/sample_scenes/SampleDesigns.h"
@@ -147,24 +148,12 @@ PuppetJoints jointsOf(platform::ik::Rig& rig, const QString& className, bool mir
     return j;
 }
 
-// The root's child a limb hangs from, and the limb's length at rest.
-Joint* limbTop(Joint& handle, double& length)
-{
-    length = 0;
-    Joint* j = &handle;
-    while (j->parent() && !j->parent()->isRoot()) {
-        length += std::hypot(j->x() - j->parent()->x(), j->y() - j->parent()->y());
-        j = j->parent();
-    }
-    return j->parent() ? j : nullptr;
-}
-
 // Drives a limb's handle through the rig's mover, as a finger would.
 void aimLimb(platform::ik::Rig& rig, Joint* handle, const samples::Aim& aim, bool mirrored)
 {
     if (!handle || aim.reach <= 0) return;
     double length = 0;
-    Joint* top = limbTop(*handle, length);
+    Joint* top = rigs::limbTop(*handle, length);
     if (!top || length <= 0) return;
     const double dx = mirrored ? -aim.dx : aim.dx;
     const double n = std::hypot(dx, aim.dy);

@@ -33,29 +33,6 @@ void showFrame(platform::DisplayContainer& node, int frame)
     }
 }
 
-// Length of the chain from the root's child above `joint` down to it, and
-// that top joint.
-platform::ik::Joint* chainTop(platform::ik::Joint& joint, double& reach)
-{
-    reach = 0;
-    platform::ik::Joint* j = &joint;
-    while (j->parent() && !j->parent()->isRoot()) {
-        const QPointF d = j->position() - j->parent()->position();
-        reach += std::hypot(d.x(), d.y());
-        j = j->parent();
-    }
-    return j->parent() ? j : nullptr;
-}
-
-void reachOut(platform::ik::Rig& rig, platform::ik::Joint& handle, double dx, double dy)
-{
-    double reach = 0;
-    platform::ik::Joint* top = chainTop(handle, reach);
-    if (!top || reach <= 0) return;
-    const double n = std::hypot(dx, dy);
-    rig.moveJointTo(handle, top->position() + QPointF(dx / n, dy / n) * reach * 0.92);
-}
-
 // Right hand waving up, left hand out to the side, right foot stepping
 // forward, head tilted: every limb kind leaves its rest angle.
 void poseLively(platform::ik::Rig& rig, const rigs::RigData& data)
@@ -71,10 +48,10 @@ void poseLively(platform::ik::Rig& rig, const rigs::RigData& data)
             rig.moveJointTo(*j, neck + QPointF(d.x() * std::cos(a) - d.y() * std::sin(a),
                                               d.x() * std::sin(a) + d.y() * std::cos(a)));
         } else if (info.kind == QLatin1String("handHandle") || info.kind == QLatin1String("forearmHandle")) {
-            if (right) reachOut(rig, *j, 0.55, -0.85);
-            else reachOut(rig, *j, -0.95, 0.15);
+            if (right) rigs::reachOut(rig, *j, 0.55, -0.85);
+            else rigs::reachOut(rig, *j, -0.95, 0.15);
         } else if (right) {
-            reachOut(rig, *j, 0.45, 0.9);
+            rigs::reachOut(rig, *j, 0.45, 0.9);
         }
     }
 }
