@@ -4,6 +4,7 @@
 #include "QN/Util/QNLog.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/text/TextField.h"
+#include "platform/widgets/Ink.h"
 
 #include <exception>
 
@@ -15,7 +16,7 @@ const QString kGroup = QStringLiteral("MessageBox");
 constexpr double kButtonWidth = 180;
 constexpr double kButtonHeight = 72;
 constexpr double kMinFontSize = 16;
-constexpr QRgb kInk = 0x2b2118;
+using platform::kInk;
 
 platform::ClipPtr makeClip(const QString& className)
 {

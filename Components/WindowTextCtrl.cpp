@@ -12,13 +12,14 @@
 #include "platform/text/TextCase.h"
 #include "platform/text/TextField.h"
 #include "Components/EditorScreen.h"
+#include "platform/widgets/Ink.h"
 
 namespace Components {
 
 namespace {
 
 const QString kGroup = QStringLiteral("WindowText");
-constexpr QRgb kInk = 0x2b2118;
+using platform::kInk;
 constexpr double kTextSize = 24;
 
 template <class T = platform::DisplayObject>

@@ -5,6 +5,7 @@
 #include "QN/Util/QNLog.h"
 #include "platform/Tweener.h"
 #include "platform/input/InputEvents.h"
+#include "platform/widgets/Ink.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
 #include "views/navigation/ScreenUnits.h"
@@ -86,7 +87,7 @@ void MainView::layoutScreen(const QSizeF& size)
     platform::TextFormat f;
     f.size = 22 * s;
     f.bold = true;
-    f.color = 0x2B2118;
+    f.color = platform::kInk;
     f.align = platform::TextAlign::Center;
     lbVersion_->setFormat(f);
     lbVersion_->setLayoutSize(size.width(), 0);

@@ -4,6 +4,7 @@
 #include "platform/Runtime.h"
 #include "platform/Tweener.h"
 #include "platform/input/InputEvents.h"
+#include "platform/widgets/Ink.h"
 
 #include <cmath>
 
@@ -11,7 +12,6 @@ namespace Components {
 
 namespace {
 constexpr QRgb kPlainCard = 0xFFFFFF;
-constexpr QRgb kPlainInk = 0x2B2118;
 constexpr QRgb kPlainHighlight = 0xFFCC00;
 }  // namespace
 
@@ -105,7 +105,7 @@ void IconCell::drawPlainFrame()
 {
     const double w = layoutWidth(), h = layoutHeight();
     graphics().clear();
-    graphics().lineStyle(3, kPlainInk);
+    graphics().lineStyle(3, platform::kInk);
     graphics().beginFill(kPlainCard);
     graphics().drawRoundRect(0, 0, w, h, 18, 18);
     graphics().endFill();

@@ -6,6 +6,7 @@
 #include "platform/Lifetime.h"
 #include "platform/display/Shape.h"
 #include "platform/widgets/Group.h"
+#include "platform/widgets/Ink.h"
 
 #include <QRgb>
 
@@ -34,7 +35,7 @@ private:
     bool shown() const;
 
     std::shared_ptr<Shape> spokes_;
-    QRgb colour_ = 0x2B2118;
+    QRgb colour_ = kInk;
     int leading_ = 0;
     double lastStepMs_ = 0;
     bool onStage_ = false;

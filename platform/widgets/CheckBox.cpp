@@ -1,6 +1,7 @@
 #include "platform/widgets/CheckBox.h"
 
 #include "platform/input/InputEvents.h"
+#include "platform/widgets/Ink.h"
 
 namespace platform {
 
@@ -31,12 +32,12 @@ void CheckBox::draw()
 {
     auto& g = box_->graphics();
     g.clear();
-    g.lineStyle(3, 0x2B2118);
+    g.lineStyle(3, kInk);
     g.beginFill(0xFFFFFF);
     g.drawRoundRect(0, 0, kSide, kSide, 8, 8);
     g.endFill();
     if (!selected_) return;
-    g.lineStyle(5, 0x2B2118);
+    g.lineStyle(5, kInk);
     g.moveTo(7, 17);
     g.lineTo(14, 24);
     g.lineTo(26, 9);

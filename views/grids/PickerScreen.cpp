@@ -5,6 +5,7 @@
 #include "QN/Util/QNLog.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/input/InputEvents.h"
+#include "platform/widgets/Ink.h"
 #include "views/navigation/ScreenUnits.h"
 #include "views/navigation/ViewNavigator.h"
 
@@ -18,7 +19,7 @@ const QString kGroup = QStringLiteral("PickerScreen");
 // The palette of the interface clips (tools/cartoon_svg.py).
 constexpr QRgb kPaper = 0xFFF8EA;
 constexpr QRgb kBand = 0xFFD23F;
-constexpr QRgb kInk = 0x2B2118;
+using platform::kInk;
 constexpr double kTitleSize = 46;     // x ScalaIcone
 constexpr double kCloseSide = 84;     // x ScalaIcone, the close button's drawn side
 constexpr double kButtonGap = 16;     // x ScalaIcone, between bar buttons

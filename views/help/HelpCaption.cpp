@@ -1,6 +1,7 @@
 #include "views/help/HelpCaption.h"
 
 #include "platform/display/Shape.h"
+#include "platform/widgets/Ink.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace {
 
 // The house palette (tools/cartoon_svg.py): ink outlines, flat fills, a
 // soft drop under each card.
-constexpr QRgb kInk = 0x2B2118;
+using platform::kInk;
 
 struct Look {
     QRgb fill;

@@ -14,6 +14,7 @@
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/input/InputEvents.h"
+#include "platform/widgets/Ink.h"
 #include "platform/widgets/Scroller.h"
 #include "views/navigation/ScreenUnits.h"
 #include "views/photo/NewPuppetView.h"
@@ -27,7 +28,7 @@ namespace {
 const QString kGroup = QStringLiteral("NewPuppetView");
 constexpr double kCellGap = 6;
 constexpr double kButtonGap = 10;
-constexpr QRgb kInk = 0x2B2118;
+using platform::kInk;
 constexpr QRgb kStripCream = 0xFFF4DC;
 // The largest side a baked head may have: accessories further out are cut
 // off there rather than making a picture the display cannot hold.

@@ -14,6 +14,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/input/InputEvents.h"
+#include "platform/widgets/Ink.h"
 #include "platform/widgets/Label.h"
 #include "views/navigation/ViewNavigator.h"
 #include "views/photo/NewPuppetAccessories.h"
@@ -165,7 +166,7 @@ void NewPuppetView::makeControls()
     platform::TextFormat title;
     title.size = 30 * scalaIcone_;
     title.bold = true;
-    title.color = 0x2B2118;
+    title.color = platform::kInk;
     title.align = platform::TextAlign::Center;
     caption_->setFormat(title);
     addChild(caption_);

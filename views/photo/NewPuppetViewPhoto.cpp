@@ -16,6 +16,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Shape.h"
+#include "platform/widgets/Ink.h"
 #include "views/navigation/ScreenUnits.h"
 #include "views/photo/NewPuppetAccessories.h"
 
@@ -25,7 +26,7 @@ namespace PP = Components::PhotoPlacement;
 
 namespace {
 const QString kGroup = QStringLiteral("NewPuppetView");
-constexpr QRgb kInk = 0x2B2118;
+using platform::kInk;
 constexpr double kFrameLine = 4;
 constexpr double kFrameCorner = 24;
 }  // namespace
