@@ -108,6 +108,7 @@ void Scena::SaveToFile()
     XmlElement root(F::SCENA);
     SaveState(root);
     const QByteArray document = root.printDocument();
+    keepLayersCurrent();  // the thumbnail draws the scene as shown
     const QByteArray thumbnail = ScenaFileThumbnail::encode(*this);
 
     // The folder's copies only add files, so they go first. Then the scene

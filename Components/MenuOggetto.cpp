@@ -111,6 +111,9 @@ void MenuOggetto::onEnterFrame()
         oggettoSelezionato_ = selected;
         isScenaZoomed_ = zoomed;
         UpdateButtons();
+    } else if (bottoni_[btMoveUp] && contains(bottoni_[btMoveUp].get()) &&
+               scena->container()->treeRevision() != movesJudgedAt_) {
+        judgeMoveButtons(*scena);
     }
 
     trackDeleteTarget();
@@ -190,14 +193,22 @@ void MenuOggetto::addButtons(Code::Scena& scena)
     if (!dragging && !edit) {
         add(btMoveUp, R::Column, A::FromStart);
         add(btMoveDown, R::Column, A::FromStart);
-        // Judged anew at each rebuild: a move that changes nothing is not offered.
-        const bool up = scena.HaOggettiSopra();
-        const bool down = scena.HaOggettiSotto();
-        bottoni_[btMoveUp]->setEnabled(up);
-        bottoni_[btMoveUp]->setAlpha(up ? 1 : kDisabledAlpha);
-        bottoni_[btMoveDown]->setEnabled(down);
-        bottoni_[btMoveDown]->setAlpha(down ? 1 : kDisabledAlpha);
+        judgeMoveButtons(scena);
     }
+}
+
+// A move that changes nothing is not offered. Judged at each rebuild and
+// again whenever an item changes meanwhile (an object whose clip arrives
+// after it was selected, an item turned or scaled with the menu).
+void MenuOggetto::judgeMoveButtons(Code::Scena& scena)
+{
+    const bool up = scena.HaOggettiSopra();
+    const bool down = scena.HaOggettiSotto();
+    bottoni_[btMoveUp]->setEnabled(up);
+    bottoni_[btMoveUp]->setAlpha(up ? 1 : kDisabledAlpha);
+    bottoni_[btMoveDown]->setEnabled(down);
+    bottoni_[btMoveDown]->setAlpha(down ? 1 : kDisabledAlpha);
+    movesJudgedAt_ = scena.container()->treeRevision();
 }
 
 void MenuOggetto::add(Bottone b, MenuRiga riga, MenuAllineamento allineamento)

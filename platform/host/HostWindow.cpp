@@ -55,10 +55,16 @@ void HostWindow::frameTick()
     if (DisplayObject::changeCount() != paintedChange_) update();
 }
 
-void HostWindow::paintEvent(QPaintEvent*)
+void HostWindow::paintEvent(QPaintEvent* event)
 {
     const QSize size(stage_->stageWidth(), stage_->stageHeight());
     const QRect area(QPoint(0, 0), size);
+    // Qt asks for part of the window only when a child widget (a text area's
+    // editor) changed. The stage is painted through that clip, but the
+    // pictures it draws take this paint for a whole frame (a moving picture
+    // counts as shown where it was placed): the rest of the window is
+    // painted again at once, so it never keeps an older frame.
+    if (!QRegion(rect()).subtracted(event->region()).isEmpty()) update();
     paintedChange_ = DisplayObject::changeCount();
     RasterCacheBudget::instance().beginPass();
     // White shows only where the stage leaves pixels uncovered; under an

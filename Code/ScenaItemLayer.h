@@ -1,0 +1,28 @@
+#pragma once
+// A cached layer of the scene: a bitmap that shows a picture of items
+// hidden in the scene's container. It takes a press only where one of the
+// items it shows has its drawn shape (tested on the item itself), so
+// everywhere else the press reaches what lies under it: the live selection
+// and its handles, the lower layer, the background. A hit on it targets
+// the scene, whose own pick then names the item.
+#include "platform/display/Bitmap.h"
+
+#include <memory>
+#include <vector>
+
+namespace Code {
+
+class ScenaItemLayer : public platform::Bitmap {
+public:
+    static std::shared_ptr<ScenaItemLayer> create() { return std::make_shared<ScenaItemLayer>(); }
+
+    void setShownItems(const std::vector<platform::DisplayObjectPtr>& items);
+    void clearShownItems() { shown_.clear(); }
+
+    bool hitShape(const QPointF& rootPoint, const QTransform& rootToLocal) const override;
+
+private:
+    std::vector<std::weak_ptr<platform::DisplayObject>> shown_;
+};
+
+}  // namespace Code
