@@ -52,7 +52,7 @@ QPointF HostWindow::toStage(QPointF p) const { return p * devicePixelRatioF(); }
 
 void HostWindow::frameTick()
 {
-    if (DisplayObject::changeCount() != paintedChange_) update();
+    if (wholeFrameOwed_ || DisplayObject::changeCount() != paintedChange_) update();
 }
 
 void HostWindow::paintEvent(QPaintEvent* event)
@@ -62,9 +62,9 @@ void HostWindow::paintEvent(QPaintEvent* event)
     // Qt asks for part of the window only when a child widget (a text area's
     // editor) changed. The stage is painted through that clip, but the
     // pictures it draws take this paint for a whole frame (a moving picture
-    // counts as shown where it was placed): the rest of the window is
-    // painted again at once, so it never keeps an older frame.
-    if (!QRegion(rect()).subtracted(event->region()).isEmpty()) update();
+    // counts as shown where it was placed): the next frame paints the whole
+    // window, so no part of it keeps an older frame.
+    wholeFrameOwed_ = !QRegion(rect()).subtracted(event->region()).isEmpty();
     paintedChange_ = DisplayObject::changeCount();
     RasterCacheBudget::instance().beginPass();
     // White shows only where the stage leaves pixels uncovered; under an

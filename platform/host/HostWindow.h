@@ -43,6 +43,7 @@ private:
     // ratio other than 1): the stage is painted here first.
     QImage backBuffer_;
     std::uint64_t paintedChange_ = 0;
+    bool wholeFrameOwed_ = false;  // the last paint covered part of the window
     int paints_ = 0;
     int wheelRemainder_ = 0;
     std::function<void()> painted_;
