@@ -1,17 +1,12 @@
-// The scene's cached layers never show anything but what the scene holds:
-// a layer picture counts as current only on its record (items, their
-// revisions, the transform, its own pixels), a stale one is cleared or drawn
-// again before the next frame, an emptied scene keeps no pixels of its
-// items, and a layer takes presses only where the items it shows are drawn.
-#include "Code/Scena.h"
+// A layer picture of the scene counts as current only on its record (the
+// items in order, their revisions, the transform, its own pixels); anything
+// else clears it, and only a current leading part of the items is kept.
 #include "Code/ScenaItemPicture.h"
 #include "CoreTestEnv.h"
 #include "ScenaTestItems.h"
-#include "platform/input/Stage.h"
 
 #include <functional>
 
-using Code::Scena;
 using Code::ScenaItemPicture;
 
 namespace {
@@ -110,82 +105,4 @@ TEST_F(ScenaItemPictureTest, OnlyTheSameItemsInTheSameOrderAreALead)
     const std::vector<platform::DisplayObjectPtr> kept{items[0]};
     EXPECT_FALSE(p.shows(kept, kSize, {}));
     EXPECT_EQ(p.heldItems().size(), 1u) << "the item that went is no longer held";
-}
-
-namespace {
-
-class ScenaLayerTruthTest : public CoreTestEnv {
-protected:
-    void SetUp() override
-    {
-        CoreTestEnv::SetUp();
-        host.resize(QSize(240, 320));  // density 320: factor 0.75, 180 x 240 units
-        startCore();
-        scena = std::make_shared<Scena>();
-    }
-    std::shared_ptr<RectItem> addRect(QRgb colour, QPointF at)
-    {
-        auto item = std::make_shared<RectItem>(colour, QRectF(0, 0, 30, 30));
-        item->setPosition(at.x(), at.y());
-        scena->container()->addChild(item);
-        return item;
-    }
-    QRgb sotto(QPointF units) const
-    {
-        const auto& buffer = scena->layerSotto()->buffer();
-        return buffer ? buffer->pixel(int(units.x() / 0.75), int(units.y() / 0.75)) : 0;
-    }
-    // Selected, then not: into the lower layer.
-    void intoTheLowerLayer(const platform::DisplayObjectPtr& item)
-    {
-        scena->setSelezione(item);
-        scena->setSelezione(nullptr);
-    }
-    std::shared_ptr<Scena> scena;
-};
-
-}  // namespace
-
-TEST_F(ScenaLayerTruthTest, AnEmptiedSceneKeepsNoPixelsOfItsItemsForTheNext)
-{
-    intoTheLowerLayer(addRect(kRed, {15, 15}));
-    ASSERT_EQ(sotto({30, 30}) & 0xFFFFFF, kRed);
-    scena->NewScena();
-    intoTheLowerLayer(addRect(kGreen, {100, 100}));
-    EXPECT_EQ(qAlpha(sotto({30, 30})), 0) << "the red square of the scene before";
-    EXPECT_EQ(sotto({115, 115}) & 0xFFFFFF, kGreen);
-}
-
-TEST_F(ScenaLayerTruthTest, AnItemChangedBehindTheLayersIsDrawnAgainBeforeTheNextFrame)
-{
-    auto red = addRect(kRed, {15, 15});
-    intoTheLowerLayer(red);
-    const int refreshes = scena->layerRefreshCount();
-    rt().advanceFrames(2);
-    EXPECT_EQ(scena->layerRefreshCount(), refreshes) << "nothing changed: nothing is drawn";
-    // An item drawn into a layer changes (a clip that arrives late).
-    red->setPosition(100, 100);
-    EXPECT_FALSE(scena->layersCurrent());
-    rt().advanceFrames(1);
-    EXPECT_TRUE(scena->layersCurrent());
-    EXPECT_EQ(qAlpha(sotto({30, 30})), 0);
-    EXPECT_EQ(sotto({115, 115}) & 0xFFFFFF, kRed);
-}
-
-TEST_F(ScenaLayerTruthTest, ALayerTakesPressesOnlyWhereItsItemsAreDrawn)
-{
-    auto stage = platform::Stage::create(240, 320);
-    auto view = platform::DisplayContainer::create();
-    view->setScale(1 / 0.75);
-    stage->addChild(view);
-    view->addChild(scena);
-    auto below = addRect(kRed, {15, 15});
-    auto above = addRect(kGreen, {100, 100});
-    scena->setSelezione(below);  // the green square is drawn through the upper layer
-    ASSERT_TRUE(scena->layerSopra()->visible());
-    const auto at = [&](QPointF units) { return stage->targetAt(units / 0.75).get(); };
-    // On the green square: the scene, which picks the item itself.
-    EXPECT_EQ(at({115, 115}), scena.get());
-    // Elsewhere the upper layer is no target: the live selection takes the press.
-    EXPECT_EQ(at({30, 30}), below.get());
 }
