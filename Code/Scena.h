@@ -11,9 +11,11 @@
 // scale factor, so dragging, zooming or posing the selection redraws one
 // item between two bitmaps. They are redrawn only by AggiornaLayer, on the
 // events that change what they hold (selection, edit modes, reordering,
-// loading), never while the selection moves or the scene is zoomed; item
-// edit mode pales the lower layer as a whole and draws no item again (see
-// Code/ScenaLayers.cpp). On the live screen the scene's own white, the
+// loading) and before any frame, snapshot or thumbnail whose layers would
+// no longer show what the scene holds, never while the selection moves or
+// the scene is zoomed; item edit mode pales the lower layer as a whole and
+// draws no item again (see Code/ScenaLayers.cpp). The layers take presses
+// only on the items they show. On the live screen the scene's own white, the
 // background and the lower layer show from one composed picture (its
 // backdrop), since they lie still under the live selection.
 //

@@ -57,6 +57,10 @@ struct Seeded {
     Tablet tablet;
     std::uint64_t seed;
 };
+void PrintTo(const Seeded& s, std::ostream* os)
+{
+    *os << s.tablet.screen.width() << "x" << s.tablet.screen.height() << ", seed " << s.seed;
+}
 
 class EditorDifferentialFixedSeeds : public ::testing::TestWithParam<Seeded> {};
 

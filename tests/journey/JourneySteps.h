@@ -45,6 +45,12 @@ struct Trip {
 ::testing::AssertionResult dressTheNewPuppet(Trip& trip);
 ::testing::AssertionResult thePickerListsItFirst(Trip& trip);
 
+// What the scene shows is what it holds (JourneySceneTruthSteps.cpp): from
+// the gallery, a new portrait scene with one object, saved; in a landscape
+// scene, a balloon's tail dragged while an object lies above the balloon.
+::testing::AssertionResult aNewPortraitSceneSavesOnlyItsOwnObject(Trip& trip);
+::testing::AssertionResult dragABalloonsTailUnderAnObject(Trip& trip);
+
 // The help, opened in landscape (JourneyHelpSteps.cpp).
 ::testing::AssertionResult newLandscapeSceneFromTheGallery(Trip& trip);
 ::testing::AssertionResult readTheHelpInLandscape(Trip& trip);

@@ -38,10 +38,14 @@ TEST_P(WholeJourneyRealXTest, FromAFreshStartToASecondStart)
     ASSERT_TRUE(placeThePhotoAndCutTheFace(trip));
     ASSERT_TRUE(dressTheNewPuppet(trip));
     ASSERT_TRUE(thePickerListsItFirst(trip));
-    // Saved once more; a new landscape scene and the help opened there.
+    // Saved once more; a new portrait scene with one object shows and saves
+    // that object alone; a new landscape scene and the help opened there; a
+    // balloon's tail dragged while an object lies above it.
     ASSERT_TRUE(saveWithTheQuestionAnsweredYes(trip));
+    ASSERT_TRUE(aNewPortraitSceneSavesOnlyItsOwnObject(trip));
     ASSERT_TRUE(newLandscapeSceneFromTheGallery(trip));
     ASSERT_TRUE(readTheHelpInLandscape(trip));
+    ASSERT_TRUE(dragABalloonsTailUnderAnObject(trip));
     // The end, and a second start: the gallery, the custom puppet and the
     // settings as they were left, the help on its first page.
     EXPECT_TRUE(theRunLoggedNoErrors(trip));

@@ -36,6 +36,7 @@ struct Device {
     QSize screen;
     int density;
 };
+void PrintTo(const Device& d, std::ostream* os) { *os << d.screen.width() << "x" << d.screen.height(); }
 
 const QString kPictures = QStringLiteral(VORLANI_TEST_OUTPUT_DIR "/editor-shows-the-scene");
 
