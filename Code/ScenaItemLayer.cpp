@@ -1,17 +1,34 @@
 #include "Code/ScenaItemLayer.h"
 
+#include "platform/display/DisplayContainer.h"
+
 namespace Code {
 
 void ScenaItemLayer::setShownItems(const std::vector<platform::DisplayObjectPtr>& items)
 {
-    shown_.assign(items.begin(), items.end());
+    shown_.clear();
+    shown_.reserve(items.size());
+    for (const auto& item : items)
+        shown_.push_back({item, item->getBounds(item->parent()), item->treeRevision()});
 }
 
 bool ScenaItemLayer::hitShape(const QPointF& rootPoint, const QTransform&) const
 {
     if (!visible() || !buffer() || buffer()->isDisposed()) return false;
-    for (const auto& weak : shown_)
-        if (const auto item = weak.lock(); item && item->hitTestPoint(rootPoint, true)) return true;
+    const platform::DisplayObject* parentSeen = nullptr;
+    QPointF inParent;
+    for (const Shown& s : shown_) {
+        const auto item = s.item.lock();
+        if (!item) continue;
+        if (item->treeRevision() == s.revision && item->parent()) {
+            if (item->parent() != parentSeen) {
+                parentSeen = item->parent();
+                inParent = parentSeen->globalToLocal(rootPoint);
+            }
+            if (!s.bounds.contains(inParent)) continue;
+        }
+        if (item->hitTestPoint(rootPoint, true)) return true;
+    }
     return false;
 }
 

@@ -7,6 +7,8 @@
 // the scene, whose own pick then names the item.
 #include "platform/display/Bitmap.h"
 
+#include <QRectF>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,13 +18,22 @@ class ScenaItemLayer : public platform::Bitmap {
 public:
     static std::shared_ptr<ScenaItemLayer> create() { return std::make_shared<ScenaItemLayer>(); }
 
+    // The items the picture shows, all children of one container.
     void setShownItems(const std::vector<platform::DisplayObjectPtr>& items);
     void clearShownItems() { shown_.clear(); }
 
     bool hitShape(const QPointF& rootPoint, const QTransform& rootToLocal) const override;
 
 private:
-    std::vector<std::weak_ptr<platform::DisplayObject>> shown_;
+    struct Shown {
+        std::weak_ptr<platform::DisplayObject> item;
+        // Its bounds in its parent's coordinates at `revision`: a point
+        // outside them needs no test of the shape while the item is unchanged
+        // (the pointer's moves are targeted too).
+        QRectF bounds;
+        std::uint64_t revision = 0;
+    };
+    std::vector<Shown> shown_;
 };
 
 }  // namespace Code

@@ -111,9 +111,12 @@ void MenuOggetto::onEnterFrame()
         oggettoSelezionato_ = selected;
         isScenaZoomed_ = zoomed;
         UpdateButtons();
-    } else if (bottoni_[btMoveUp] && contains(bottoni_[btMoveUp].get()) &&
-               scena->container()->treeRevision() != movesJudgedAt_) {
-        judgeMoveButtons(*scena);
+    } else if (bottoni_[btMoveUp] && contains(bottoni_[btMoveUp].get())) {
+        // Once the items have changed and then rested a frame (not on every
+        // frame of a tail drag, which moves the selection's drawing).
+        const std::uint64_t revision = scena->container()->treeRevision();
+        if (revision != movesJudgedAt_ && revision == itemsSeenAt_) judgeMoveButtons(*scena);
+        itemsSeenAt_ = revision;
     }
 
     trackDeleteTarget();
@@ -198,7 +201,7 @@ void MenuOggetto::addButtons(Code::Scena& scena)
 }
 
 // A move that changes nothing is not offered. Judged at each rebuild and
-// again whenever an item changes meanwhile (an object whose clip arrives
+// again once the items have changed meanwhile (an object whose clip arrives
 // after it was selected, an item turned or scaled with the menu).
 void MenuOggetto::judgeMoveButtons(Code::Scena& scena)
 {

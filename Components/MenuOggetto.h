@@ -10,7 +10,8 @@
 // an item dropped on the delete button is deleted, a change of the watched
 // state rebuilds the buttons, and the delete button lights up (frame 3)
 // while a dragged item's finger is on it; the move buttons are judged again
-// whenever an item changes. Presses are ignored while a message box is open. Its coordinates are the screen's application units.
+// once the items have changed and rest. Presses are ignored while a message
+// box is open. Its coordinates are the screen's application units.
 #include "Components/MenuOggettoLayout.h"
 #include "Components/MenuOggettoSeams.h"
 #include "platform/Lifetime.h"
@@ -122,8 +123,10 @@ private:
     bool IsOggettoInTrasinamento_ = false;
     platform::DisplayObjectPtr oggettoSelezionato_;
     bool isScenaZoomed_ = false;
-    // The items' tree revision the move buttons were judged at.
+    // The items' tree revision the move buttons were judged at, and the one
+    // seen at the frame before.
     std::uint64_t movesJudgedAt_ = 0;
+    std::uint64_t itemsSeenAt_ = 0;
 
     platform::Lifetime lifetime_;
 };

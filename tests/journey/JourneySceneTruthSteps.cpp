@@ -40,20 +40,6 @@ QString newestThumbnail(const App& app)
     return files.isEmpty() ? QString() : files.first().filePath();
 }
 
-::testing::AssertionResult galleryHasSettled(Trip& trip)
-{
-    App& app = trip.app;
-    QImage last;
-    return app.waitFor(QStringLiteral("the gallery's thumbnails settle"), [&] {
-        const QImage now = galleryPicture(app, trip);
-        const bool same = !last.isNull() && now == last;
-        last = now;
-        app.pause(400);
-        if (same) trip.galleryAsLeft = now;
-        return same;
-    });
-}
-
 }  // namespace
 
 ::testing::AssertionResult aNewPortraitSceneSavesOnlyItsOwnObject(Trip& trip)
@@ -98,7 +84,7 @@ QString newestThumbnail(const App& app)
     if (const int ink = inkBesideTheMiddle(thumbnail); ink > 0)
         return ::testing::AssertionFailure() << "the thumbnail holds " << ink << " pixels of earlier scenes";
     // The gallery as the second start must find it, with the new scene.
-    return galleryHasSettled(trip);
+    return keepTheGalleryAsLeft(trip);
 }
 
 ::testing::AssertionResult dragABalloonsTailUnderAnObject(Trip& trip)
@@ -110,17 +96,7 @@ QString newestThumbnail(const App& app)
     const QSizeF screen = app.screenUnits();
     const QPointF middle(screen.width() / 2, screen.height() / 2);
     useMainMenu(app, MainMenuPlaces::AddText);
-    // Ok, the green face at the right of the item menu's top row, ends the edit.
-    const QRectF topRight(QPointF(screen.width() * 0.7, 0), QPointF(screen.width(), screen.height() * 0.2));
-    std::optional<QPointF> ok;
-    if (auto r = app.waitFor(QStringLiteral("the balloon is edited"),
-                             [&] {
-                                 ok = app.findColour(topRight, kGreenOk, 25, 200);
-                                 return ok.has_value();
-                             });
-        !r)
-        return r;
-    app.click(*ok);
+    if (auto r = pressItemMenuOk(app, QStringLiteral("the balloon is edited, Ok ends it")); !r) return r;
     if (auto r = app.waitFor(QStringLiteral("the balloon's edit ends"), [&] { return editorShowsParkedTab(app); }); !r)
         return r;
     useMainMenu(app, MainMenuPlaces::AddObject);

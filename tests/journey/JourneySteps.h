@@ -77,5 +77,10 @@ bool galleryShows(const App& app, const Trip& trip);
 bool helpShowsPage(const App& app, const Trip& trip, int page);
 bool editorShowsParkedTab(const App& app);
 QImage galleryPicture(const App& app, const Trip& trip);
+// Waits (as `step`) for the item menu's Ok and presses it.
+::testing::AssertionResult pressItemMenuOk(App& app, const QString& step);
+// Waits until the gallery's thumbnails stop changing and keeps the gallery
+// as the second start must find it.
+::testing::AssertionResult keepTheGalleryAsLeft(Trip& trip);
 
 }  // namespace journey
