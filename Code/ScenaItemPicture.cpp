@@ -49,6 +49,12 @@ void ScenaItemPicture::finish(Items items)
     finished_ = pixels_ != nullptr;
 }
 
+void ScenaItemPicture::forget()
+{
+    held_.clear();
+    finished_ = false;
+}
+
 void ScenaItemPicture::clear()
 {
     if (pixels_) pixels_->dispose();

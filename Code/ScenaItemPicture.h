@@ -37,7 +37,11 @@ public:
     int prepare(Items items, QSize size, const QTransform& toPixels);
     // The pixels now show `items`, as they are at this moment.
     void finish(Items items);
-    // Pixels and record go together.
+    // Shows nothing any more: the record goes, and the pixels, kept for the
+    // next use (a new buffer of the screen costs more than clearing one),
+    // are cleared before they are drawn into again.
+    void forget();
+    // The pixels freed with the record.
     void clear();
 
     const platform::PixelBufferPtr& pixels() const { return pixels_; }

@@ -128,9 +128,10 @@ void Scena::hideLayers()
     layerSopra_->setVisible(false);
     layerSotto_->clearShownItems();
     layerSopra_->clearShownItems();
-    // A picture no layer shows is worth nothing: dropped with its record.
-    itemsBelow_.clear();
-    itemsAbove_.clear();
+    // A picture no layer shows holds nothing any more; its pixels are
+    // cleared before the next use.
+    itemsBelow_.forget();
+    itemsAbove_.forget();
     dropPaled();
     lookShown_ = {};
 }
@@ -144,13 +145,6 @@ void Scena::dropPaled()
 
 bool Scena::drawItemLayers(QSize size, const LayerRanges& r)
 {
-    // One pass for the budget of cached pictures: both layers' parts count
-    // as used together.
-    platform::RasterCacheBudget::instance().beginPass();
-    // The pictures dropped meanwhile leave free memory in the heaps.
-    struct GiveBackFreeMemory {
-        ~GiveBackFreeMemory() { platform::releaseFreeHeapMemory(); }
-    } giveBack;
     const auto& items = container_->children();
     const int n = static_cast<int>(items.size());
     const QTransform toPixels = unitsToPixels();
@@ -161,6 +155,16 @@ bool Scena::drawItemLayers(QSize size, const LayerRanges& r)
     const int firstBelow = itemsBelow_.prepare(r.below, size, toPixels);
     const int firstAbove = r.above.empty() ? 0 : itemsAbove_.prepare(r.above, size, toPixels);
     if (firstBelow < 0 || firstAbove < 0) return false;
+    if (firstBelow == static_cast<int>(r.below.size()) && firstAbove == static_cast<int>(r.above.size()))
+        return true;  // both current: an edit-mode change draws nothing
+
+    // One pass for the budget of cached pictures: both layers' parts count
+    // as used together.
+    platform::RasterCacheBudget::instance().beginPass();
+    // The pictures dropped meanwhile leave free memory in the heaps.
+    struct GiveBackFreeMemory {
+        ~GiveBackFreeMemory() { platform::releaseFreeHeapMemory(); }
+    } giveBack;
 
     // Drawing the items a picture lacks on top of those it shows paints
     // exactly what drawing them all would (a deselection, a selection
