@@ -8,8 +8,7 @@ void ScenaItemLayer::setShownItems(const std::vector<platform::DisplayObjectPtr>
 {
     shown_.clear();
     shown_.reserve(items.size());
-    for (const auto& item : items)
-        shown_.push_back({item, item->getBounds(item->parent()), item->treeRevision()});
+    for (const auto& item : items) shown_.push_back({item, item->treeRevision(), std::nullopt});
 }
 
 bool ScenaItemLayer::hitShape(const QPointF& rootPoint, const QTransform&) const
@@ -17,7 +16,7 @@ bool ScenaItemLayer::hitShape(const QPointF& rootPoint, const QTransform&) const
     if (!visible() || !buffer() || buffer()->isDisposed()) return false;
     const platform::DisplayObject* parentSeen = nullptr;
     QPointF inParent;
-    for (const Shown& s : shown_) {
+    for (Shown& s : shown_) {
         const auto item = s.item.lock();
         if (!item) continue;
         if (item->treeRevision() == s.revision && item->parent()) {
@@ -25,7 +24,8 @@ bool ScenaItemLayer::hitShape(const QPointF& rootPoint, const QTransform&) const
                 parentSeen = item->parent();
                 inParent = parentSeen->globalToLocal(rootPoint);
             }
-            if (!s.bounds.contains(inParent)) continue;
+            if (!s.bounds) s.bounds = item->getBounds(item->parent());
+            if (!s.bounds->contains(inParent)) continue;
         }
         if (item->hitTestPoint(rootPoint, true)) return true;
     }

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Code {
@@ -27,13 +28,14 @@ public:
 private:
     struct Shown {
         std::weak_ptr<platform::DisplayObject> item;
-        // Its bounds in its parent's coordinates at `revision`: a point
-        // outside them needs no test of the shape while the item is unchanged
-        // (the pointer's moves are targeted too).
-        QRectF bounds;
+        // Its bounds in its parent's coordinates at `revision`, worked out at
+        // the first press or move that reaches it: a point outside them needs
+        // no test of the shape while the item is unchanged (every move of the
+        // pointer is targeted).
         std::uint64_t revision = 0;
+        std::optional<QRectF> bounds;
     };
-    std::vector<Shown> shown_;
+    mutable std::vector<Shown> shown_;
 };
 
 }  // namespace Code

@@ -1,10 +1,12 @@
 #pragma once
-// Shared fixture: a fresh manual clock and fresh storage, documents and
-// Pictures folders for every test, so no test sees another's files or the user's.
+// Shared fixture: a fresh manual clock, the tween engine's own ease, and
+// fresh storage, documents and Pictures folders for every test, so no test
+// sees another's files or the user's, or another's start-up.
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
 #include "platform/Lifetime.h"
 #include "platform/Runtime.h"
+#include "platform/Tweener.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,8 +21,14 @@ protected:
         platform::AppPaths::setDocumentsDir(tempDir_.filePath(QStringLiteral("documents")));
         platform::AppPaths::setPicturesDir(tempDir_.filePath(QStringLiteral("pictures")));
         platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
+        // The tween engine's own ease, whatever start-up set in a test before.
+        platform::Tweener::setDefaultEase(QEasingCurve(QEasingCurve::Linear));
     }
-    void TearDown() override { platform::Runtime::instance().reset(); }
+    void TearDown() override
+    {
+        platform::Runtime::instance().reset();
+        platform::Tweener::setDefaultEase(QEasingCurve(QEasingCurve::Linear));
+    }
 
     platform::Runtime& rt() { return platform::Runtime::instance(); }
     QString tempPath(const QString& name) const { return tempDir_.filePath(name); }

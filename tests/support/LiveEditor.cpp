@@ -16,7 +16,9 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/Tweener.h"
 #include "platform/native/ComputerNativeQuenterra.h"
+#include "platform/native/ExtensionRegistry.h"
 #include "platform/text/FontLibrary.h"
 #include "rigs/PuppetClip.h"
 #include "support/GlobalStateReset.h"
@@ -65,7 +67,14 @@ const QImage* backingImage(QWidget& window)
 
 }  // namespace
 
-LiveEditor::LiveEditor(const Options& options) : options_(options)
+struct LiveEditor::Saved {
+    platform::DeviceProfile profile = platform::DeviceProfile::current();
+    QEasingCurve ease = platform::Tweener::defaultEase();
+    bool extension = platform::native::ExtensionRegistry::isRegistered(
+        platform::native::ComputerNativeQuenterra::EXTENSION_ID);
+};
+
+LiveEditor::LiveEditor(const Options& options) : saved_(std::make_unique<Saved>()), options_(options)
 {
     rt().reset();
     const QDir folder(options.folder);
@@ -128,7 +137,14 @@ LiveEditor::~LiveEditor()
     resetCoreRunState();
     window_.reset();
     forgetRunLongState();
+    resetMessageCatalogue();
+    resetNativeBridgeState();
+    clearLogCallbacks();
     rt().reset();
+    platform::DeviceProfile::setCurrent(saved_->profile);
+    platform::Tweener::setDefaultEase(saved_->ease);
+    if (!saved_->extension)
+        platform::native::ExtensionRegistry::unregisterExtension(platform::native::ComputerNativeQuenterra::EXTENSION_ID);
 }
 
 Code::Scena& LiveEditor::scena() const { return *Code::Core::scenaCorrente(); }

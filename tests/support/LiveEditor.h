@@ -13,7 +13,10 @@
 // Time passes between events on the manual clock.
 //
 // Storage, documents and Pictures folders are the caller's, so a second
-// LiveEditor on the same folders is the app started again.
+// LiveEditor on the same folders is the app started again. What it changes
+// for the whole process (the device profile, the default ease, the native
+// extension, the run-wide state of the app's classes) is put back when it
+// goes, so the tests after it see the process as it was.
 #include "platform/host/HostWindow.h"
 #include "platform/input/Stage.h"
 #include "platform/Lifetime.h"
@@ -93,6 +96,9 @@ private:
     void sendMouse(int type, QPointF p, bool buttonDown);
     void paintPending();
 
+    // The process as it was before (restored by the destructor).
+    struct Saved;
+    std::unique_ptr<Saved> saved_;
     Options options_;
     std::shared_ptr<platform::Stage> stage_;
     std::unique_ptr<Code::StageScreenHost> host_;
