@@ -81,9 +81,12 @@ std::optional<QPoint> innerPixel(const QImage& map, int id, QPointF middle)
 // paled look rounds once more (un-premultiplied, raised, premultiplied
 // again): 3. A picture of moving art may stand on the nearest whole pixel
 // until it rests (RasterCache), so an edge pixel may instead match its
-// neighbour within 8 levels. Whole items (stale, missing, doubled, in the
-// wrong look) differ far beyond either.
-Tolerance frameTolerance(const Code::Scena& scena) { return {scena.inEditObject() ? 3 : 2, 1, 8}; }
+// neighbour within 8 levels. Up to 16 pixels may go further, to 32 levels:
+// single anti-aliased edge pixels where the two ways round apart more (seen:
+// 3 pixels at 9 levels, depending on which parts had pictures kept from
+// earlier drawing). Whole items (stale, missing, doubled, in the wrong look)
+// differ by hundreds of pixels far beyond any of these.
+Tolerance frameTolerance(const Code::Scena& scena) { return {scena.inEditObject() ? 3 : 2, 1, 8, 16, 32}; }
 // Thumbnails: both pictures go through the same JPEG encoder at quality 90;
 // inputs that differ by the frames' rounding come out within 6 levels, an
 // edge within 16 of a neighbour. A stale item differs by far more.

@@ -38,6 +38,8 @@ PictureDifference walk(const QImage& gotIn, const QImage& wantIn, const Toleranc
                        const std::vector<QRect>& ignored, OnDiffer onDiffer)
 {
     PictureDifference d;
+    d.strayAllowed = t.strayPixels;
+    d.strayLevels = t.strayLevels;
     if (gotIn.size() != wantIn.size()) {
         d.sizesDiffer = true;
         return d;
@@ -66,7 +68,7 @@ PictureDifference walk(const QImage& gotIn, const QImage& wantIn, const Toleranc
 QString PictureDifference::describe() const
 {
     if (sizesDiffer) return QStringLiteral("the pictures differ in size");
-    if (matches()) return QStringLiteral("the pictures match");
+    if (differing == 0) return QStringLiteral("the pictures match");
     return QStringLiteral("%1 pixels differ (by up to %2 levels) within %3,%4 %5 x %6")
         .arg(differing)
         .arg(worst)

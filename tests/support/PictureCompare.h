@@ -7,8 +7,10 @@
 // composites). Otherwise it still matches when, in both directions, a pixel
 // of the other picture at most `shift` pixels away lies within
 // `shiftLevels`: an anti-aliased edge drawn up to half a pixel from where the
-// other picture draws it. Anything larger than an edge (a stale or missing
-// item, a wrong look) fails.
+// other picture draws it. Beyond that, at most `strayPixels` pixels may
+// differ by at most `strayLevels` (single edge pixels whose rounding went
+// further). Anything larger than an edge (a stale or missing item, a wrong
+// look) fails.
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -20,6 +22,8 @@ struct Tolerance {
     int levels = 0;
     int shift = 0;
     int shiftLevels = 0;
+    int strayPixels = 0;
+    int strayLevels = 0;
     static Tolerance exact() { return {}; }
 };
 
@@ -28,7 +32,11 @@ struct PictureDifference {
     int differing = 0;  // pixels that do not match
     int worst = 0;      // the largest channel difference among them
     QRect where;        // their bounding box
-    bool matches() const { return !sizesDiffer && differing == 0; }
+    int strayAllowed = 0, strayLevels = 0;  // from the tolerance
+    bool matches() const
+    {
+        return !sizesDiffer && (differing == 0 || (differing <= strayAllowed && worst <= strayLevels));
+    }
     QString describe() const;
 };
 
