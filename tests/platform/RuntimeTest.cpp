@@ -80,7 +80,9 @@ TEST_F(RuntimeTest, AFailingDeferredCallIsReportedAndTheNextStillRuns)
 
 TEST_F(RuntimeTest, WallClockInManualModeFollowsTheRuntimeClock)
 {
+    const std::int64_t base = rt().wallClockMs();
     rt().setWallClockBase(1000000);
     rt().advanceTime(1500);
     EXPECT_EQ(rt().wallClockMs(), 1001500);
+    rt().setWallClockBase(base);  // the tests after this one keep their date
 }
