@@ -39,11 +39,11 @@
 #include "Code/Core.h"
 #include "Code/InfoScena.h"
 #include "Code/Libreria.h"
+#include "Code/TastoManager.h"
 #include "Components/MenuMain.h"
 #include "Components/MenuNewPhoto.h"
 #include "Components/MenuWindow.h"
 #include "Components/grid/IconCells.h"
-#include "Code/TastoManager.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
 #include "platform/display/Bitmap.h"
@@ -58,7 +58,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
-#include <cmath>
+#include <QtMath>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -275,6 +277,28 @@ void backToEditor(bench::Editor& editor)
     fastFrames(editor, 3);
 }
 
+// Only the points where a cell shows something of its own tell (not those
+// under the button bar, or in the gaps); a cell with too few is left out.
+void keepTellingPoints(CellSamples& ref)
+{
+    CellSamples told;
+    for (std::size_t i = 0; i < ref.cells.size(); ++i) {
+        std::vector<QPoint> points;
+        std::vector<QRgb> full, empty;
+        for (std::size_t k = 0; k < ref.cells[i].size(); ++k) {
+            if (near(ref.full[i][k], ref.empty[i][k], kSameColour)) continue;
+            points.push_back(ref.cells[i][k]);
+            full.push_back(ref.full[i][k]);
+            empty.push_back(ref.empty[i][k]);
+        }
+        if (points.size() < 20) continue;
+        told.cells.push_back(std::move(points));
+        told.full.push_back(std::move(full));
+        told.empty.push_back(std::move(empty));
+    }
+    ref = std::move(told);
+}
+
 // The gallery at rest with every thumbnail shown, and with its cells hidden.
 bool settledReference(bench::Editor& editor, CellSamples& ref)
 {
@@ -292,26 +316,7 @@ bool settledReference(bench::Editor& editor, CellSamples& ref)
     for (const auto& c : ref.cells) ref.empty.push_back(read(h, c));
     g->sceneCont().setVisible(true);
     fastFrames(editor, 1);
-    // Only the points where a cell shows something of its own tell (not those
-    // under the button bar, or in the gaps).
-    CellSamples told;
-    for (std::size_t i = 0; i < ref.cells.size(); ++i) {
-        CellSamples one;
-        one.cells.emplace_back();
-        one.full.emplace_back();
-        one.empty.emplace_back();
-        for (std::size_t k = 0; k < ref.cells[i].size(); ++k) {
-            if (near(ref.full[i][k], ref.empty[i][k], kSameColour)) continue;
-            one.cells[0].push_back(ref.cells[i][k]);
-            one.full[0].push_back(ref.full[i][k]);
-            one.empty[0].push_back(ref.empty[i][k]);
-        }
-        if (one.cells[0].size() < 20) continue;
-        told.cells.push_back(std::move(one.cells[0]));
-        told.full.push_back(std::move(one.full[0]));
-        told.empty.push_back(std::move(one.empty[0]));
-    }
-    ref = std::move(told);
+    keepTellingPoints(ref);
     return !ref.cells.empty();
 }
 
@@ -339,7 +344,7 @@ void BM_GalleryPush(benchmark::State& state)
     }
     backToEditor(editor);
 
-    double framesMs = 0, picturesMs = 0, firstFramed = 0, firstPictured = 0, transitionFrames = 0;
+    double framesMs = 0, firstFramed = 0, firstPictured = 0, transitionFrames = 0;
     for (auto _ : state) {
         if (!cached) clearCache();
         views::SceneManagerView::oldScrollPosition = 0;
@@ -348,12 +353,11 @@ void BM_GalleryPush(benchmark::State& state)
         QElapsedTimer wall;
         pressThenRelease(editor, at, [&] { wall.start(); });
         double toFrames = -1, toPictures = -1;
-        int frame = 0, sliding = 0;
-        for (; frame < 300 && toPictures < 0; ++frame) {
+        int sliding = 0;
+        for (int frame = 0; frame < 300 && toPictures < 0; ++frame) {
             pacedFrame(editor);
             holds.update();
-            const bool inTransition = editor.navigator().isTransitioning();
-            sliding += inTransition;
+            sliding += editor.navigator().isTransitioning();
             const CellCount c = holds.valid() ? countCells(holds, ref) : CellCount{};
             if (frame == 0) firstFramed = c.framed, firstPictured = c.pictured;
             const double now = wall.nsecsElapsed() / 1e6;
@@ -366,7 +370,6 @@ void BM_GalleryPush(benchmark::State& state)
             break;
         }
         framesMs += toFrames;
-        picturesMs += toPictures;
         transitionFrames = sliding;
         state.SetIterationTime(toPictures / 1000);
         backToEditor(editor);
