@@ -1,6 +1,7 @@
 // The custom-puppet road in a real window under a real X server, driven by
 // real pointer events (xdotool): from the editor screen's request for a face
-// photo to the saved custom puppet, and a new run that lists it first.
+// photo to the saved custom puppet (with a face cut anew after the try
+// step), and a new run that lists it first.
 //
 // The editor screen is a stand-in that asks for the photo exactly as the
 // photo-source menu does (`MainView.acquireImage(true, false)`: push
@@ -232,6 +233,37 @@ TEST_F(PuppetEditorJourneyRealXTest, AFacePhotoBecomesASavedCustomPuppetListedFi
     dragBy(handAt + QPointF(pose[hand] > 0 ? -4 : 4, 0), QPointF(0, -60), 12);
     EXPECT_NE(e->puppet()->GetPuppetPosition(), pose);
     screenshot(QStringLiteral("6-try"));
+
+    // Back to the outline (the bake undone on the way, which leaves the face's
+    // placement fixed in the record), the outline made narrower and the face
+    // cut anew, the same body again: the new face stands on the neck as a
+    // first face does, not where the earlier one was fixed.
+    for (int step = 5; step >= 2; --step) {
+        clickAt(centre(*e->btBack()));
+        ASSERT_EQ(e->passo(), step);
+        if (step == 5) EXPECT_TRUE(e->infoPuppet()->testaBtSetPosition);
+    }
+    dragBy(centre(*m.puntiControllo()[3]), QPointF(-30, 0));
+    clickAt(centre(*e->btNext()));
+    ASSERT_EQ(e->passo(), 3);
+    EXPECT_FALSE(e->infoPuppet()->testaBtSetPosition);
+    moveTo(centre(*e->puppetSelector()->cells().front()));
+    xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+         QStringLiteral("60"), QStringLiteral("1")});
+    ASSERT_TRUE(pumpUntil([&] { return e->passo() == 4 && e->puppet() && e->puppet()->visible(); }));
+    const QRectF onNeck = e->puppet()->btTesta()->getRect(e->puppet()->testaCont().get());
+    EXPECT_NEAR(onNeck.center().x(), 0, 0.5);
+    EXPECT_NEAR(onNeck.bottom(), 0, 0.5);
+    // The window shows the new face on the head: the photo's skin in its middle.
+    const QImage recut = screenshot(QStringLiteral("7-recut-head"));
+    const QPoint faceAt = (e->puppet()->btTesta()->getRect(nullptr).center() + QPointF(origin)).toPoint();
+    ASSERT_FALSE(recut.isNull());
+    EXPECT_GT(qRed(recut.pixel(faceAt)), qBlue(recut.pixel(faceAt)) + 40) << "no skin at the face's middle";
+    clickAt(centre(*e->btNext()));
+    ASSERT_EQ(e->passo(), 5);
+    clickAt(centre(*e->btNext()));
+    ASSERT_EQ(e->passo(), 6);
+    EXPECT_EQ(e->accessories()->holders().size(), 2u);
 
     clickAt(centre(*e->btOk()));
     ASSERT_TRUE(pumpUntil([&] { return !navigator->isTransitioning() && !editor(); }));
