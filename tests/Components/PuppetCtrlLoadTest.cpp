@@ -302,8 +302,8 @@ TEST_F(PuppetCtrlLoadTest, ReplacingTheFaceWithAMarginKeepsItsPixelsInPlace)
         const int m = 7;
         QImage bigger = solid((40 + 2 * m) * fine, (50 + 2 * m) * fine, 0x00FFFFFF);
         p->replaceTestaBitmap(bigger, -m, -m, 1.0 / fine);
-        const QPointF newCorner = p->btTesta()->localToGlobal({m * fine, m * fine});
-        const QPointF newFar = p->btTesta()->localToGlobal({(40 + m) * fine, (50 + m) * fine});
+        const QPointF newCorner = p->btTesta()->localToGlobal(QPointF(m, m) * fine);
+        const QPointF newFar = p->btTesta()->localToGlobal(QPointF(40 + m, 50 + m) * fine);
         EXPECT_NEAR(newCorner.x(), oldCorner.x(), 1e-9);
         EXPECT_NEAR(newCorner.y(), oldCorner.y(), 1e-9);
         EXPECT_NEAR(newFar.x(), oldFar.x(), 1e-9);

@@ -241,7 +241,9 @@ TEST_F(PuppetEditorJourneyRealXTest, AFacePhotoBecomesASavedCustomPuppetListedFi
     for (int step = 5; step >= 2; --step) {
         clickAt(centre(*e->btBack()));
         ASSERT_EQ(e->passo(), step);
-        if (step == 5) EXPECT_TRUE(e->infoPuppet()->testaBtSetPosition);
+        if (step == 5) {
+            EXPECT_TRUE(e->infoPuppet()->testaBtSetPosition);
+        }
     }
     dragBy(centre(*m.puntiControllo()[3]), QPointF(-30, 0));
     clickAt(centre(*e->btNext()));
