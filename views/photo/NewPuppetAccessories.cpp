@@ -30,6 +30,14 @@ constexpr double kCellGap = 6;
 constexpr double kButtonGap = 10;
 using platform::kInk;
 constexpr QRgb kStripCream = 0xFFF4DC;
+// The strip's border (line width, corner ellipse) and how far its cells'
+// drawings keep from it, in box units: clear of the line and its corners,
+// so no piece crosses the border however the strip is scrolled.
+constexpr double kStripLine = 3;
+constexpr double kStripCorner = 20;
+constexpr double kStripInset = 14;
+// Air on either side of a cell's drawing (cell units), so no outline is cut.
+constexpr double kCellMargin = 3;
 // The largest side a baked head may have: accessories further out are cut
 // off there rather than making a picture the display cannot hold.
 constexpr double kMaxBakedSide = 4096;
@@ -66,6 +74,11 @@ void NewPuppetAccessories::makeStrip()
     stripFrame_ = platform::DisplayContainer::create();
     stripFrame_->setName(QStringLiteral("stripFrame"));
     stripFrame_->setMouseEnabled(false);
+    // The border lies over the cells: a cell scrolled to the strip's end
+    // passes under it, and the box's surround hides it beyond.
+    stripBorder_ = platform::DisplayContainer::create();
+    stripBorder_->setName(QStringLiteral("stripBorder"));
+    stripBorder_->setMouseEnabled(false);
     grpAccessori_ = platform::DisplayContainer::create();
     grpAccessori_->setName(QStringLiteral("grpAccessori"));
     scrollerBoxAccessori_ = platform::Scroller::create(platform::Scroller::Axis::Horizontal);
@@ -77,6 +90,7 @@ void NewPuppetAccessories::makeStrip()
     scrollerBoxAccessori_->setClipContent(false);
     view_.addChildAt(stripFrame_, view_.getChildIndex(view_.cornice().get()));
     view_.addChildAt(scrollerBoxAccessori_, view_.getChildIndex(view_.cornice().get()));
+    view_.addChildAt(stripBorder_, view_.getChildIndex(view_.cornice().get()));
     grpAccessori_->addEventListener(
         platform::PointerEvent::CLICK,
         [this](platform::Event& e) { stripClicked(static_cast<platform::PointerEvent&>(e).stagePos()); }, 0,
@@ -107,6 +121,8 @@ void NewPuppetAccessories::makeButtons()
     }
     view_.addChild(column1_);
     view_.addChild(column2_);
+    // Nothing is selected yet: Move up and Move down show off from the start.
+    updateFlags();
 }
 
 void NewPuppetAccessories::place()
@@ -115,14 +131,24 @@ void NewPuppetAccessories::place()
                      view_.boxWidth(), view_.boxHeight());
     const double h = stripHeight();
     const QRectF strip(box.left(), box.bottom() - h, box.width(), h);
-    scrollerBoxAccessori_->setPosition(strip.left(), strip.top());
-    scrollerBoxAccessori_->setLayoutSize(strip.width(), strip.height());
+    // The row starts and ends inside the border, clear of it.
+    const double inset = std::min(kStripInset, strip.width() / 4);
+    scrollerBoxAccessori_->setPosition(strip.left() + inset, strip.top());
+    scrollerBoxAccessori_->setLayoutSize(strip.width() - 2 * inset, strip.height());
+    // The line's sides and foot reach a unit under the box's frame, so no
+    // sliver of a cell shows in the seam between the two lines.
+    const double under = 1;
+    const QRectF line = strip.adjusted(kStripLine / 2 - under, kStripLine / 2, under - kStripLine / 2,
+                                       under - kStripLine / 2);
     auto& g = stripFrame_->graphics();
     g.clear();
     g.beginFill(kStripCream);
-    g.lineStyle(3, kInk);
-    g.drawRoundRect(strip.left() + 1.5, strip.top() + 1.5, strip.width() - 3, strip.height() - 3, 20);
+    g.drawRoundRect(line.left(), line.top(), line.width(), line.height(), kStripCorner);
     g.endFill();
+    auto& border = stripBorder_->graphics();
+    border.clear();
+    border.lineStyle(kStripLine, kInk);
+    border.drawRoundRect(line.left(), line.top(), line.width(), line.height(), kStripCorner);
 
     // The columns stand at the box's sides, above the strip.
     const double area = box.height() - h - 2 * kButtonGap;
@@ -143,6 +169,7 @@ void NewPuppetAccessories::place()
 void NewPuppetAccessories::show(bool shown)
 {
     for (const auto& o : {std::static_pointer_cast<platform::DisplayObject>(stripFrame_),
+                          std::static_pointer_cast<platform::DisplayObject>(stripBorder_),
                           std::static_pointer_cast<platform::DisplayObject>(scrollerBoxAccessori_),
                           std::static_pointer_cast<platform::DisplayObject>(column1_),
                           std::static_pointer_cast<platform::DisplayObject>(column2_)})
@@ -196,6 +223,8 @@ void NewPuppetAccessories::buildSomeCells()
     // Each cell is drawn at the screen's resolution (W x 120 units at the
     // icon scale), so the strip shows sharp and paints by copying pixels.
     const double px = s / unitsPerPixel();
+    // The drawing keeps clear of the strip's border above and below.
+    const double inner = std::max(1.0, kStripHeight - 2 * kStripInset / s);
     // Cells until this frame's share of time is spent (at least one), so a
     // slow device takes more frames rather than longer ones.
     QElapsedTimer spent;
@@ -206,10 +235,11 @@ void NewPuppetAccessories::buildSomeCells()
         platform::PixelBufferPtr picture;
         double w = kCellMinWidth;
         if (auto clip = platform::ClipLibrary::instance().create(cls)) {
-            const QRectF c = clip->getRect(clip.get());
+            // With its lines' widths, so no outline is cut at the cell's edge.
+            const QRectF c = clip->getBounds(clip.get());
             if (c.width() > 0 && c.height() > 0) {
-                const double k = std::min({kStripHeight / c.width(), kStripHeight / c.height(), 1.0});
-                w = std::floor(std::max(c.width() * k, kCellMinWidth));
+                const double k = std::min({kStripHeight / c.width(), inner / c.height(), 1.0});
+                w = std::floor(std::max(c.width() * k + 2 * kCellMargin, kCellMinWidth));
                 picture = platform::PixelBuffer::create(std::round(w * px), std::round(kStripHeight * px), true,
                                                         0x00FFFFFF);
                 if (picture) {
@@ -393,9 +423,22 @@ void NewPuppetAccessories::clickButton(const QString& name)
     updateFlags();
 }
 
+double NewPuppetAccessories::bakeDensity(const platform::PixelBuffer& face)
+{
+    // A face cut from a real outline has the head size on its longer side;
+    // one cut from an outline dragged into a point or a line is a pixel or
+    // a sliver. The accessories are drawn for the head, not for the cut, so
+    // they get a whole face's pixels in any case: a whole number of baked
+    // pixels per face pixel keeps the face's own pixels as they were.
+    const double longer = std::max(face.width(), face.height());
+    const double whole = Code::Core::GetHeadSize();
+    return longer > 0 && longer < whole ? std::max(1.0, std::floor(whole / longer)) : 1.0;
+}
+
 void NewPuppetAccessories::salvaAccessori()
 {
     savedDeltaTesta_.reset();
+    bakedDensity_ = 1;
     const auto& puppet = view_.puppet();
     const auto& layer = view_.accessoriCont();
     const auto& face = view_.faceBitmap();
@@ -403,10 +446,13 @@ void NewPuppetAccessories::salvaAccessori()
     select(nullptr);
     const platform::DisplayObject& shown = *puppet->btTesta();
     // The layer is shown only in this step; measure and draw it as it lies.
-    const QRectF a = layer->getRect(&shown);
+    const QRectF a0 = layer->getRect(&shown);
     const QRectF c = layer->getRect(layer.get());
     if (c.width() <= 0 || c.height() <= 0) return;
-    const QRectF faceRect(0, 0, face->width(), face->height());
+    // In baked pixels: f of them to a face pixel.
+    const double f = bakeDensity(*face);
+    const QRectF a(a0.left() * f, a0.top() * f, a0.width() * f, a0.height() * f);
+    const QRectF faceRect(0, 0, face->width() * f, face->height() * f);
     const QRectF bound(faceRect.center() - QPointF(kMaxBakedSide, kMaxBakedSide) / 2,
                        QSizeF(kMaxBakedSide, kMaxBakedSide));
     const QRectF R0 = faceRect.united(a) & bound;
@@ -416,6 +462,7 @@ void NewPuppetAccessories::salvaAccessori()
     if (!picture) return;
     QTransform toFace;
     toFace.translate(-R.left(), -R.top());
+    toFace.scale(f, f);
     picture->draw(*face, toFace, {}, true);
     const double k = a.width() / c.width();
     QTransform m;
@@ -423,8 +470,9 @@ void NewPuppetAccessories::salvaAccessori()
     m.scale(k, k);
     m.translate(-c.left(), -c.top());
     picture->draw(*layer, m, {}, true);
-    savedDeltaTesta_ = R.topLeft();
-    puppet->replaceTestaBitmap(picture->toImage(), R.left(), R.top());
+    savedDeltaTesta_ = R.topLeft() / f;
+    bakedDensity_ = f;
+    puppet->replaceTestaBitmap(picture->toImage(), R.left() / f, R.top() / f, 1 / f);
 }
 
 void NewPuppetAccessories::rimuoviAccessori()
@@ -432,8 +480,11 @@ void NewPuppetAccessories::rimuoviAccessori()
     const auto& puppet = view_.puppet();
     const auto& face = view_.faceBitmap();
     if (!savedDeltaTesta_ || !puppet || !face) return;
-    puppet->replaceTestaBitmap(face->toImage(), -savedDeltaTesta_->x(), -savedDeltaTesta_->y());
+    // The face's corner, in the baked picture's pixels, and its pixels' size there.
+    const double f = bakedDensity_;
+    puppet->replaceTestaBitmap(face->toImage(), -savedDeltaTesta_->x() * f, -savedDeltaTesta_->y() * f, f);
     savedDeltaTesta_.reset();
+    bakedDensity_ = 1;
 }
 
 }  // namespace views

@@ -183,9 +183,12 @@ void NewPuppetView::makeControls()
 void NewPuppetView::placeControls()
 {
     layout_ = [&] {
-        // Controls follow the present screen; the box keeps its set-up size.
+        // Controls follow the present screen; the box and the grid keep
+        // their set-up places (their frames are drawn once).
         auto now = NewPuppetLayout::compute(screenSize(), scalaIcone_);
         now.box = layout_.box;
+        now.gridFrame = layout_.gridFrame;
+        now.gridArea = layout_.gridArea;
         return now;
     }();
     const auto place = [](const std::shared_ptr<Code::TastoManager>& b, const QRectF& r) {
@@ -248,6 +251,8 @@ void NewPuppetView::showStepControls()
     maskCont_->setVisible(n <= 2);
     resultCont_->setVisible(n >= 4);
     accessoriCont_->setVisible(n == 5);
+    boxFrame_->setVisible(n != 3);
+    gridFrame_->setVisible(n == 3);
     placeCaption();
     fitText(*caption_, QN::ML::Msg(300, QStringLiteral("Passo #P1# di 6: #P2#"), {n, stepTitle(n)}), 30, 1);
     fitText(*instruction_, stepInstruction(n), 20, 2);

@@ -96,8 +96,11 @@ public:
     const std::shared_ptr<platform::DisplayContainer>& maskCont() const { return maskCont_; }
     const std::shared_ptr<platform::DisplayContainer>& resultCont() const { return resultCont_; }
     const std::shared_ptr<platform::DisplayContainer>& accessoriCont() const { return accessoriCont_; }
-    // The white surround of the box with its frame line, above the layers.
+    // The white surround of the box with its frame line, above the layers;
+    // in step 3 the line goes round the body grid instead.
     const std::shared_ptr<platform::DisplayContainer>& cornice() const { return cornice_; }
+    const std::shared_ptr<platform::Shape>& boxFrame() const { return boxFrame_; }
+    const std::shared_ptr<platform::Shape>& gridFrame() const { return gridFrame_; }
     const std::shared_ptr<platform::Bitmap>& foto() const { return foto_; }
     const std::shared_ptr<platform::Bitmap>& fotoSfondo() const { return fotoSfondo_; }
     const std::shared_ptr<Components::FaceMask>& faceMask() const { return faceMask_; }
@@ -191,7 +194,7 @@ private:
     std::shared_ptr<platform::DisplayContainer> contGroup_, fotoContExt_, fotoCont_, maskCont_, resultCont_,
         accessoriCont_;
     std::shared_ptr<platform::DisplayContainer> cornice_;  // white surround and the box frame
-    std::shared_ptr<platform::Shape> surround_;
+    std::shared_ptr<platform::Shape> surround_, boxFrame_, gridFrame_;
     std::shared_ptr<platform::Bitmap> foto_, fotoSfondo_;
     // Step 2 shows the placed photo drawn once at screen resolution: faint,
     // and masked by the outline (the holder is hidden meanwhile).

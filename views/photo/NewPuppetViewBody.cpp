@@ -55,12 +55,9 @@ void NewPuppetView::makeBodyControls()
     btFaceEditBar_ = platform::ClipLibrary::instance().create(QStringLiteral("flButtonBarEditFace"));
     if (btFaceEditBar_) {
         btFaceEditBar_->setName(QStringLiteral("btFaceEditBar"));
-        // Fits the box width less 20 units (and the tool column of a
-        // landscape screen), never above the icon scale.
+        // Fits the box width less 20 units, never above the icon scale.
         const double w = btFaceEditBar_->getBounds(btFaceEditBar_.get()).width();
-        const double room = std::min(boxWidth_, layout_.toolBand.width()) - 20;
-        const double s = w > 0 ? scalaIcone_ * std::min(room / (w * scalaIcone_), 1.0) : scalaIcone_;
-        btFaceEditBar_->setScale(s);
+        btFaceEditBar_->setScale(NewPuppetLayout::headBarScale(boxWidth_, w, scalaIcone_));
         addChild(btFaceEditBar_);
         btFaceEditBar_->addEventListener(platform::PointerEvent::MOUSE_DOWN,
                                          [this](platform::Event& e) { onHeadBarPress(e); }, 0, lifetime_.weak());
@@ -72,11 +69,8 @@ void NewPuppetView::placeBodyControls()
 {
     if (btFaceEditBar_) {
         const QRectF r = btFaceEditBar_->getBounds(this);
-        const QRectF band = layout_.toolBand;
-        // Centred in the band; at the top of a landscape screen's column.
-        const double cy = band.width() < screenSize().width() ? band.top() + 10 + r.height() / 2 : band.center().y();
-        btFaceEditBar_->setPosition(btFaceEditBar_->x() + band.center().x() - r.center().x(),
-                                    btFaceEditBar_->y() + cy - r.center().y());
+        const QRectF to = NewPuppetLayout::headBar(layout_, r.size());
+        btFaceEditBar_->setPosition(btFaceEditBar_->x() + to.left() - r.left(), btFaceEditBar_->y() + to.top() - r.top());
     }
     if (scrollerCorpo_) {
         const QRectF g = layout_.gridArea;

@@ -5,6 +5,7 @@
 
 #include "Code/Core.h"
 #include "Code/GestureManager.h"
+#include "Code/InfoPuppet.h"
 #include "Code/QNGestureEvent.h"
 #include "Code/TastoManager.h"
 #include "Components/FaceCut.h"
@@ -68,15 +69,22 @@ void NewPuppetView::makePhotoLayers()
     g.drawRect(b.right(), b.top(), far, b.height());
     g.endFill();
     cornice_->addChild(surround_);
-    // The line is a shape of its own that takes no press: a closed outline
-    // would take every press inside the box.
-    auto line = platform::Shape::create();
-    line->setName(QStringLiteral("boxFrame"));
-    line->graphics().lineStyle(kFrameLine, kInk, 1.0);
-    line->graphics().drawRoundRect(b.left() - kFrameLine / 2, b.top() - kFrameLine / 2, b.width() + kFrameLine,
-                                   b.height() + kFrameLine, kFrameCorner);
-    line->setMouseEnabled(false);
-    cornice_->addChild(line);
+    // The lines are shapes of their own that take no press: a closed
+    // outline would take every press inside it. The body grid (step 3)
+    // covers the box and the tool band: its frame goes round both instead.
+    const auto frame = [&](const QString& name, const QRectF& r) {
+        auto line = platform::Shape::create();
+        line->setName(name);
+        line->graphics().lineStyle(kFrameLine, kInk, 1.0);
+        line->graphics().drawRoundRect(r.left() - kFrameLine / 2, r.top() - kFrameLine / 2, r.width() + kFrameLine,
+                                       r.height() + kFrameLine, kFrameCorner);
+        line->setMouseEnabled(false);
+        cornice_->addChild(line);
+        return line;
+    };
+    boxFrame_ = frame(QStringLiteral("boxFrame"), b);
+    gridFrame_ = frame(QStringLiteral("gridFrame"), layout_.gridFrame);
+    gridFrame_->setVisible(false);
     addChild(cornice_);
 }
 
@@ -265,6 +273,14 @@ void NewPuppetView::EstraiTesta()
     faceBitmap_ = std::move(cut.face);
     faceCutComplete_ = cut.complete;
     ++faceCutCount_;
+    // A placement fixed by a bake or its undo was measured on the earlier
+    // face: the next body wears the new one where its drawn head was.
+    if (infoPuppet_) {
+        infoPuppet_->testaBtSetPosition = false;
+        infoPuppet_->testaBtPosX = 0;
+        infoPuppet_->testaBtPosY = 0;
+        infoPuppet_->testaBtScale = 1;
+    }
 }
 
 }  // namespace views

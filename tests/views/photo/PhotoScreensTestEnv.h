@@ -129,7 +129,9 @@ protected:
         settle();
         auto* editor = this->editor();
         EXPECT_NE(editor, nullptr);
-        if (editor) EXPECT_TRUE(runUntil([&] { return editor->isReady(); }));
+        if (editor) {
+            EXPECT_TRUE(runUntil([&] { return editor->isReady(); }));
+        }
         return editor;
     }
     views::NewPuppetView* editor() const { return dynamic_cast<views::NewPuppetView*>(navigator->activeView().get()); }
