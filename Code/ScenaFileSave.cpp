@@ -21,6 +21,7 @@
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
+#include "platform/files/FileErrors.h"
 #include "platform/files/RegularFile.h"
 #include "platform/pictures/PictureLoader.h"
 
@@ -92,7 +93,8 @@ void Scena::SaveToFile()
     const QString guid = Guid();
     const QString folder = ScenaFilePaths::sceneDir() + QLatin1Char('/') + guid;
     if (!QDir().mkpath(folder))
-        throw platform::Error(QStringLiteral("Cannot make the scene folder %1").arg(folder), kGroup);
+        throw platform::FileError(QStringLiteral("Cannot make the scene folder %1").arg(folder), kGroup,
+                                  platform::folderWriteFailure(folder));
     DirectoryScena = folder;
 
     // Everything is made in memory first; only then are files replaced. The
