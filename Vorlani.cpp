@@ -3,6 +3,7 @@
 #include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
+#include "Code/StartupGuard.h"
 #include "Components/MenuOggetto.h"
 #include "Components/MenuWindow.h"
 #include "platform/DeviceProfile.h"
@@ -43,6 +44,9 @@ int Vorlani::run(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorlani"));
     QApplication::setApplicationVersion(QStringLiteral(VORLANI_VERSION));
+    // A copy without its assets, or a second copy on the same storage, stops here.
+    const Code::StartupGuard guard(QApplication::arguments());
+    if (!guard.ok()) return guard.exitCode();
     Code::AppStartup::prepareProcess(QApplication::arguments());
 
     const QSize screen = platform::DeviceProfile::current().screenPixels;

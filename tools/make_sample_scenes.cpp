@@ -21,6 +21,7 @@
 #include "Code/LibreriaListing.h"
 #include "Code/SampleScenePlaceholders.h"
 #include "Code/Scena.h"
+#include "Code/SceneDigest.h"
 #include "support/FixedScreenHost.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/ObjectCtrl.h"
@@ -39,6 +40,7 @@
 #include "tools/sample_scenes/SampleDesigns.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
@@ -415,9 +417,13 @@ int run(const QStringList& args)
         }
         maker.setBalloonTexts(false);
         scena.SaveToFile();
-        writeBytes(QDir(outDir).filePath(guid + QStringLiteral(".xml")),
-                   readBytes(sceneDir + QLatin1Char('/') + guid + QStringLiteral(".xml")));
-        writeBytes(QDir(outDir).filePath(guid + QStringLiteral("_icon.jpg")), thumbnail);
+        const QByteArray file = readBytes(sceneDir + QLatin1Char('/') + guid + QStringLiteral(".xml"));
+        writeBytes(QDir(outDir).filePath(guid + QStringLiteral(".xml")), file);
+        // The thumbnail belongs to the shipped file, whose digest it repeats.
+        QDomDocument shippedFile;
+        shippedFile.setContent(file);
+        writeBytes(QDir(outDir).filePath(guid + QStringLiteral("_icon.jpg")),
+                   Code::SceneDigest::stamp(thumbnail, Code::SceneDigest::ofSceneRoot(shippedFile.documentElement())));
         copyFolder(sceneDir + QLatin1Char('/') + guid, QDir(outDir).filePath(guid));
         QTextStream(stdout) << "wrote " << guid << " (" << design.background << ")\n";
     }

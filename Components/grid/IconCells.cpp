@@ -5,6 +5,8 @@
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 
+#include <QFileInfo>
+
 namespace Components {
 
 namespace {
@@ -45,7 +47,9 @@ IconCache<IconPuppet>& IconPuppet::cacheIcone()
 
 QString IconScena::thumbnailAddress() const
 {
-    return inFolder(folderOr(&Code::Libreria::dirCustomScene, QStringLiteral("scene")), infoScena()->fileMiniatura);
+    const QString address =
+        inFolder(folderOr(&Code::Libreria::dirCustomScene, QStringLiteral("scene")), infoScena()->fileMiniatura);
+    return address.isEmpty() || QFileInfo::exists(address) || QFileInfo(address).isSymLink() ? address : QString();
 }
 
 bool IconScena::needsThumbnail() const

@@ -307,6 +307,11 @@ private:
         if (s.isEmpty() || s == u"none" || s == u"transparent") return Qt::NoBrush;
         if (s.startsWith(u"url(")) {
             const int close = s.indexOf(u')');
+            if (close < 0) {
+                // Unclosed, the fallback would be the same text again.
+                report(e, QStringLiteral("paint '%1' not understood; not painted").arg(s.left(64)));
+                return Qt::NoBrush;
+            }
             QString id = s.mid(4, close - 4).trimmed();
             if (id.startsWith(u'#')) id.remove(0, 1);
             auto it = ids_.find(id);

@@ -18,6 +18,8 @@ struct Trip {
     QImage pickerFirstCellBefore;  // the puppet picker's first cell before the custom puppet
     QImage pickerAsLeft;           // and after it, as the second start must find it
     QString firstSave;             // the file of the scene's first save
+    int cutShortCell = -1;         // the gallery cell whose thumbnail the second start must drop
+    QString cutShortThumbnail;     // and that thumbnail's file
 };
 
 // The editor screen (JourneyEditorSteps.cpp).
@@ -50,6 +52,7 @@ struct Trip {
 ::testing::AssertionResult readTheHelpInLandscape(Trip& trip);
 
 // Quitting and the second start (JourneySecondStart.cpp).
+::testing::AssertionResult aSecondCopyIsTurnedAway(Trip& trip);
 ::testing::AssertionResult quitAndStartAgain(Trip& trip);
 ::testing::AssertionResult theGalleryIsAsLeft(Trip& trip);
 ::testing::AssertionResult theHelpOpensOnItsFirstPageAgain(Trip& trip);

@@ -38,12 +38,15 @@ TEST_P(WholeJourneyRealXTest, FromAFreshStartToASecondStart)
     ASSERT_TRUE(placeThePhotoAndCutTheFace(trip));
     ASSERT_TRUE(dressTheNewPuppet(trip));
     ASSERT_TRUE(thePickerListsItFirst(trip));
-    // Saved once more; a new landscape scene and the help opened there.
+    // Saved once more (a second copy on the same storage is turned away);
+    // a new landscape scene and the help opened there.
     ASSERT_TRUE(saveWithTheQuestionAnsweredYes(trip));
+    ASSERT_TRUE(aSecondCopyIsTurnedAway(trip));
     ASSERT_TRUE(newLandscapeSceneFromTheGallery(trip));
     ASSERT_TRUE(readTheHelpInLandscape(trip));
     // The end, and a second start: the gallery, the custom puppet and the
-    // settings as they were left, the help on its first page.
+    // settings as they were left (but for a thumbnail a save cut short would
+    // have left, which goes), the help on its first page.
     EXPECT_TRUE(theRunLoggedNoErrors(trip));
     ASSERT_TRUE(quitAndStartAgain(trip));
     ASSERT_TRUE(theGalleryIsAsLeft(trip));

@@ -178,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldFault{"pivot", "\"pivot\": [60.4, 85.3]", "\"pivot\": [60.4]", "\"pivot\" is not a pair"},
                       FieldFault{"bound", "\"min\": 0.15707963267948966", "\"min\": 7", "outside [0, 2π)"},
                       FieldFault{"numbers", "\"numbers\": \"complete\"", "\"numbers\": \"maybe\"", "\"numbers\""},
-                      FieldFault{"tree", "\"parent\": \"ikNode_2\"", "\"parent\": \"ikNode_3\"", "whose parent is"}));
+                      FieldFault{"tree", "\"parent\": \"ikNode_2\"", "\"parent\": \"ikNode_3\"", "whose parent is"},
+                      // A length that overflows the posed positions (found by fuzzing).
+                      FieldFault{"length", "\"pivot\": [60.4, 85.3]", "\"pivot\": [1e308, 85.3]", "outside ±100000"},
+                      FieldFault{"rest angle", "\"restAngle\": 0,", "\"restAngle\": 1e300,", "outside ±2π"}));
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Components/grid/GridCells.h"
 #include "Components/grid/ThumbnailGrid.h"
 #include "GridTestEnv.h"
+#include "platform/Diagnostics.h"
 #include "platform/Tweener.h"
 #include "platform/widgets/Group.h"
 #include "platform/widgets/Scroller.h"
@@ -144,6 +145,27 @@ TEST_F(ThumbnailGridTest, ABrokenThumbnailLeavesItsCellEmptyAndLoadingGoesOn)
     EXPECT_EQ(cells[4]->thumbnail(), Thumb::Loaded);
     EXPECT_EQ(cells[5]->thumbnail(), Thumb::Loaded);
     EXPECT_GE(logCount(QStringLiteral("refused")), 1) << "a name that is not a plain file name is never read";
+}
+
+// A scene may have no thumbnail (the gallery's listing drops one that does
+// not show its file): its cell stays empty and nothing is reported, unlike
+// a thumbnail that is there but broken.
+TEST_F(ThumbnailGridTest, ASceneWithoutThumbnailLeavesItsCellEmptyWithoutAnError)
+{
+    QStringList reports;  // the picture loader's, as the app logs them
+    platform::setDiagnosticSink([&](const QString& m) { reports << m; });
+    std::vector<std::shared_ptr<Code::InfoScena>> scenes = {savedScene(1, FileKind::Missing), savedScene(2),
+                                                            savedScene(3, FileKind::Truncated)};
+    auto grid = open<IconScena>(scenes, 1, true);
+    ASSERT_TRUE(settled(grid));
+    platform::setDiagnosticSink({});
+    const auto cells = grid->cells();
+    EXPECT_EQ(cells[0]->thumbnail(), Thumb::Failed);
+    EXPECT_FALSE(cells[0]->img()->bitmapData());
+    EXPECT_EQ(cells[1]->thumbnail(), Thumb::Loaded);
+    EXPECT_EQ(cells[2]->thumbnail(), Thumb::Failed);
+    EXPECT_EQ(reports.filter(scenes[0]->guid).size(), 0) << "a missing thumbnail is no error";
+    EXPECT_EQ(reports.filter(scenes[2]->guid).size(), 1) << "a broken one is";
 }
 
 TEST_F(ThumbnailGridTest, AFullyCachedOpeningStartsNoLoad)
