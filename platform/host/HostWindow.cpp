@@ -140,7 +140,6 @@ void HostWindow::paintEvent(QPaintEvent*)
     if (devicePixelRatioF() == 1.0 && f.isIdentity()) {
         // One to one: the stage paints straight into the window's backing store.
         backBuffer_ = QImage();
-        scaled_ = QImage();
         QPainter w(this);
         if (!covered) w.fillRect(QRect(QPoint(0, 0), device), Qt::white);
         Renderer::drawNode(w, *stage_, QTransform(), true);
@@ -157,7 +156,6 @@ void HostWindow::paintScaled(const ScreenFit& f, bool covered)
     // and only the finished picture is scaled into the window.
     const QSize device = f.device();
     if (backBuffer_.size() != device) backBuffer_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
-    backBuffer_.setDevicePixelRatio(1.0);
     if (!covered) backBuffer_.fill(Qt::white);
     {
         QPainter p(&backBuffer_);
@@ -170,30 +168,23 @@ void HostWindow::paintScaled(const ScreenFit& f, bool covered)
     QPainter w(this);
     if (area != QRect(QPoint(0, 0), f.window())) {
         const QColor bar = QColor::fromRgb(kBarColour);
-        const QRectF all = rect();
-        w.fillRect(QRectF(all.left(), all.top(), all.width(), target.top()), bar);
-        w.fillRect(QRectF(all.left(), target.bottom(), all.width(), all.bottom() + 1 - target.bottom()), bar);
-        w.fillRect(QRectF(all.left(), target.top(), target.left(), target.height()), bar);
-        w.fillRect(QRectF(target.right(), target.top(), all.right() + 1 - target.right(), target.height()), bar);
+        const double wide = width(), high = height();
+        w.fillRect(QRectF(0, 0, wide, target.top()), bar);
+        w.fillRect(QRectF(0, target.bottom(), wide, high - target.bottom()), bar);
+        w.fillRect(QRectF(0, target.top(), target.left(), target.height()), bar);
+        w.fillRect(QRectF(target.right(), target.top(), wide - target.right(), target.height()), bar);
     }
-    if (area.size() == device) {
-        backBuffer_.setDevicePixelRatio(ratio);
-        w.drawImage(target.topLeft(), backBuffer_);
-    } else if (area.width() < device.width()) {
-        // Smaller: every device pixel counts towards the window pixel it
-        // falls in (area averaging), so thin lines stay lines.
-        scaled_ = backBuffer_.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled_.setDevicePixelRatio(ratio);
-        w.drawImage(target.topLeft(), scaled_);
-    } else {
-        scaled_ = QImage();
-        w.setRenderHint(QPainter::SmoothPixmapTransform);
-        w.drawImage(target, backBuffer_);
-    }
+    // The picture is drawn at the window's own pixels: the target rectangle
+    // holds exactly as many of them as the picture has.
+    const QImage& picture = area.size() == device ? backBuffer_ : scaler_.scale(backBuffer_, area.size());
+    w.drawImage(target, picture);
 }
 
 void HostWindow::resizeEvent(QResizeEvent*)
 {
+    // A size the fit did not give came from the user, the program or the
+    // window manager: it stands, and the frame no longer moves the fit.
+    if (size() != fittedSize_) settling_.invalidate();
     // Only the scale changes: the layout follows the device screen, never the window.
     update();
 }

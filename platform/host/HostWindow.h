@@ -14,6 +14,7 @@
 // is the back key); a press or a wheel turn in a bar reaches nothing.
 #include "platform/Lifetime.h"
 #include "platform/host/ScreenFit.h"
+#include "platform/host/ScreenScaler.h"
 #include "platform/input/Stage.h"
 
 #include <QElapsedTimer>
@@ -74,13 +75,14 @@ private:
     QSize deviceShown_;  // the stage size the window was last fitted to
     QSize fittedSize_;   // the inside that fit gave (a user's resize differs)
     QMargins fittedFrame_;
-    // Runs from each fit for kSettleMs, while the window manager frames the window.
+    // Runs from each fit for kSettleMs, while the window manager frames the
+    // window, unless the window takes a size the fit did not give it.
     QElapsedTimer settling_;
     static constexpr qint64 kSettleMs = 1500;
     // The stage drawn at its own pixels when the window does not show it one
-    // to one, and that picture at the window's scale.
+    // to one, and what scales it to the window.
     QImage backBuffer_;
-    QImage scaled_;
+    ScreenScaler scaler_;
     std::uint64_t paintedChange_ = 0;
     int paints_ = 0;
     int wheelRemainder_ = 0;

@@ -148,17 +148,12 @@ bool App::xdotool(const QStringList& args, QString* out) const
 
 bool App::refreshGeometry()
 {
-    QString geometry;
-    if (window_.isEmpty() || !xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_}, &geometry))
-        return false;
-    QSize size;
-    for (const QString& line : geometry.split(QLatin1Char('\n'))) {
-        const QString value = line.section(QLatin1Char('='), 1);
-        if (line.startsWith(QStringLiteral("X="))) origin_.setX(value.toInt());
-        if (line.startsWith(QStringLiteral("Y="))) origin_.setY(value.toInt());
-        if (line.startsWith(QStringLiteral("WIDTH="))) size.setWidth(value.toInt());
-        if (line.startsWith(QStringLiteral("HEIGHT="))) size.setHeight(value.toInt());
-    }
+    bool ok = false;
+    const unsigned long window = window_.toULong(&ok);
+    const auto place = ok ? windowPlace(window) : std::nullopt;
+    if (!place) return false;
+    origin_ = QPoint((*place)[0], (*place)[1]);
+    const QSize size((*place)[2], (*place)[3]);
     if (size.isEmpty()) return false;
     size_ = size;
     // The app gives the window the device screen's shape when it turns.
@@ -421,6 +416,8 @@ QString App::saveEvidence(const QString& name) const
 {
     const QString base = QDir(outputDir()).filePath(QStringLiteral("journey-") + name);
     grab().save(base + QStringLiteral(".png"));
+    // A window that does not show the device one to one: also as it looks.
+    if (!fit().isIdentity()) grabWindow().save(base + QStringLiteral("-window.png"));
     QFile f(base + QStringLiteral(".log"));
     if (f.open(QIODevice::WriteOnly)) f.write(log().toUtf8());
     return base + QStringLiteral(".png");

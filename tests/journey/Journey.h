@@ -139,7 +139,9 @@ public:
     // most `timeoutMs`; on failure the step is named and the window saved.
     ::testing::AssertionResult waitFor(const QString& step, const std::function<bool()>& ready,
                                        int timeoutMs = 8000);
-    // Saves the window and the log as journey-<name>.png / .log.
+    // Saves the device screen and the log as journey-<name>.png / .log (and
+    // the window as it shows it, bars included, as journey-<name>-window.png
+    // when it does not show it one to one).
     QString saveEvidence(const QString& name) const;
 
 private:

@@ -58,6 +58,25 @@ std::optional<std::array<long, 4>> frameExtents(unsigned long window)
     return extents;
 }
 
+std::optional<std::array<int, 4>> windowPlace(unsigned long window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return std::nullopt;
+    // A window that is gone is an X error; no handler of ours ends the process.
+    auto* previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XWindowAttributes attributes{};
+    int x = 0, y = 0;
+    Window child = 0;
+    std::optional<std::array<int, 4>> out;
+    if (XGetWindowAttributes(display, window, &attributes) &&
+        XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child))
+        out = std::array<int, 4>{x, y, attributes.width, attributes.height};
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return out;
+}
+
 bool windowManagerRuns()
 {
     Display* display = XOpenDisplay(nullptr);

@@ -15,6 +15,11 @@ bool askWindowToClose(unsigned long window);
 // bottom: _NET_FRAME_EXTENTS); none without a window manager.
 std::optional<std::array<long, 4>> frameExtents(unsigned long window);
 
+// A window's inside on the screen: its top-left corner in screen pixels and
+// its size (left, top, width, height). Read from the X server itself, so a
+// window manager's frame around it counts once.
+std::optional<std::array<int, 4>> windowPlace(unsigned long window);
+
 // A window manager runs on the display (one that says so: _NET_SUPPORTING_WM_CHECK).
 bool windowManagerRuns();
 
