@@ -13,8 +13,11 @@ ScreenFit::ScreenFit(QSize device, QSize window) : device_(device), window_(wind
         return;
     }
     const double scale = std::min(double(window.width()) / device.width(), double(window.height()) / device.height());
-    const int w = std::clamp(int(std::lround(device.width() * scale)), 1, window.width());
-    const int h = std::clamp(int(std::lround(device.height() * scale)), 1, window.height());
+    int w = std::clamp(int(std::lround(device.width() * scale)), 1, window.width());
+    int h = std::clamp(int(std::lround(device.height() * scale)), 1, window.height());
+    // A window of the device's shape but for whole-pixel rounding is filled:
+    // a bar one pixel wide would only show as a dark line along its edge.
+    if (window.width() - w <= 1 && window.height() - h <= 1) w = window.width(), h = window.height();
     area_ = QRect((window.width() - w) / 2, (window.height() - h) / 2, w, h);
     sx_ = double(w) / device.width();
     sy_ = double(h) / device.height();

@@ -22,7 +22,8 @@ public:
 
     QSize device() const { return device_; }
     QSize window() const { return window_; }
-    // Where the device screen lies in the window: whole pixels, centred.
+    // Where the device screen lies in the window: whole pixels, centred; all
+    // of a window that has the device's shape but for a pixel's rounding.
     QRect area() const { return area_; }
     // Window pixels per device pixel, across and down (equal but for the
     // rounding of the area to whole pixels).

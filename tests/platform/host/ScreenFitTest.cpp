@@ -20,6 +20,7 @@ TEST(ScreenFitTest, TheDeviceScreenFillsTheWindowUniformlyAndCentred)
         {"wide and low: bars left and right", {768, 1024}, {1200, 700}, {337, 0, 525, 700}},
         {"landscape in a wide window", {1024, 768}, {1200, 700}, {133, 0, 933, 700}},
         {"larger than the device", {200, 300}, {600, 900}, {0, 0, 600, 900}},
+        {"the device's shape but for a pixel's rounding", {2048, 1536}, {1278, 958}, {0, 0, 1278, 958}},
         {"no window yet", {768, 1024}, {0, 0}, {}},
     };
     for (const Case& c : cases) {
@@ -38,7 +39,7 @@ TEST(ScreenFitTest, TheDeviceScreenFillsTheWindowUniformlyAndCentred)
         const QPointF p(c.device.width() * 0.3, c.device.height() * 0.7);
         EXPECT_NEAR(fit.toDevice(fit.toWindow(p)).x(), p.x(), 1e-9) << c.what;
         EXPECT_NEAR(fit.toDevice(fit.toWindow(p)).y(), p.y(), 1e-9) << c.what;
-        EXPECT_NEAR(fit.scaleX(), fit.scaleY(), 0.01) << c.what;
+        EXPECT_NEAR(fit.scaleX(), fit.scaleY(), 0.002) << c.what;
     }
 }
 
