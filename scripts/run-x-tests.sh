@@ -7,7 +7,7 @@
 #   manager (Openbox: title bars, borders, 40 pixels kept free for a panel)
 #   for the window's fit on them, and the resizing by hand on 1920 x 1080;
 # - a desktop of 1280 x 1280, on which the large tablet's whole journey runs
-#   in a window at about 0.6.
+#   in a window at about 0.6 (not in the sanitizer build).
 # All in true colour so screenshots can be checked.
 # Usage: scripts/run-x-tests.sh [build dir]
 set -euo pipefail
@@ -45,4 +45,10 @@ xvfb-run -a -s "-screen 0 2200x2200x24" "$TESTS" --gtest_filter="*RealX*-$DESKTO
 on_desktop 1366x768 '*WindowFitRealXTest.*'
 on_desktop 1920x1080 '*WindowFitRealXTest.*/Tablet:WindowResizeRealXTest.*'
 on_desktop 3840x2160 '*WindowFitRealXTest.*'
-on_desktop 1280x1280 '*WholeJourneyRealXTest.*/ScaledLargeTablet'
+# The sanitizer build runs the scaled window through the tests above; the
+# whole journey once more, at its speed, would add minutes and find nothing new.
+if grep -q '^VORLANI_SANITIZE:BOOL=ON' "$BUILD_DIR/CMakeCache.txt" 2> /dev/null; then
+  echo "== the scaled whole journey: not in the sanitizer build"
+else
+  on_desktop 1280x1280 '*WholeJourneyRealXTest.*/ScaledLargeTablet'
+fi

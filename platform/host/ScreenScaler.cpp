@@ -47,6 +47,7 @@ void halvePicture(const QImage& from, QImage& to)
 
 const QImage& ScreenScaler::scale(const QImage& screen, QSize size)
 {
+    if (screen.size() == size) return screen;
     ensure(result_, size);
     if (size.isEmpty() || screen.isNull()) return result_;
     // Halve while the next step still leaves at least the target's size.
@@ -59,10 +60,7 @@ const QImage& ScreenScaler::scale(const QImage& screen, QSize size)
         halvePicture(steps == 0 ? screen : halves_[steps - 1], halves_[steps]);
     }
     const QImage* from = steps == 0 ? &screen : &halves_[steps - 1];
-    if (from->size() == size) {
-        result_ = *from;  // shares the step's pixels; the next call draws into fresh ones
-        return result_;
-    }
+    if (from->size() == size) return *from;  // an exact half, quarter, ...
     // Bilinear, each band through its own painter over the result's rows:
     // every target pixel samples the same place whatever band it is in.
     const QImage& source = *from;

@@ -12,7 +12,8 @@ namespace platform {
 
 class ScreenScaler {
 public:
-    // `screen` (premultiplied ARGB) at `size`; the result stays valid until the next call.
+    // `screen` (premultiplied ARGB) at `size`: `screen` itself, a picture
+    // the scaler keeps, valid until its next call.
     const QImage& scale(const QImage& screen, QSize size);
 
 private:

@@ -22,6 +22,11 @@ Answer runApp(const QStringList& arguments)
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));  // no display: a window would abort
+    // The sanitizer build's leak checker keeps its table of suppressions off
+    // standard error, which must hold only what the app writes.
+    const QString lsan = env.value(QStringLiteral("LSAN_OPTIONS"));
+    env.insert(QStringLiteral("LSAN_OPTIONS"),
+               (lsan.isEmpty() ? QString() : lsan + QLatin1Char(':')) + QStringLiteral("print_suppressions=0"));
     app.setProcessEnvironment(env);
     app.start(QStringLiteral(VORLANI_APP_BINARY), arguments);
     Answer a;
