@@ -1,5 +1,6 @@
 #include "Vorlani.h"
 
+#include "Code/AppCommandLine.h"
 #include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
@@ -36,14 +37,30 @@ void reportFirstSplashFrame(platform::HostWindow& window, const views::ViewNavig
     });
 }
 
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("vorlani"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VORLANI_VERSION));
+}
+
 }  // namespace
 
 int Vorlani::run(int argc, char** argv)
 {
+    // The command line is answered first: before any window, and without
+    // needing a display for --help, --version or a refusal.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const auto line = Code::AppCommandLine::parse(arguments);
+    if (line.action != Code::AppCommandLine::Action::Run) {
+        QCoreApplication answering(argc, argv);
+        nameApplication();
+        return Code::AppCommandLine::answer(line);
+    }
+
     platform::useMemoryPolicyForPictures();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vorlani"));
-    QApplication::setApplicationVersion(QStringLiteral(VORLANI_VERSION));
+    nameApplication();
     // A copy without its assets, or a second copy on the same storage, stops here.
     const Code::StartupGuard guard(QApplication::arguments());
     if (!guard.ok()) return guard.exitCode();

@@ -20,7 +20,8 @@ namespace Code {
 
 class StartupGuard {
 public:
-    static constexpr int kNoApplicationFolder = 2;
+    // Exit codes; 2 is the command line's refusal.
+    static constexpr int kNoApplicationFolder = 4;
     static constexpr int kStorageInUse = 3;
     // The lock file inside the storage folder.
     static inline const char* kLockFileName = "vorlani.lock";

@@ -100,6 +100,7 @@ public:
         platform::PictureLoader::setDeliverWhenReady(true);
         window_ = std::make_unique<platform::HostWindow>(stage_);
         window_->show();
+        window_->resize(screen.width, screen.height);  // one to one: the device's frames
         QCoreApplication::processEvents();
         Code::StartupHooks hooks;
         hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };

@@ -21,6 +21,8 @@
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
+#include "platform/ik/Rig.h"
+#include "rigs/PuppetClip.h"
 #include "rigs/PuppetClasses.h"
 #include "views/AppScreens.h"
 #include "views/ScreenNames.h"
@@ -33,6 +35,8 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -265,6 +269,9 @@ Editor::Editor(const Screen& screen) : screen_(screen)
     stage_->addChild(navigator_);
     navigator_->setFirstView(views::ScreenNames::MainView);
     window_->show();
+    // One to one, whatever the offscreen screen's size: the frames measured
+    // are the device's (the scaled window has a benchmark of its own).
+    window_->resize(screen.width, screen.height);
     QCoreApplication::processEvents();  // the window is exposed and gets its backing store
     Code::StartupHooks hooks = Code::AppStartup::hooks();
     hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };  // no catalogue listing
@@ -420,6 +427,32 @@ bool showScene(Editor& editor, int items, SceneStyle style)
     scena.setSelezione(nullptr);
     editor.frames(1);
     return editor.present();
+}
+
+ArmSwing::ArmSwing(const Components::PuppetCtrl* puppet)
+{
+    platform::ik::Rig* rig = puppet ? puppet->arm() : nullptr;
+    for (int i = 0; rig && i < rig->jointCount(); ++i) {
+        const platform::ik::Joint* j = rig->jointAt(i);
+        if (j->isHandle() && j->parent() && j->parent()->parent() && j->parent()->parent()->parent() &&
+            j->parent()->part() != QStringLiteral("testa") && (!hand_ || j->y() < hand_->y()))
+            hand_ = j;
+    }
+    if (!hand_) return;
+    const auto& clip = puppet->rigClip();
+    shoulder_ = clip->localToGlobal(hand_->parent()->parent()->parent()->position());
+    start_ = clip->localToGlobal(hand_->position());
+    arm_ = start_ - shoulder_;
+}
+
+QString ArmSwing::turnedPart() const { return hand_ ? hand_->parent()->part() : QString(); }
+
+QPointF ArmSwing::next()
+{
+    angle_ += step_;
+    if (std::abs(angle_) > 0.6) step_ = -step_;
+    const double c = std::cos(angle_), sn = std::sin(angle_);
+    return shoulder_ + QPointF(c * arm_.x() - sn * arm_.y(), sn * arm_.x() + c * arm_.y());
 }
 
 double screenMemcpyMs(const Screen& screen, int repeats)

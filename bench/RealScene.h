@@ -41,6 +41,9 @@ class StageScreenHost;
 namespace Components {
 class PuppetCtrl;
 }
+namespace platform::ik {
+class Joint;
+}
 namespace views {
 class ViewNavigator;
 }
@@ -71,6 +74,7 @@ public:
 
     Code::Scena& scena() const { return *scena_; }
     platform::Stage& stage() const { return *stage_; }
+    const std::shared_ptr<platform::Stage>& sharedStage() const { return stage_; }
     platform::HostWindow& window() const { return *window_; }
     const Screen& screen() const { return screen_; }
     views::ViewNavigator& navigator() const { return *navigator_; }
@@ -109,6 +113,25 @@ private:
     std::unique_ptr<Code::Core> core_;
     std::shared_ptr<views::ViewNavigator> navigator_;
     std::shared_ptr<Code::Scena> scena_;
+};
+
+// A limb drag of the pose benchmarks: the subject's hand highest on the
+// stage, swung back and forth about its shoulder, a little each frame.
+class ArmSwing {
+public:
+    explicit ArmSwing(const Components::PuppetCtrl* puppet);
+    // False when the puppet has no such hand.
+    bool found() const { return hand_ != nullptr; }
+    QPointF start() const { return start_; }
+    // The name of the part that turns (the forearm), to check the pose.
+    QString turnedPart() const;
+    // The next point of the swing, in stage pixels.
+    QPointF next();
+
+private:
+    const platform::ik::Joint* hand_ = nullptr;
+    QPointF shoulder_, start_, arm_;
+    double angle_ = 0, step_ = 0.02;
 };
 
 // Scene files hold at most Code::FileLimits::kSceneItems items; larger

@@ -332,35 +332,20 @@ void BM_PoseDragFrame(benchmark::State& state)
     e.editor.frames(1);
     e.editor.present();
 
-    // The hand highest on the stage swings about its shoulder.
-    platform::ik::Rig* rig = puppet ? puppet->arm() : nullptr;
-    const platform::ik::Joint* hand = nullptr;
-    for (int i = 0; rig && i < rig->jointCount(); ++i) {
-        const platform::ik::Joint* j = rig->jointAt(i);
-        if (j->isHandle() && j->parent() && j->parent()->parent() && j->parent()->parent()->parent() &&
-            j->parent()->part() != QStringLiteral("testa") && (!hand || j->y() < hand->y()))
-            hand = j;
-    }
-    if (!hand) {
+    bench::ArmSwing swing(puppet.get());
+    if (!swing.found()) {
         state.SkipWithError("the puppet has no hand to drag");
         return;
     }
-    const auto& clip = puppet->rigClip();
-    const QPointF shoulder = clip->localToGlobal(hand->parent()->parent()->parent()->position());
-    const QPointF start = clip->localToGlobal(hand->position());
-    const QPointF arm = start - shoulder;
+    const QPointF start = swing.start();
     e.finger.press(start);
-    const QString turned = hand->parent()->part();
-    const auto forearm = clip->getChildByName(turned);
+    const auto forearm = puppet->rigClip()->getChildByName(swing.turnedPart());
     const double rotationBefore = forearm ? forearm->rotation() : 0;
 
-    double frameMs = 0, memcpyMs = 0, angle = 0, step = 0.02;
+    double frameMs = 0, memcpyMs = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        angle += step;
-        if (std::abs(angle) > 0.6) step = -step;
-        const double c = std::cos(angle), sn = std::sin(angle);
-        e.finger.move(shoulder + QPointF(c * arm.x() - sn * arm.y(), sn * arm.x() + c * arm.y()));
+        e.finger.move(swing.next());
         e.editor.frames(1);
         if (!e.editor.present()) state.SkipWithError("the frame painted nothing");
         frameMs += msSince(t0);

@@ -34,7 +34,7 @@ QImage galleryPicture(const App& app, const Trip& trip)
     const QImage window = app.grab();
     const double k = trip.iconScale;
     const QSizeF screen = app.screenUnits();
-    const QRect grid(app.toWindow(QPointF(0, 110 * k)), app.toWindow(QPointF(screen.width(), screen.height() - 118 * k)));
+    const QRect grid(app.toPixel(QPointF(0, 110 * k)), app.toPixel(QPointF(screen.width(), screen.height() - 118 * k)));
     return window.copy(grid.adjusted(0, 4, 0, -4));
 }
 

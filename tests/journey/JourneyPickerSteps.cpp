@@ -149,7 +149,7 @@ std::optional<QPointF> sunInTheSky(const App& app)
         !r)
         return r;
     const QString picture = library.filePath(library.entryList({QStringLiteral("*.jpg")}, QDir::Files).first());
-    if (QImage(picture).size() != app.windowSize())
+    if (QImage(picture).size() != app.devicePixels())
         return ::testing::AssertionFailure() << "the saved picture is not the scene at the screen's pixels";
     const QRectF boxIcon(QPointF(screen.width() * 0.05, screen.height() * 0.3), QPointF(screen.width() * 0.35, screen.height() * 0.5));
     if (auto r = app.waitFor(QStringLiteral("\"Picture saved\" shows"),
@@ -190,7 +190,7 @@ std::optional<QPointF> sunInTheSky(const App& app)
             QStringLiteral("A new picture I made with Vorlani") ||
         !app.openedUrls().first().contains(QStringLiteral("%0D%0A")))
         return ::testing::AssertionFailure() << "not the e-mail's link: " << app.openedUrls().first().toStdString();
-    if (QImage(app.documentsDir() + QStringLiteral("/vorlani_creation.jpg")).size() != app.windowSize())
+    if (QImage(app.documentsDir() + QStringLiteral("/vorlani_creation.jpg")).size() != app.devicePixels())
         return ::testing::AssertionFailure() << "the share picture is not the scene at the screen's pixels";
     return app.waitFor(QStringLiteral("the share menu has gone"), [&] { return !share.shown(app); });
 }

@@ -8,14 +8,26 @@
 #include "JourneyPlaces.h"
 #include "JourneySteps.h"
 
-// On the tablet the app opens with, and on a large tablet.
-class WholeJourneyRealXTest : public ::testing::TestWithParam<journey::App::Options> {};
+// On the tablet the app opens with and on a large tablet (one to one on the
+// large screen scripts/run-x-tests.sh gives them), and the large tablet in
+// a window that shows it at about 0.6, on a screen too small for it (the
+// script runs that one on such a screen; elsewhere it skips itself).
+struct JourneyRun {
+    const char* name;
+    journey::App::Options options;
+    bool scaled;  // the window shows the device screen at about 0.6
+};
+
+class WholeJourneyRealXTest : public ::testing::TestWithParam<JourneyRun> {};
 
 TEST_P(WholeJourneyRealXTest, FromAFreshStartToASecondStart)
 {
     if (!journey::realDisplay()) GTEST_SKIP() << "needs a real X display (run scripts/run-x-tests.sh)";
-    journey::App app(GetParam());
+    journey::App app(GetParam().options);
     ASSERT_TRUE(app.start());
+    const double scale = app.fit().scaleX();
+    if (GetParam().scaled && (scale < 0.5 || scale > 0.7))
+        GTEST_SKIP() << "the window shows the tablet at " << scale << ", not about 0.6: run scripts/run-x-tests.sh";
     journey::Trip trip(app);
 
     // The editor screen and a balloon.
@@ -57,6 +69,7 @@ TEST_P(WholeJourneyRealXTest, FromAFreshStartToASecondStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WholeJourneyRealXTest,
-                         ::testing::Values(journey::App::Options{{768, 1024}, 160, {}},
-                                           journey::App::Options{{1536, 2048}, 320, {}}),
-                         [](const auto& info) { return info.param.screen.width() == 768 ? "Tablet" : "LargeTablet"; });
+                         ::testing::Values(JourneyRun{"Tablet", {{768, 1024}, 160, {}, {}}, false},
+                                           JourneyRun{"LargeTablet", {{1536, 2048}, 320, {}, {}}, false},
+                                           JourneyRun{"ScaledLargeTablet", {{1536, 2048}, 320, {}, {}}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
