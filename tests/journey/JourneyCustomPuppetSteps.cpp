@@ -44,7 +44,7 @@ QImage firstPickerCell(const App& app, const Trip& trip)
 bool columnEndsOnInk(const App& app, double x)
 {
     const QImage window = app.grab();
-    const int px = app.toWindow(QPointF(x, 0)).x();
+    const int px = app.toPixel(QPointF(x, 0)).x();
     if (window.isNull() || px < 0 || px >= window.width()) return false;
     int y = window.height() - 1;
     while (y > 0 && isWhite(window.pixel(px, y))) --y;

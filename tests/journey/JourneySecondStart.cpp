@@ -23,8 +23,8 @@ QImage withoutCell(QImage picture, const App& app, const Trip& trip, int cell)
     if (cell < 0) return picture;
     const double k = trip.iconScale;
     const QRectF units = GridPlaces::gallery(app.screenUnits(), k).cell(cell);
-    const QPoint origin = app.toWindow(QPointF(0, 110 * k)) + QPoint(0, 4);
-    const QRect r(app.toWindow(units.topLeft()) - origin, app.toWindow(units.bottomRight()) - origin);
+    const QPoint origin = app.toPixel(QPointF(0, 110 * k)) + QPoint(0, 4);
+    const QRect r(app.toPixel(units.topLeft()) - origin, app.toPixel(units.bottomRight()) - origin);
     QPainter(&picture).fillRect(r.adjusted(-2, -2, 2, 2), Qt::magenta);
     return picture;
 }
@@ -33,8 +33,8 @@ QImage cellOf(const QImage& picture, const App& app, const Trip& trip, int cell)
 {
     const double k = trip.iconScale;
     const QRectF units = GridPlaces::gallery(app.screenUnits(), k).cell(cell);
-    const QPoint origin = app.toWindow(QPointF(0, 110 * k)) + QPoint(0, 4);
-    return picture.copy(QRect(app.toWindow(units.topLeft()) - origin, app.toWindow(units.bottomRight()) - origin));
+    const QPoint origin = app.toPixel(QPointF(0, 110 * k)) + QPoint(0, 4);
+    return picture.copy(QRect(app.toPixel(units.topLeft()) - origin, app.toPixel(units.bottomRight()) - origin));
 }
 
 // While the app is closed: the newest scene's thumbnail replaced by one of
