@@ -81,8 +81,14 @@ void MenuMain::buildPanel()
     flashControl = panel;
     addChild(panel);
     for (const QString& name : itemNames())
-        if (platform::TextField* field = caption(name)) field->setMouseEnabled(false);
-    if (platform::TextField* line = info()) line->setMouseEnabled(false);
+        if (platform::TextField* field = caption(name)) {
+            field->setMouseEnabled(false);
+            field->setFit(platform::captionFit(field->format()));
+        }
+    if (platform::TextField* line = info()) {
+        line->setMouseEnabled(false);
+        line->setFit(platform::captionFit(line->format()));
+    }
 }
 
 platform::DisplayContainerPtr MenuMain::item(const QString& name) const
