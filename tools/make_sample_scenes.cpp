@@ -30,6 +30,7 @@
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
+#include "tools/ToolArgs.h"
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
 #include "platform/ik/JointMover.h"
@@ -376,14 +377,7 @@ int run(const QStringList& args)
     const QString previewDir = argValue(args, QStringLiteral("--preview"), QString());
     QTemporaryDir storage;
     if (!storage.isValid()) fail(QStringLiteral("no temporary folder"));
-    platform::AppPaths::setStorageDir(storage.filePath(QStringLiteral("storage")));
-    platform::AppPaths::setDocumentsDir(storage.filePath(QStringLiteral("documents")));
-
-    // An English-speaking computer: the thumbnails show the English texts.
-    platform::DeviceProfile device = platform::DeviceProfile::current();
-    device.osName = QStringLiteral("Linux");
-    device.language = QStringLiteral("en");
-    platform::DeviceProfile::setCurrent(device);
+    tools::englishComputerStoringIn(storage.path());
 
     // The app's own start-up, without the installer (it would install the
     // old samples) and without the desktop icons.

@@ -64,6 +64,9 @@ struct Trip {
 
 // Shared by the steps (JourneyShared.cpp).
 bool mainMenuRaised(const App& app);
+// The raised main menu's captions: clear of their cells' dividers, in even
+// lines, "how to use it" in two (JourneyEditorSteps.cpp).
+::testing::AssertionResult mainMenuCaptionsFit(const App& app);
 // Opens the main menu (unless it is up) and presses one of its items.
 void useMainMenu(App& app, int item);
 // A message box is up: its cream panel in the middle of the screen.

@@ -1,3 +1,4 @@
+#include <cmath>
 #include "TestEnv.h"
 
 #include <vector>
@@ -80,7 +81,10 @@ TEST_F(RuntimeTest, AFailingDeferredCallIsReportedAndTheNextStillRuns)
 
 TEST_F(RuntimeTest, WallClockInManualModeFollowsTheRuntimeClock)
 {
+    // The runtime's reset keeps the base: the next test in the process gets it back.
+    const std::int64_t base = rt().wallClockMs() - static_cast<std::int64_t>(std::floor(rt().nowMs()));
     rt().setWallClockBase(1000000);
     rt().advanceTime(1500);
     EXPECT_EQ(rt().wallClockMs(), 1001500);
+    rt().setWallClockBase(base);
 }

@@ -94,6 +94,16 @@ protected:
         ASSERT_TRUE(navigator->popView(Code::Core::getReturnTransiction()));
         settle();
     }
+    // Ends this run of the app, so that start() can begin another (on
+    // another screen) within one test.
+    void endRun()
+    {
+        stage->removeChildren();
+        navigator.reset();
+        testsupport::resetScreensRunState();
+        Components::MenuOggetto::releaseMenu();
+        core.reset();
+    }
     // Frames until the main menu is raised (bounded); -1 if it never is.
     int framesUntilMainMenuRaised(int limit = 20)
     {
