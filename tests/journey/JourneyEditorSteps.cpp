@@ -20,14 +20,14 @@ bool faceShows(const App& app, const MainMenuPlaces& menu, int k, QRgb colour)
 // The lines of ink of item k's caption in the raised menu, between its
 // cell's dividers (the outer 5 design units of the cell, which hold the
 // dotted dividers and the panel's outline, are left out): for each line its
-// left and right ends in window pixels from the cell's left edge; `cell`
+// left and right ends in device pixels from the cell's left edge; `cell`
 // gets the cell's width in pixels.
 std::vector<std::pair<int, int>> captionLines(const App& app, const MainMenuPlaces& menu, int k, int& cell)
 {
     const double w = 544.0 / 7 * menu.s, edge = 5 * menu.s;
     const QRectF units(menu.x0 + k * w, menu.raisedTop + 56 * menu.s, w, 38 * menu.s);
-    cell = app.toWindow(units.topRight()).x() - app.toWindow(units.topLeft()).x();
-    const int skip = app.toWindow(units.topLeft() + QPointF(edge, 0)).x() - app.toWindow(units.topLeft()).x();
+    cell = app.toPixel(units.topRight()).x() - app.toPixel(units.topLeft()).x();
+    const int skip = app.toPixel(units.topLeft() + QPointF(edge, 0)).x() - app.toPixel(units.topLeft()).x();
     const QImage picture = app.grab(units);
     std::vector<std::pair<int, int>> lines;
     bool inLine = false;
@@ -56,7 +56,7 @@ std::vector<std::pair<int, int>> captionLines(const App& app, const MainMenuPlac
     const MainMenuPlaces menu(app.screenUnits());
     // Six design units of cream at least between the letters and the cell's
     // edges (a bare caption field would let them reach two).
-    const int air = std::max(2, app.toWindow(QPointF(6 * menu.s, 0)).x() - app.toWindow(QPointF(0, 0)).x());
+    const int air = std::max(2, app.toPixel(QPointF(6 * menu.s, 0)).x() - app.toPixel(QPointF(0, 0)).x());
     // Share is dimmed on an empty scene: its letters are no longer ink.
     for (int k = MainMenuPlaces::AddObject; k < MainMenuPlaces::Share; ++k) {
         int cell = 0;
