@@ -39,16 +39,23 @@ QImage firstPickerCell(const App& app, const Trip& trip)
     return ::testing::AssertionSuccess();
 }
 
-// In the window's column at `x` (units), the lowest pixel drawn (not
-// white) is the ink of a frame line: nothing runs past the frame.
+// In the screen's column at `x` (units), the lowest drawing (not white)
+// is the ink of a frame line: nothing runs past the frame. A window scaled
+// below one to one softens the line's lower edge, so the darkest of the
+// line's lowest pixels is the one compared.
 bool columnEndsOnInk(const App& app, double x)
 {
-    const QImage window = app.grab();
+    const QImage screen = app.grab();
     const int px = app.toPixel(QPointF(x, 0)).x();
-    if (window.isNull() || px < 0 || px >= window.width()) return false;
-    int y = window.height() - 1;
-    while (y > 0 && isWhite(window.pixel(px, y))) --y;
-    return near(window.pixel(px, y), kInk, 60);
+    if (screen.isNull() || px < 0 || px >= screen.width()) return false;
+    int y = screen.height() - 1;
+    while (y > 0 && isWhite(screen.pixel(px, y))) --y;
+    QRgb darkest = screen.pixel(px, y);
+    for (int up = 1; up <= 3 && y - up >= 0; ++up) {
+        const QRgb c = screen.pixel(px, y - up);
+        if (qGray(c) < qGray(darkest)) darkest = c;
+    }
+    return near(darkest, kInk, 60);
 }
 
 // A step of the editor by its Next button; `changed` tells that it came.
