@@ -48,11 +48,6 @@ QString IconScena::thumbnailAddress() const
     return inFolder(folderOr(&Code::Libreria::dirCustomScene, QStringLiteral("scene")), infoScena()->fileMiniatura);
 }
 
-bool IconScena::needsThumbnail() const
-{
-    return IconCell::needsThumbnail() || version != infoScena()->timeCreation;
-}
-
 IconCache<IconScena>& IconScena::cacheIcone()
 {
     static IconCache<IconScena> cache;

@@ -62,8 +62,9 @@ public:
 
     // The thumbnail in storage "scene" (a plain file name only).
     QString thumbnailAddress() const override;
-    // Also when the scene was saved since the cell last loaded.
-    bool needsThumbnail() const override;
+    // Each save rewrites the file under the same name and gives the record
+    // a new time: a cell kept from before the save loads again.
+    std::int64_t thumbnailRevision() const override { return record()->timeCreation; }
     void noteQueued() override { version = record()->timeCreation; }
     static IconCache<IconScena>& cacheIcone();
 };

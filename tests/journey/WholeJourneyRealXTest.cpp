@@ -38,10 +38,12 @@ TEST_P(WholeJourneyRealXTest, FromAFreshStartToASecondStart)
     ASSERT_TRUE(placeThePhotoAndCutTheFace(trip));
     ASSERT_TRUE(dressTheNewPuppet(trip));
     ASSERT_TRUE(thePickerListsItFirst(trip));
-    // Saved once more; a new landscape scene and the help opened there.
+    // Saved once more; a new landscape scene, the help opened there and the
+    // background picker, first opened in portrait.
     ASSERT_TRUE(saveWithTheQuestionAnsweredYes(trip));
     ASSERT_TRUE(newLandscapeSceneFromTheGallery(trip));
     ASSERT_TRUE(readTheHelpInLandscape(trip));
+    ASSERT_TRUE(theBackgroundPickerInLandscape(trip));
     // The end, and a second start: the gallery, the custom puppet and the
     // settings as they were left, the help on its first page.
     EXPECT_TRUE(theRunLoggedNoErrors(trip));
