@@ -95,6 +95,11 @@ public:
     // The cell has been queued (the gallery notes the version it loads).
     virtual void noteQueued() {}
 
+    // The drawn frame's clip class and its two pictures, to read.
+    const QString& frameClass() const { return frameClass_; }
+    const platform::Bitmap& card() const { return *card_; }
+    const platform::Bitmap& highlight() const { return *highlight_; }
+
     // The box the grid gives the cell; the frame and the picture follow.
     void setCellSize(double width, double height) { setLayoutSize(width, height); }
     // The picture's box inside the cell, in the cell's coordinates.

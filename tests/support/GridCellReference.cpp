@@ -2,6 +2,7 @@
 
 #include "Components/grid/IconCell.h"
 #include "Components/grid/ThumbnailGrid.h"
+#include "platform/clips/ClipLibrary.h"
 #include "platform/display/Renderer.h"
 #include "platform/input/Stage.h"
 #include "platform/pictures/PictureLoader.h"
@@ -34,7 +35,66 @@ int frameMismatches(const QImage& frame, const QImage& fresh, QPoint origin, con
     return bad;
 }
 
+// One part of the frame clip (the card, or the highlight) drawn afresh into
+// a picture of `pixels`, the clip's box filling it; the card on the
+// pickers' paper, as the screens show it.
+platform::PixelBufferPtr freshFrame(const QString& frameClass, QSize pixels, bool card)
+{
+    auto& library = platform::ClipLibrary::instance();
+    if (!library.hasClass(frameClass) || pixels.isEmpty()) return nullptr;
+    const platform::ClipPtr clip = library.create(frameClass);
+    const auto part = [&](const char* name) { return clip->findDescendant(QLatin1String(name)); };
+    const auto box = part("ingombro");
+    const QRectF design = box ? box->getRect(clip.get()) : clip->getRect(clip.get());
+    for (const char* helper : {"ingombro", "areaImmagine"})
+        if (auto node = part(helper)) node->setVisible(false);
+    if (auto node = part(card ? "evidenza" : "cornice")) node->setVisible(false);
+    auto picture = card ? platform::PixelBuffer::create(pixels.width(), pixels.height(), false, 0xFFFFF8EA)
+                        : platform::PixelBuffer::create(pixels.width(), pixels.height(), true, 0x00FFFFFF);
+    QTransform m;
+    m.scale(pixels.width() / design.width(), pixels.height() / design.height());
+    m.translate(-design.x(), -design.y());
+    picture->draw(*clip, m, {}, true);
+    return picture;
+}
+
+QString bitmapMismatch(const platform::Bitmap& shown, const platform::PixelBufferPtr& fresh, const QRectF& box,
+                       const platform::Stage& stage, const char* what)
+{
+    const platform::PixelBufferPtr& held = shown.buffer();
+    if (!held || held->isDisposed()) return QStringLiteral("has no %1").arg(QLatin1String(what));
+    if (held->size() != fresh->size())
+        return QStringLiteral("holds its %1 drawn at %2 for a %3 box").arg(QLatin1String(what), sizeText(held->size()), sizeText(box.size()));
+    if (held->image().convertToFormat(QImage::Format_ARGB32_Premultiplied) !=
+        fresh->image().convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        return QStringLiteral("holds another %1 than its frame clip drawn afresh").arg(QLatin1String(what));
+    const QRectF drawn = shown.transformTo(&stage).mapRect(QRectF(0, 0, held->width(), held->height()));
+    if ((drawn.topLeft() - box.topLeft()).manhattanLength() > 1.0 || std::abs(drawn.width() - held->width()) > 0.01)
+        return QStringLiteral("draws its %1 at (%2, %3) %4, not over its box at (%5, %6)")
+            .arg(QLatin1String(what))
+            .arg(drawn.x())
+            .arg(drawn.y())
+            .arg(sizeText(drawn.size()))
+            .arg(box.x())
+            .arg(box.y());
+    return {};
+}
+
 }  // namespace
+
+QString cellFrameMismatch(const Components::IconCell& cell, const platform::Stage& stage)
+{
+    const QRectF box = cell.transformTo(&stage).mapRect(QRectF(0, 0, cell.layoutWidth(), cell.layoutHeight()));
+    const QSize pixels(static_cast<int>(std::lround(box.width())), static_cast<int>(std::lround(box.height())));
+    const platform::PixelBufferPtr card = freshFrame(cell.frameClass(), pixels, true);
+    if (!card) return {};
+    if (QString why = bitmapMismatch(cell.card(), card, box, stage, "card"); !why.isEmpty()) return why;
+    if (cell.highlight().visible() != cell.Selezionato())
+        return cell.Selezionato() ? QStringLiteral("is selected without its highlight")
+                                  : QStringLiteral("shows the highlight unselected");
+    if (!cell.Selezionato()) return {};
+    return bitmapMismatch(cell.highlight(), freshFrame(cell.frameClass(), pixels, false), box, stage, "highlight");
+}
 
 QString cellPictureMismatch(const Components::IconCell& cell, const platform::Stage& stage, const QImage* frame,
                             const QRectF& uncovered)
@@ -105,7 +165,8 @@ GridCheck checkShownCells(const Components::ThumbnailGrid& grid, const platform:
             cell->transformTo(&stage).mapRect(QRectF(0, 0, cell->layoutWidth(), cell->layoutHeight()));
         if (!cell->visible() || !onStage.intersects(uncovered)) continue;
         ++check.shownCells;
-        const QString why = cellPictureMismatch(*cell, stage, cell->Selezionato() ? nullptr : &frame, uncovered);
+        QString why = cellFrameMismatch(*cell, stage);
+        if (why.isEmpty()) why = cellPictureMismatch(*cell, stage, cell->Selezionato() ? nullptr : &frame, uncovered);
         if (!why.isEmpty()) check.failures += QStringLiteral("cell %1 %2\n").arg(i).arg(why);
     }
     return check;

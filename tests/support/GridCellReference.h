@@ -31,13 +31,19 @@ namespace testsupport {
 QString cellPictureMismatch(const Components::IconCell& cell, const platform::Stage& stage,
                             const QImage* frame = nullptr, const QRectF& uncovered = {});
 
+// Why `cell`'s frame (its card, and its highlight while selected) is not
+// its frame clip drawn afresh for the cell's box on the stage, drawn one to
+// one over that box; empty when it is. A cell without a frame clip (drawn
+// plainly) has nothing to compare.
+QString cellFrameMismatch(const Components::IconCell& cell, const platform::Stage& stage);
+
 struct GridCheck {
     int shownCells = 0;  // the cells checked: drawn and at least partly in the view
     QString failures;    // one line per cell that fails, empty when none does
 };
 // Every cell of `grid` that shows in `view` (the scroller it lies in), each
-// checked as above against the stage drawn now, with the view's box as the
-// part nothing covers.
+// checked as above (its picture against the stage drawn now, with the
+// view's box as the part nothing covers, and its frame).
 GridCheck checkShownCells(const Components::ThumbnailGrid& grid, const platform::Scroller& view,
                           const platform::Stage& stage);
 

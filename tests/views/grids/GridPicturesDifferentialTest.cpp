@@ -4,8 +4,9 @@
 // choosing, opening scenes and making new ones in either orientation, saving
 // again, leaving by the close button or the back key), and after every step
 // each cell in view shows its thumbnail exactly as a fresh decode of the
-// file for the cell's size now gives it (testsupport::checkShownCells: the
-// same pixels, drawn one to one inside the card, and the frame showing them).
+// file for the cell's size now gives it, and its frame as its frame clip
+// drawn afresh for that size (testsupport::checkShownCells: the same pixels,
+// drawn one to one inside the card, and the frame showing them).
 //
 // The only tolerance: where a cell's whole-unit place falls between screen
 // pixels, the frame's picture is matched at the nearest whole pixel (within
