@@ -14,9 +14,9 @@
 #include "Components/MenuEditBackground.h"
 #include "Components/MessageBox.h"
 #include "Components/grid/IconCells.h"
-#include "views/EditorScreenTestEnv.h"
 #include "QN/Util/UT.h"
 #include "platform/Tweener.h"
+#include "views/EditorScreenTestEnv.h"
 #include "views/grids/BackgroundSelectorView.h"
 #include "views/grids/ObjectSelectorView.h"
 #include "views/grids/PuppetSelectorView.h"
@@ -24,7 +24,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 
 struct WalkScreen {
