@@ -52,11 +52,6 @@ QString IconScena::thumbnailAddress() const
     return address.isEmpty() || QFileInfo::exists(address) || QFileInfo(address).isSymLink() ? address : QString();
 }
 
-bool IconScena::needsThumbnail() const
-{
-    return IconCell::needsThumbnail() || version != infoScena()->timeCreation;
-}
-
 IconCache<IconScena>& IconScena::cacheIcone()
 {
     static IconCache<IconScena> cache;

@@ -50,6 +50,8 @@ struct Trip {
 // The help, opened in landscape (JourneyHelpSteps.cpp).
 ::testing::AssertionResult newLandscapeSceneFromTheGallery(Trip& trip);
 ::testing::AssertionResult readTheHelpInLandscape(Trip& trip);
+// The background picker again, in landscape (JourneyPickerSteps.cpp).
+::testing::AssertionResult theBackgroundPickerInLandscape(Trip& trip);
 
 // Quitting and the second start (JourneySecondStart.cpp).
 ::testing::AssertionResult aSecondCopyIsTurnedAway(Trip& trip);

@@ -50,12 +50,14 @@ TEST_P(WholeJourneyRealXTest, FromAFreshStartToASecondStart)
     ASSERT_TRUE(placeThePhotoAndCutTheFace(trip));
     ASSERT_TRUE(dressTheNewPuppet(trip));
     ASSERT_TRUE(thePickerListsItFirst(trip));
-    // Saved once more (a second copy on the same storage is turned away);
-    // a new landscape scene and the help opened there.
+    // Saved once more (a second copy on the same storage is turned away); a
+    // new landscape scene, the help opened there and the background picker,
+    // first opened in portrait.
     ASSERT_TRUE(saveWithTheQuestionAnsweredYes(trip));
     ASSERT_TRUE(aSecondCopyIsTurnedAway(trip));
     ASSERT_TRUE(newLandscapeSceneFromTheGallery(trip));
     ASSERT_TRUE(readTheHelpInLandscape(trip));
+    ASSERT_TRUE(theBackgroundPickerInLandscape(trip));
     // The end, and a second start: the gallery, the custom puppet and the
     // settings as they were left (but for a thumbnail a save cut short would
     // have left, which goes), the help on its first page.

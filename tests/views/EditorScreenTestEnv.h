@@ -50,12 +50,19 @@ protected:
         ASSERT_TRUE(navigator->setFirstView(views::ScreenNames::MainView));
         if (startCoreToo) startCoreNow();
     }
-    void startCoreNow()
+    // The app's start-up, without the message catalogue's file and (unless
+    // a fixture wants it) without the catalogue's files.
+    virtual Code::StartupHooks startupHooks() const
     {
         Code::StartupHooks hooks = Code::AppStartup::hooks();
+        hooks.startLibreria = {};
+        return hooks;
+    }
+    void startCoreNow()
+    {
+        Code::StartupHooks hooks = startupHooks();
         hooks.initCatalogue = {};
         hooks.catalogueState = {};
-        hooks.startLibreria = {};
         core = std::make_unique<Code::Core>(*stageHost, std::move(hooks));
         rt().advanceFrames(1);
         ASSERT_TRUE(Code::Core::isStarted());

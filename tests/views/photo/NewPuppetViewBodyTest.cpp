@@ -18,6 +18,10 @@
 #include "platform/clips/Clip.h"
 #include "support/GlobalStateReset.h"
 #include "views/photo/NewPuppetAccessories.h"
+#include "support/GridCellReference.h"
+#include "QN/Util/UT.h"
+#include "platform/widgets/Scroller.h"
+#include "views/grids/PuppetSelectorView.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -315,6 +319,43 @@ TEST_F(NewPuppetViewBodyTest, CancellingAfterABodyWasChosenSavesNothing)
     ASSERT_TRUE(HubScreen::lastReturned.has_value());
     EXPECT_FALSE(HubScreen::lastReturned->has(QStringLiteral("infoPuppet")));
     EXPECT_TRUE(QDir(platform::AppPaths::inStorage(QStringLiteral("puppets"))).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(NewPuppetViewBodyTest, TheBodyGridAndThePuppetPickerEachShowPicturesDecodedForTheirOwnCells)
+{
+    // The two hosts share the puppet cells' cache, with cells of two sizes.
+    navigator->registry().add<views::PuppetSelectorView>(QStringLiteral("PuppetSelectorView"));
+    const auto openPicker = [&] {
+        EXPECT_TRUE(navigator->pushView(QStringLiteral("PuppetSelectorView"), {}, Code::Core::getJumpTransiction()));
+        settle();
+        auto* picker = dynamic_cast<views::PuppetSelectorView*>(navigator->activeView().get());
+        if (!picker) return 0.0;
+        const auto& grid = picker->puppetSelector().grid();
+        EXPECT_TRUE(runUntil([&] { return grid.LoadComplete() && grid.loadsUnderWay() == 0; }));
+        const auto check = testsupport::checkShownCells(grid, picker->scrollerBox(), *stage);
+        EXPECT_EQ(check.shownCells, 2);
+        EXPECT_EQ(check.failures.toStdString(), "");
+        const double width = grid.geometry().cell.width();
+        injector->backKey();
+        settle();
+        return width;
+    };
+    const double pickerCell = openPicker();
+
+    auto* e = atBodyStep();
+    const auto& grid = e->puppetSelector()->grid();
+    ASSERT_TRUE(runUntil([&] { return grid.loadsUnderWay() == 0; }));
+    EXPECT_NE(grid.geometry().cell.width(), pickerCell) << "the body step's cells have a size of their own";
+    const auto* scroller = QN::UT::FindOuterControl<platform::Scroller>(e->puppetSelector().get());
+    ASSERT_TRUE(scroller);
+    const auto check = testsupport::checkShownCells(grid, *scroller, *stage);
+    EXPECT_EQ(check.shownCells, 2);
+    EXPECT_EQ(check.failures.toStdString(), "");
+    for (int i = 0; i < 3; ++i) e->Back();
+    settle();
+    ASSERT_FALSE(editor());
+
+    openPicker();
 }
 
 }  // namespace
