@@ -51,7 +51,7 @@ constexpr QRgb kSun = 0xFFD23F, kCatOrange = 0xD68038, kDogBrown = 0xD9A066;
     const GridPlaces grid = GridPlaces::backgrounds(screen, trip.iconScale);
     const double bottom = screen.height() - (118 + 12) * trip.iconScale;
     const QImage window = app.grab();
-    const auto at = [&](QPointF units) { return window.pixel(app.toWindow(units)); };
+    const auto at = [&](QPointF units) { return window.pixel(app.toPixel(units)); };
     int cards = 0;
     for (int i = 0; grid.cell(i).bottom() <= bottom; ++i, ++cards) {
         const QRectF c = grid.cell(i);
