@@ -24,7 +24,8 @@ namespace {
 
 // With VORLANI_REPORT_FIRST_FRAME set, one line on standard output once the
 // window has presented its first frame with the splash: how long start-up
-// takes is measured from outside the process (bench/AppStartBench.cpp).
+// takes is measured from outside the process (BM_AppStartToFirstSplashFrame
+// in bench/ScreensBench.cpp).
 void reportFirstSplashFrame(platform::HostWindow& window, const views::ViewNavigator& navigator)
 {
     if (qEnvironmentVariableIsEmpty("VORLANI_REPORT_FIRST_FRAME")) return;
@@ -40,7 +41,7 @@ void reportFirstSplashFrame(platform::HostWindow& window, const views::ViewNavig
 void nameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("vorlani"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VORLANI_VERSION));
+    QCoreApplication::setApplicationVersion(Code::Core::getAppVersion());
 }
 
 }  // namespace

@@ -14,10 +14,14 @@
 // accessory sticks out; Back from step 6 puts the plain face back
 // (`rimuoviAccessori`) and keeps the holders, so the next Next bakes them
 // once again, not twice.
+//
+// Files: NewPuppetAccessories.cpp (entry, holders, selection, buttons),
+// NewPuppetAccessoriesStrip.cpp (the strip), NewPuppetAccessoriesBake.cpp.
 #include "Components/HoldToRepeat.h"
 #include "platform/Lifetime.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -109,6 +113,7 @@ private:
     void freezePuppet();
     void thawPuppet();
     void makeStrip();
+    void placeStrip(const QRectF& box);
     void buildSomeCells();
     void makeButtons();
     void stepSelected(const QString& name);

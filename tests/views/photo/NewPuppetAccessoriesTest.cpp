@@ -137,10 +137,18 @@ TEST_F(NewPuppetAccessoriesTest, TheMoveFlagsFlipsZoomsAndTheTouchDownRule)
     acc->clickButton(QStringLiteral("btAccFlip"));
     EXPECT_NEAR(b->scaleX(), sx * 1.01, 1e-12);
 
-    // A touch on the button column keeps the selection; one on nothing clears it.
-    const QPointF onButton = acc->button(QStringLiteral("btAccDelete"))->getRect(nullptr).center();
-    injector->press(onButton);
-    injector->release(onButton);
+    // A touch on a button column keeps the selection (Flip acts on it);
+    // Delete there takes the selected one away; a touch on nothing clears it.
+    const auto touch = [&](const QString& button) {
+        const QPointF on = acc->button(button)->getRect(nullptr).center();
+        injector->press(on);
+        injector->release(on);
+    };
+    touch(QStringLiteral("btAccFlip"));
+    EXPECT_EQ(acc->accesorioSelezionato(), b.get());
+    EXPECT_NEAR(b->scaleX(), -sx * 1.01, 1e-12);
+    EXPECT_EQ(acc->holders().size(), 3u);
+    touch(QStringLiteral("btAccDelete"));
     EXPECT_EQ(acc->holders().size(), 2u);
     EXPECT_EQ(acc->accesorioSelezionato(), nullptr);  // deleted
     acc->select(a);

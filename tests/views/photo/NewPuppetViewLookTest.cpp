@@ -107,7 +107,17 @@ TEST_F(NewPuppetViewLookTest, EveryStepLaysItsPartsInsideTheScreenOnTabletsBothW
 
         e->Next();
         ASSERT_TRUE(runUntil([&] { return e->puppetSelector() && e->puppetSelector()->LoadCompleted(); }));
-        EXPECT_TRUE(screen.adjusted(-1, -1, 1, 1).contains(e->puppetSelector()->getBounds(e).intersected(screen)));
+        // The grid's viewport lies on the screen, and the grid lies across it
+        // from its top (it scrolls downwards).
+        const auto* viewport = dynamic_cast<const platform::Scroller*>(e->puppetSelector()->parent());
+        ASSERT_NE(viewport, nullptr);
+        const QRectF port(viewport->x(), viewport->y(), viewport->layoutWidth(), viewport->layoutHeight());
+        EXPECT_TRUE(screen.adjusted(-1, -1, 1, 1).contains(port));
+        const QRectF grid = e->puppetSelector()->getBounds(e);
+        EXPECT_GE(grid.left(), port.left() - 1);
+        EXPECT_LE(grid.right(), port.right() + 1);
+        EXPECT_GE(grid.top(), port.top() - 1);
+        EXPECT_LT(grid.top(), port.bottom());
         shoot(n + QStringLiteral("-3-corpo"));
 
         ASSERT_FALSE(e->puppetSelector()->cells().empty());
