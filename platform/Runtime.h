@@ -117,7 +117,6 @@ private:
     std::multimap<double, TimerId> timerOrder_;
     std::map<TimerId, Timer> timers_;
     TimerId nextTimerId_ = 0;
-    std::uint64_t timerSeq_ = 0;
     QTimer* realTimer_ = nullptr;
     QElapsedTimer realElapsed_;
     double realOffsetMs_ = 0;

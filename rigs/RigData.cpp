@@ -100,8 +100,6 @@ RigData parseRigData(const QByteArray& json, const QString& origin)
     RigData data;
     data.className = r.text(top, "className", here);
     data.name = r.text(top, "name", here);
-    data.category = r.text(top, "category", here);
-    data.catalogueIndex = static_cast<int>(r.number(top, "catalogueIndex", here));
     const QString numbers = r.text(top, "numbers", here);
     if (numbers != QLatin1String("complete") && numbers != QLatin1String("ours"))
         r.fail(QStringLiteral("\"numbers\" is \"%1\", neither complete nor ours").arg(numbers));

@@ -24,8 +24,10 @@ ALL_TARGETS=(scene_loader catalogue_records message_catalogue svg_clip local_sto
 [ "$#" -gt 0 ] && TARGETS=("$@") || TARGETS=("${ALL_TARGETS[@]}")
 BUILD_DIR="${BUILD_DIR:-build-fuzz}"
 JOBS="${VORLANI_JOBS:-4}"
+WERROR=OFF
+[ "${CI:-}" = "true" ] && WERROR=ON
 mkdir -p "$BUILD_DIR"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLANI_WERROR="$WERROR" \
   -DCMAKE_CXX_COMPILER=clang++ -DVORLANI_FUZZ=ON -DVORLANI_BUILD_TESTS=OFF -DVORLANI_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address" > "$BUILD_DIR.configure.log" 2>&1 \

@@ -81,7 +81,9 @@ TEST(AppCommandLineTest, HelpVersionAndEveryRefusalAnswerBeforeAnyWindow)
         EXPECT_EQ(a.out.value(0), c.outFirst) << line.toStdString();
         EXPECT_EQ(a.err.value(0), c.errFirst) << line.toStdString();
         // A refusal shows the usage after its one line.
-        if (c.exitCode == 2) EXPECT_TRUE(a.err.value(2).startsWith(QStringLiteral("Usage: "))) << line.toStdString();
+        if (c.exitCode == 2) {
+            EXPECT_TRUE(a.err.value(2).startsWith(QStringLiteral("Usage: "))) << line.toStdString();
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "LibreriaTestEnv.h"
+#include "ParamName.h"
 
 #include "Code/InfoPuppet.h"
 
@@ -405,7 +406,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"TestaFile", "../x"}, std::pair{"TestaFile", "/etc/passwd"},
                       std::pair{"TestaFile", "a/b.jpg"}, std::pair{"TestaFile", "C:\\head.png"},
                       std::pair{"fileMiniatura", "../x"}, std::pair{"fileMiniatura", "/etc/passwd"},
-                      std::pair{"fileMiniatura", "a/b.jpg"}, std::pair{"fileMiniatura", ".."}));
+                      std::pair{"fileMiniatura", "a/b.jpg"}, std::pair{"fileMiniatura", ".."}),
+    [](const auto& info) { return testnames::word(info.param.first) + "_" + testnames::word(info.param.second); });
 
 // Only the name the editor opens a scene by ("scene/" + GUID + ".xml") is
 // listed: an entry of any other name would open an empty editor.

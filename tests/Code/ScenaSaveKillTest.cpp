@@ -43,7 +43,9 @@ protected:
         child.start(QStringLiteral(VORLANI_SAVE_KILL_CHILD), childArguments(mode));
         EXPECT_TRUE(child.waitForFinished(60000)) << mode.toStdString();
         *killed = child.exitStatus() == QProcess::CrashExit;
-        if (!*killed) EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+        if (!*killed) {
+            EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+        }
         return child.readAllStandardOutput();
     }
 

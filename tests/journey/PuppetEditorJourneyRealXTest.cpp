@@ -11,7 +11,7 @@
 // in the real app, from the main menu and the puppet picker.
 // Run by scripts/run-x-tests.sh under xvfb-run; skips itself elsewhere.
 // Screenshots of the root window go to the test output folder.
-#include "views/photo/PhotoScreensTestEnv.h"
+#include "../views/photo/PhotoScreensTestEnv.h"
 
 #include "Code/InfoPuppet.h"
 #include "Code/TastoManager.h"

@@ -101,7 +101,9 @@ TEST_P(WindowFitRealXTest, TheWholeWindowLiesOnTheScreenAndTheMenuTabAndTheHelpW
     const bool largest = inside == device || std::abs(outer.height() - available.height()) <= ratio ||
                          std::abs(outer.width() - available.width()) <= ratio;
     EXPECT_TRUE(largest) << where.toStdString() << ": the window could be larger";
-    if (ratio == 2) EXPECT_EQ(inside, device) << "a high-density screen shows the tablet one to one, sharp";
+    if (ratio == 2) {
+        EXPECT_EQ(inside, device) << "a high-density screen shows the tablet one to one, sharp";
+    }
 
     Trip trip(app);
     ASSERT_TRUE(passTheSplash(trip));
@@ -144,7 +146,9 @@ TEST(WindowResizeRealXTest, TheMenusAndTheHelpStayWholeAndClickableInAWindowOfAn
     // The share menu open: wide, then tall, where its save button saves the
     // picture at the tablet's own pixels.
     for (const QSize size : {wide, tall}) {
-        if (app.windowSize() != size) ASSERT_TRUE(app.resizeWindow(size));
+        if (app.windowSize() != size) {
+            ASSERT_TRUE(app.resizeWindow(size));
+        }
         ASSERT_TRUE(app.waitFor(QStringLiteral("the share menu shows whole"), [&] { return drawnWhole(app) && shareShown(); }));
         evidence(QStringLiteral("share"));
     }

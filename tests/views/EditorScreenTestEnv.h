@@ -10,7 +10,7 @@
 #include "Code/Scena.h"
 #include "Components/MenuMain.h"
 #include "support/RecordingMenu.h"
-#include "views/ScreensTestEnv.h"
+#include "ScreensTestEnv.h"
 #include "views/AppScreens.h"
 #include "views/MainView.h"
 #include "views/ScreenNames.h"

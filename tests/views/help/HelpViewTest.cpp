@@ -295,7 +295,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, HelpViewLayoutTest,
                          ::testing::Values(LayoutCase{{480, 1000}, 0.625, 180, 180},  // free 360: centred
                                            LayoutCase{{600, 900}, 0.78125, 12, 88},    // free 100: the footer's minimum, the page above
                                            LayoutCase{{768, 1024}, 1, 0, 105},         // the page's shape: the footer over its edge
-                                           LayoutCase{{700, 1000}, 700.0 / 768, 0, 100}));  // free 67: over the edge too
+                                           LayoutCase{{700, 1000}, 700.0 / 768, 0, 100}),  // free 67: over the edge too
+                         [](const auto& info) {
+                             return std::to_string(info.param.pixels.width()) + "x" +
+                                    std::to_string(info.param.pixels.height());
+                         });
 
 TEST_F(HelpViewTest, TheDotsMarkThePageShownAndFitTheStrip)
 {

@@ -5,7 +5,7 @@
 // screen is a stand-in editor screen that keeps what comes back, the photo
 // screens registered by their names, an empty catalogue the test fills, and
 // input injected by mouse.
-#include "Code/CoreTestEnv.h"
+#include "../../Code/CoreTestEnv.h"
 #include "Code/Core.h"
 #include "Code/CoreStartupHooks.h"
 #include "Code/InfoPuppet.h"
