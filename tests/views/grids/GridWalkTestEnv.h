@@ -16,7 +16,7 @@
 #include "Components/grid/IconCells.h"
 #include "QN/Util/UT.h"
 #include "platform/Tweener.h"
-#include "views/EditorScreenTestEnv.h"
+#include "../EditorScreenTestEnv.h"
 #include "views/grids/BackgroundSelectorView.h"
 #include "views/grids/ObjectSelectorView.h"
 #include "views/grids/PuppetSelectorView.h"
