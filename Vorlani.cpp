@@ -1,8 +1,10 @@
 #include "Vorlani.h"
 
+#include "Code/AppCommandLine.h"
 #include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
+#include "Code/StartupGuard.h"
 #include "Components/MenuOggetto.h"
 #include "Components/MenuWindow.h"
 #include "platform/DeviceProfile.h"
@@ -22,7 +24,8 @@ namespace {
 
 // With VORLANI_REPORT_FIRST_FRAME set, one line on standard output once the
 // window has presented its first frame with the splash: how long start-up
-// takes is measured from outside the process (bench/AppStartBench.cpp).
+// takes is measured from outside the process (BM_AppStartToFirstSplashFrame
+// in bench/ScreensBench.cpp).
 void reportFirstSplashFrame(platform::HostWindow& window, const views::ViewNavigator& navigator)
 {
     if (qEnvironmentVariableIsEmpty("VORLANI_REPORT_FIRST_FRAME")) return;
@@ -35,14 +38,33 @@ void reportFirstSplashFrame(platform::HostWindow& window, const views::ViewNavig
     });
 }
 
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("vorlani"));
+    QCoreApplication::setApplicationVersion(Code::Core::getAppVersion());
+}
+
 }  // namespace
 
 int Vorlani::run(int argc, char** argv)
 {
+    // The command line is answered first: before any window, and without
+    // needing a display for --help, --version or a refusal.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const auto line = Code::AppCommandLine::parse(arguments);
+    if (line.action != Code::AppCommandLine::Action::Run) {
+        QCoreApplication answering(argc, argv);
+        nameApplication();
+        return Code::AppCommandLine::answer(line);
+    }
+
     platform::useMemoryPolicyForPictures();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vorlani"));
-    QApplication::setApplicationVersion(QStringLiteral(VORLANI_VERSION));
+    nameApplication();
+    // A copy without its assets, or a second copy on the same storage, stops here.
+    const Code::StartupGuard guard(QApplication::arguments());
+    if (!guard.ok()) return guard.exitCode();
     Code::AppStartup::prepareProcess(QApplication::arguments());
 
     const QSize screen = platform::DeviceProfile::current().screenPixels;

@@ -1,6 +1,6 @@
 #include "Code/Core.h"
 
-#include "Code/CoreDeviceTests.h"
+#include "Code/CoreDeviceKind.h"
 #include "Code/CoreGuid.h"
 #include "Code/CoreNativeBridge.h"
 #include "Code/JpegEncoder.h"
@@ -84,7 +84,7 @@ Core::Core(ScreenHost& host, StartupHooks hooks) : host_(host), hooks_(std::move
     state.instance = this;
     state.host = &host_;
 
-    state.language = DeviceTests::chooseLanguage(device().language, RunOnComputer());
+    state.language = DeviceKind::chooseLanguage(device().language, RunOnComputer());
     runStep("catalogue", [&] {
         if (hooks_.initCatalogue) hooks_.initCatalogue(APP_NAME, state.language);
     });
@@ -151,15 +151,15 @@ const QString& Core::language() { return run().language; }
 bool Core::RunOnComputer()
 {
     RunState& state = run();
-    if (state.desktopRunAnswer < 0) state.desktopRunAnswer = DeviceTests::isDesktopRun(device()) ? 1 : 0;
+    if (state.desktopRunAnswer < 0) state.desktopRunAnswer = DeviceKind::isDesktopRun(device()) ? 1 : 0;
     return state.desktopRunAnswer == 1;
 }
 
-bool Core::IsIOS() { return DeviceTests::isIOS(device()); }
-bool Core::IsAndroid() { return DeviceTests::isAndroid(device()); }
-bool Core::IsIpad() { return DeviceTests::isIpad(device()); }
-bool Core::IsIpad2oSup() { return DeviceTests::isIpad2OrLater(device()); }
-int Core::versioneIOS() { return DeviceTests::iosMajorVersion(device()); }
+bool Core::IsIOS() { return DeviceKind::isIOS(device()); }
+bool Core::IsAndroid() { return DeviceKind::isAndroid(device()); }
+bool Core::IsIpad() { return DeviceKind::isIpad(device()); }
+bool Core::IsIpad2oSup() { return DeviceKind::isIpad2OrLater(device()); }
+int Core::versioneIOS() { return DeviceKind::iosMajorVersion(device()); }
 
 QString Core::getAppVersion() { return QStringLiteral(VORLANI_VERSION); }
 

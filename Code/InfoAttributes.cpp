@@ -1,5 +1,6 @@
 #include "Code/InfoAttributes.h"
 
+#include "QN/Util/QNLog.h"
 #include "platform/EcmaNumber.h"
 
 #include <QDomNamedNodeMap>
@@ -62,6 +63,30 @@ double readNumber(const AttributeList& attrs, const QString& name)
 {
     const std::optional<QString> text = attrs.value(name);
     return text ? platform::EcmaNumber::toNumber(*text) : 0.0;
+}
+
+double finiteNumber(const QString& text, double fallback, const QString& what)
+{
+    const double v = platform::EcmaNumber::toNumber(text);
+    if (std::isfinite(v)) return v;
+    QN::QNLog::Log(QStringLiteral("%1 \"%2\" is not a number; read as %3")
+                       .arg(what, text.left(64), numberText(fallback)),
+                   QN::QNLog::ALARM, QStringLiteral("Info"));
+    return fallback;
+}
+
+double readFiniteNumber(const AttributeList& attrs, const QString& name, double fallback, const QString& record)
+{
+    const std::optional<QString> text = attrs.value(name);
+    return text ? finiteNumber(*text, fallback, record + QLatin1Char('.') + name) : 0.0;
+}
+
+QString finiteNumberText(double v, double fallback, const QString& what)
+{
+    if (std::isfinite(v)) return numberText(v);
+    QN::QNLog::Log(QStringLiteral("%1 is not a number; written as %2").arg(what, numberText(fallback)),
+                   QN::QNLog::ALARM, QStringLiteral("Info"));
+    return numberText(fallback);
 }
 
 quint32 toUint32(double v)

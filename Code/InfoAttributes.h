@@ -5,7 +5,9 @@
 //   as "null";
 // - booleans "true" / "false", read true only for exactly "true";
 // - numbers in the shortest text that reads back exactly, read with white
-//   space ignored, empty or absent giving 0 and anything else NaN.
+//   space ignored, empty or absent giving 0 and anything else NaN; a field
+//   that must hold a finite number reads NaN and the infinities as its
+//   default instead (logged), and never writes them.
 #include <QDomElement>
 #include <QString>
 #include <optional>
@@ -44,6 +46,14 @@ QString textOrNull(const std::optional<QString>& v);
 QString readText(const AttributeList& attrs, const QString& name);
 bool readBool(const AttributeList& attrs, const QString& name);
 double readNumber(const AttributeList& attrs, const QString& name);
+// The number `text` gives, when finite; else `fallback`, with one log line
+// naming `what` and the text.
+double finiteNumber(const QString& text, double fallback, const QString& what);
+// readNumber for a field that must be finite (absent still gives 0).
+double readFiniteNumber(const AttributeList& attrs, const QString& name, double fallback, const QString& record);
+// A finite number's text; a non-finite one is logged (naming `what`) and
+// written as `fallback`.
+QString finiteNumberText(double v, double fallback, const QString& what);
 // A number taken as an unsigned 32-bit whole number: fraction dropped,
 // wrapped modulo 2^32, NaN and the infinities give 0.
 quint32 toUint32(double v);

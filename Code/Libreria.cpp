@@ -2,10 +2,12 @@
 
 #include "Code/Core.h"
 #include "Code/FileLimits.h"
+#include "Code/GalleryThumbnails.h"
 #include "Code/LibreriaRecords.h"
 #include "Code/LibreriaSort.h"
 #include "Code/LibreriaTables.h"
 #include "Code/SaveLeftovers.h"
+#include "Code/SceneDigest.h"
 #include "QN/Util/QNLog.h"
 #include "QN/Util/TraceFailures.h"
 #include "platform/AppPaths.h"
@@ -113,6 +115,8 @@ void Libreria::startListing(Listing kind, const QString& folder, const QString& 
         request.xmlHeadOnly = true;
         request.includeHidden = true;
         request.listSubfolders = true;
+        // Whether each thumbnail shows its scene file is in its first bytes.
+        request.jpegHeadBytes = SceneDigest::kThumbnailHeadBytes;
     }
     ++operationWorking_;
     lister_.list(request, [this, kind, relativeFolder](const ListingResult& result) {
@@ -145,6 +149,9 @@ void Libreria::addEntries(Listing kind, const QString& relativeFolder, const Lis
                    kLogGroup);
         return;
     }
+    // What the listing refused to treat as a file is said once, with why.
+    for (const ListingEntry& entry : result.entries)
+        if (!entry.refusal.isEmpty()) logSkipped(result.folder, entry.name, entry.refusal);
     switch (kind) {
     case Listing::BuiltInBackgrounds: addBackgrounds(result, false); break;
     case Listing::OwnPhotos: addBackgrounds(result, true); break;
@@ -216,9 +223,14 @@ void Libreria::addCustomPuppets(const ListingResult& result)
 void Libreria::addScenes(const ListingResult& result)
 {
     SaveLeftovers::removeLeftovers(result);
-    addXmlRecords(result, scene, [](const ListingEntry& entry, QString& why) {
-        return LibreriaRecords::sceneFromXml(entry.name, entry.content, entry.contentCut, why);
+    QHash<QString, QString> digests;
+    addXmlRecords(result, scene, [&digests](const ListingEntry& entry, QString& why) {
+        QString digest;
+        auto record = LibreriaRecords::sceneFromXml(entry.name, entry.content, entry.contentCut, why, &digest);
+        if (record) digests.insert(record->guid, digest);
+        return record;
     });
+    GalleryThumbnails::dropMismatched(result, digests);
 }
 
 void Libreria::CreaIcona(const QString& file, const QString& fileMiniatura, bool isNew)

@@ -12,6 +12,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <mutex>
 
 namespace Code {
@@ -34,13 +35,12 @@ QThreadPool& listingPool()
 }
 
 // Never the whole of a file whatever its size: only a regular file inside the
-// folder, within the request's byte limit.
-void readXmlContent(const ListingRequest& request, ListingEntry& entry)
+// folder, within the byte limit, or its first `limit` bytes (`head`).
+void readContent(const ListingRequest& request, ListingEntry& entry, qint64 limit, bool head)
 {
     const QString path = QDir(request.folder).filePath(entry.name);
-    platform::FileRead read =
-        request.xmlHeadOnly ? platform::readRegularFileHead(path, request.xmlByteLimit, request.folder)
-                            : platform::readRegularFile(path, request.xmlByteLimit, request.folder);
+    platform::FileRead read = head ? platform::readRegularFileHead(path, limit, request.folder)
+                                   : platform::readRegularFile(path, limit, request.folder);
     if (!read.ok()) {
         entry.readError = read.error;
         return;
@@ -48,6 +48,20 @@ void readXmlContent(const ListingRequest& request, ListingEntry& entry)
     entry.content = std::move(read.bytes);
     entry.contentCut = read.cut;
     entry.contentRead = true;
+}
+
+// A link, or an entry that is neither a file nor a folder: a link to a
+// folder is a folder (the object walk lists a folder reached twice once);
+// anything else is a file only when it leads to a regular file inside the
+// listed folder, and is refused otherwise, with the reason.
+void classifyUnusual(const ListingRequest& request, const QFileInfo& info, ListingEntry& entry)
+{
+    if (info.isDir()) {
+        entry.isDir = true;
+        return;
+    }
+    entry.refusal = platform::checkRegularFile(info.filePath(), std::numeric_limits<qint64>::max(), request.folder);
+    entry.isFile = entry.refusal.isEmpty();
 }
 
 }  // namespace
@@ -68,19 +82,27 @@ ListingResult listFolderNow(const ListingRequest& request)
     result.canonicalFolder = folderInfo.canonicalFilePath();
 
     const QDir dir(request.folder);
-    const QDir::Filters filters =
-        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | (request.includeHidden ? QDir::Hidden : QDir::Filters());
+    // QDir::System: FIFOs, devices, sockets and broken links are listed
+    // too, so that each is refused with its reason instead of unseen.
+    const QDir::Filters filters = QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot |
+                                  (request.includeHidden ? QDir::Hidden : QDir::Filters());
     const QFileInfoList infos = dir.entryInfoList(filters, QDir::NoSort);
     result.entries.reserve(static_cast<std::size_t>(infos.size()));
     for (const QFileInfo& info : infos) {
         ListingEntry entry;
         entry.name = info.fileName();
-        entry.isFile = info.isFile();
-        entry.isDir = info.isDir();
-        entry.modifiedMs = info.lastModified().toMSecsSinceEpoch();
-        if (request.readXmlFiles && entry.isFile && entry.name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) {
-            readXmlContent(request, entry);
+        if (info.isSymLink() || (!info.isFile() && !info.isDir())) {
+            classifyUnusual(request, info, entry);
+        } else {
+            entry.isFile = info.isFile();
+            entry.isDir = info.isDir();
         }
+        entry.modifiedMs = info.lastModified().toMSecsSinceEpoch();
+        if (request.readXmlFiles && entry.isFile && entry.name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+            readContent(request, entry, request.xmlByteLimit, request.xmlHeadOnly);
+        else if (request.jpegHeadBytes > 0 && entry.isFile &&
+                 entry.name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+            readContent(request, entry, request.jpegHeadBytes, true);
         if (request.listSubfolders && entry.isDir && !info.isSymLink())
             entry.children = QDir(info.filePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
                                                                  QDir::System,

@@ -20,9 +20,13 @@ namespace Code {
 struct ListingEntry {
     QString name;             // file or folder name inside the listed folder
     bool isFile = false;      // a regular file (or a link to one inside the folder)
-    bool isDir = false;
+    bool isDir = false;       // a folder (or a link to one)
+    // Neither: why the entry is refused (a FIFO, a device, a socket, a link
+    // that leads nowhere or out of the folder).
+    QString refusal;
     std::int64_t modifiedMs = 0;
-    // Only for ".xml" files (any letter case) when the request asks for them.
+    // Only for ".xml" files (any letter case) when the request asks for them,
+    // and for ".jpg" files when it asks for their first bytes.
     bool contentRead = false;
     bool contentCut = false;  // `content` is the file's beginning only
     QByteArray content;
@@ -45,6 +49,8 @@ struct ListingRequest {
     // only its first xmlByteLimit bytes are (contentCut).
     qint64 xmlByteLimit = 64 * 1024;
     bool xmlHeadOnly = false;
+    // Not 0: the first bytes (at most this many) of every ".jpg" file too.
+    qint64 jpegHeadBytes = 0;
     bool includeHidden = false;   // names beginning with "." too
     bool listSubfolders = false;  // each folder's own names, in `children`
 };

@@ -2,8 +2,10 @@
 
 #include "Code/FileLimits.h"
 #include "Code/GuidForm.h"
+#include "Code/ScenaFilePaths.h"
+#include "Code/SceneDigest.h"
 #include "platform/AppPaths.h"
-#include "platform/EcmaNumber.h"
+#include "Code/InfoAttributes.h"
 #include "platform/xml/BoundedXml.h"
 
 #include <QDomDocument>
@@ -34,9 +36,10 @@ bool parse(const QByteArray& content, const platform::XmlLimits& limits, bool is
 
 QString childText(const QDomElement& root, const QString& name) { return root.firstChildElement(name).text(); }
 
-double childNumber(const QDomElement& root, const QString& name)
+// A child's number; one that is not finite reads as `fallback`, logged.
+double childNumber(const QDomElement& root, const QString& name, double fallback = 0)
 {
-    return platform::EcmaNumber::toNumber(childText(root, name));
+    return AttributeForm::finiteNumber(childText(root, name), fallback, QStringLiteral("Custom puppet record: ") + name);
 }
 
 // The older form, with one child element per field; nothing writes it now.
@@ -48,7 +51,7 @@ void readElementForm(const QDomElement& root, InfoPuppet& p)
     p.time = childNumber(root, QStringLiteral("time"));
     p.nome = childText(root, QStringLiteral("name"));
     p.className = childText(root, QStringLiteral("classname"));
-    p.testaScale = childNumber(root, QStringLiteral("headScale"));
+    p.testaScale = childNumber(root, QStringLiteral("headScale"), 1);
     p.testaShiftX = childNumber(root, QStringLiteral("headX"));
     p.testaShiftY = childNumber(root, QStringLiteral("headY"));
     p.TestaFile = childText(root, QStringLiteral("headFile"));
@@ -136,11 +139,11 @@ std::shared_ptr<InfoPuppet> customPuppetFromXml(const QByteArray& content, QStri
 }
 
 std::shared_ptr<InfoScena> sceneFromXml(const QString& fileName, const QByteArray& content, bool contentIsHead,
-                                        QString& why)
+                                        QString& why, QString* digest)
 {
-    const QString guid = fileName.left(fileName.size() - 4);
-    if (!isGuid(guid)) {
-        why = QStringLiteral("its name is not a GUID");
+    const QString guid = ScenaFilePaths::guidOfSceneFile(fileName);
+    if (guid.isEmpty()) {
+        why = QStringLiteral("its name is not a GUID followed by \".xml\", the name the app opens scene files by");
         return nullptr;
     }
     QDomDocument doc;
@@ -152,6 +155,7 @@ std::shared_ptr<InfoScena> sceneFromXml(const QString& fileName, const QByteArra
     record->guid = guid;
     record->fileMiniatura = guid + QStringLiteral("_icon.jpg");
     record->horizzontal = layout.attribute(QStringLiteral("landscape")) == QLatin1String("true");
+    if (digest) *digest = SceneDigest::ofSceneRoot(doc.documentElement());
     return record;
 }
 

@@ -35,9 +35,12 @@ std::shared_ptr<InfoPuppet> customPuppetFromXml(const QByteArray& content, QStri
 
 // A scene file of storage "scene": its gallery entry, with its orientation.
 // `content` may be the file's beginning only (`contentIsHead`): the entry
-// needs no more than the `layout` near the top.
+// needs no more than the `layout` near the top. Only a file named as the
+// scene file names a scene (ScenaFilePaths::guidOfSceneFile), the name the
+// editor opens it by. `digest`, when given, gets the digest the file carries
+// (Code/SceneDigest.h).
 std::shared_ptr<InfoScena> sceneFromXml(const QString& fileName, const QByteArray& content, bool contentIsHead,
-                                        QString& why);
+                                        QString& why, QString* digest = nullptr);
 
 bool hasExtension(const QString& fileName, QLatin1StringView extension);
 

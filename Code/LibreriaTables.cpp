@@ -1,34 +1,21 @@
 #include "Code/LibreriaTables.h"
 
+#include "rigs/PuppetClasses.h"
+
 namespace Code::LibreriaTables {
 
 namespace {
 
-QStringList puppetClasses(std::initializer_list<const char*> names)
-{
-    QStringList out;
-    for (const char* n : names) out.append(QStringLiteral("puppet_") + QLatin1String(n));
-    return out;
-}
-
+// The rig layer's class table, cut into runs of one category: the catalogue
+// walks the classes in the same order, so a class's place is its `ordine`.
 std::vector<PuppetCategory> buildClassTable()
 {
-    return {
-        {QStringLiteral("Base"), puppetClasses({"burattino", "burattina", "base3", "margot"})},
-        {QStringLiteral("Natale"), puppetClasses({"santaclaus", "elfo", "snowman"})},
-        {QStringLiteral("Sport"),
-         puppetClasses({"basket", "cheer", "tennista", "baseball", "sumo", "lottatore", "bodybuilder"})},
-        {QStringLiteral("Personaggi"),
-         puppetClasses({"personaggi1", "personaggi2", "personaggi3", "personaggi4", "personaggi5", "personaggi6",
-                        "personaggi7", "personaggi8", "ninja", "vampiro", "strega", "skeleton", "re", "regina",
-                        "diavolo", "personaggi16"})},
-        {QStringLiteral("Politica"),
-         puppetClasses({"politica1", "politica2", "politica3", "politica4", "politica5", "politica6", "politica7",
-                        "politica8"})},
-        {QStringLiteral("Vari"),
-         puppetClasses({"medievalarmor", "cowboy", "indiano", "mummy", "pirata", "punk", "robot", "sposa", "sposo",
-                        "adamo", "eva", "frate", "priest", "nun", "boy", "clown", "baby", "panda"})},
-    };
+    std::vector<PuppetCategory> out;
+    for (const rigs::PuppetClass& c : rigs::builtInPuppetClasses()) {
+        if (out.empty() || out.back().categoria != c.category) out.push_back({c.category, {}});
+        out.back().classes.append(c.className);
+    }
+    return out;
 }
 
 QStringList buildFaceAccessories()

@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue's fixed tables: the built-in puppet rig classes by category
-// (the puppet listing walks them in this order, so a class's place is its
-// `ordine`) and the face accessories the custom-puppet editor offers.
+// (the rig layer's table, rigs/PuppetClasses.h, in its order: the puppet
+// listing walks them so, and a class's place is its `ordine`) and the face
+// accessories the custom-puppet editor offers.
 #include <QString>
 #include <QStringList>
 #include <vector>

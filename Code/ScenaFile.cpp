@@ -72,10 +72,10 @@ void Scena::DeleteScena(const InfoScena& infoScena)
         for (const QString& name : {file, fileMiniatura}) {
             if (!platform::AppPaths::isPlainFileName(name))
                 throw platform::Error(QStringLiteral("Not a plain file name: \"%1\"").arg(name), kGroup);
-            QFile file(dir.filePath(name));
-            if (!file.remove())
-                throw platform::Error(QStringLiteral("Cannot delete %1: %2").arg(file.fileName(), file.errorString()),
-                                      kGroup);
+            QFile doomed(dir.filePath(name));
+            if (!doomed.remove())
+                throw platform::Error(
+                    QStringLiteral("Cannot delete %1: %2").arg(doomed.fileName(), doomed.errorString()), kGroup);
         }
         if (!platform::AppPaths::isPlainFileName(guid))
             throw platform::Error(QStringLiteral("Not a plain folder name: \"%1\"").arg(guid), kGroup);

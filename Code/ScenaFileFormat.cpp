@@ -1,5 +1,6 @@
 #include "Code/ScenaFileFormat.h"
 
+#include "Code/InfoAttributes.h"
 #include "QN/Util/QNLog.h"
 #include "platform/EcmaNumber.h"
 
@@ -19,12 +20,8 @@ double number(const QDomElement& e, const QString& attribute)
 
 double finiteNumber(const QDomElement& e, const QString& attribute, double fallback, const QString& what)
 {
-    const double v = number(e, attribute);
-    if (std::isfinite(v)) return v;
-    QN::QNLog::Log(QStringLiteral("Scene file: %1 \"%2\" of %3 is not a number; read as %4")
-                       .arg(attribute, e.attribute(attribute), what, platform::EcmaNumber::toString(fallback)),
-                   QN::QNLog::ALARM, kGroup);
-    return fallback;
+    return AttributeForm::finiteNumber(e.attribute(attribute), fallback,
+                                       QStringLiteral("Scene file: %1 of %2").arg(attribute, what));
 }
 
 std::optional<int> wholeNumber(const QDomElement& e, const QString& attribute)
@@ -41,11 +38,7 @@ QString text(const QDomElement& e) { return e.isNull() ? QString() : e.text(); }
 
 QString finiteText(double v, double fallback, const QString& what)
 {
-    if (std::isfinite(v)) return platform::EcmaNumber::toString(v);
-    QN::QNLog::Log(QStringLiteral("Scene file: %1 is not a number; written as %2")
-                       .arg(what, platform::EcmaNumber::toString(fallback)),
-                   QN::QNLog::ALARM, kGroup);
-    return platform::EcmaNumber::toString(fallback);
+    return AttributeForm::finiteNumberText(v, fallback, QStringLiteral("Scene file: ") + what);
 }
 
 Rescale Rescale::from(std::optional<int> savedW, std::optional<int> savedH, double screenW, double screenH)

@@ -2,7 +2,6 @@
 // puppet, the safety timer and the completion (once per load).
 #include "Code/Core.h"
 #include "Code/FileLimits.h"
-#include "Code/GuidForm.h"
 #include "Code/IPuppetState.h"
 #include "Code/InfoBackground.h"
 #include "Code/InfoOggetto.h"
@@ -77,12 +76,7 @@ std::vector<double> poseList(const QString& text, bool& cut)
 }
 
 // The GUID a scene file's name gives it, or empty when the name is none.
-QString guidOfFileName(const QString& path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const QString guid = name.left(name.size() - 4);
-    return name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) && isGuid(guid) ? guid : QString();
-}
+QString guidOfFileName(const QString& path) { return ScenaFilePaths::guidOfSceneFile(QFileInfo(path).fileName()); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "Code/ScenaFilePaths.h"
 
 #include "Code/Core.h"
+#include "Code/GuidForm.h"
 #include "Code/Libreria.h"
 #include "platform/AppPaths.h"
 
@@ -23,6 +24,14 @@ QString sceneFile(const QString& guid) { return sceneDir() + QLatin1Char('/') + 
 QString thumbnailFile(const QString& guid)
 {
     return sceneDir() + QLatin1Char('/') + guid + QStringLiteral("_icon.jpg");
+}
+
+QString guidOfSceneFile(const QString& fileName)
+{
+    static const QString extension = QStringLiteral(".xml");
+    if (!fileName.endsWith(extension, Qt::CaseSensitive)) return {};
+    const QString guid = fileName.left(fileName.size() - extension.size());
+    return isGuid(guid) ? guid : QString();
 }
 
 QString resolveLoadPath(const QString& filename)

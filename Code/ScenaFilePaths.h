@@ -13,6 +13,12 @@ QString customPuppetDir();     // storage "puppets": custom puppet files
 QString sceneFile(const QString& guid);
 QString thumbnailFile(const QString& guid);
 
+// The GUID a scene file's name gives it: the name is exactly a GUID and
+// ".xml", as sceneFile() makes it; empty for any other name ("G.XML"
+// included: the editor would open "G.xml"). The gallery's listing and the
+// loader both go by it.
+QString guidOfSceneFile(const QString& fileName);
+
 // LoadFromFile's name rule: ".xml" appended unless the name (in lower case)
 // holds it; "scene/" in front unless it holds a "/"; then a storage path.
 QString resolveLoadPath(const QString& filename);

@@ -1,7 +1,7 @@
 // Saving: the scene file, the thumbnail, the scene folder's copies and the
 // gallery record. Every file is written whole to a temporary file and renamed
 // into place, so a failure leaves the last good file as it was; the scene
-// file and its thumbnail are replaced together or not at all.
+// file goes in place before its thumbnail, both stamped with one digest.
 #include "Code/Core.h"
 #include "Code/IPuppetState.h"
 #include "Code/InfoBackground.h"
@@ -15,13 +15,14 @@
 #include "Code/ScenaFilePaths.h"
 #include "Code/ScenaFileThumbnail.h"
 #include "Code/ScenaFileWriter.h"
+#include "Code/SceneDigest.h"
 #include "Code/XmlElement.h"
 #include "Components/ObjectCtrl.h"
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
+#include "platform/files/FileErrors.h"
 #include "platform/files/RegularFile.h"
-#include "platform/files/StagedFile.h"
 #include "platform/pictures/PictureLoader.h"
 
 #include <QBuffer>
@@ -78,15 +79,6 @@ void keepCopy(const QString& source, const QString& target, const std::function<
     if (!bytes.isEmpty()) ScenaFileWriter::writeAtomically(target, bytes);
 }
 
-// The bytes of a file to put back if a later step fails; empty when there
-// is none or it cannot be read.
-QByteArray previousBytes(const QString& path)
-{
-    if (!QFileInfo::exists(path)) return {};
-    platform::FileRead read = platform::readRegularFile(path, platform::PictureLoader::kMaxFileBytes);
-    return read.ok() ? std::move(read.bytes) : QByteArray();
-}
-
 }  // namespace
 
 void Scena::SaveToFile()
@@ -101,39 +93,42 @@ void Scena::SaveToFile()
     const QString guid = Guid();
     const QString folder = ScenaFilePaths::sceneDir() + QLatin1Char('/') + guid;
     if (!QDir().mkpath(folder))
-        throw platform::Error(QStringLiteral("Cannot make the scene folder %1").arg(folder), kGroup);
+        throw platform::FileError(QStringLiteral("Cannot make the scene folder %1").arg(folder), kGroup,
+                                  platform::folderWriteFailure(folder));
     DirectoryScena = folder;
 
-    // Everything is made in memory first; only then are files replaced.
+    // Everything is made in memory first; only then are files replaced. The
+    // file and its thumbnail carry the digest of the file's content, so the
+    // gallery can tell a thumbnail drawn from another version of the scene.
     XmlElement root(F::SCENA);
     SaveState(root);
+    const QString digest = SceneDigest::of(root.printDocument());
+    root.setAttribute(SceneDigest::ATTRIBUTE, digest);
     const QByteArray document = root.printDocument();
     keepLayersCurrent();  // the thumbnail draws the scene as shown
-    const QByteArray thumbnail = ScenaFileThumbnail::encode(*this);
+    const QByteArray thumbnail = SceneDigest::stamp(ScenaFileThumbnail::encode(*this), digest);
 
     // The folder's copies only add files, so they go first. Then the scene
     // file and its thumbnail are both written in full beside their targets
     // (a full disk stops the save here, with nothing replaced) and put in
-    // place, the thumbnail first; should the scene file then fail, the old
-    // thumbnail goes back, so the gallery shows what the file holds.
+    // place, the scene file first: cut short between the two, the save
+    // leaves the new file beside a thumbnail of the old one, which the
+    // gallery's listing drops (Code/GalleryThumbnails.h).
     copyCustomPictures(folder);
-    const QString sceneFile = ScenaFilePaths::sceneFile(guid);
     const QString thumbnailFile = ScenaFilePaths::thumbnailFile(guid);
+    ScenaFileWriter::Staged stagedScene(ScenaFilePaths::sceneFile(guid), document);
     ScenaFileWriter::Staged stagedThumbnail(thumbnailFile, thumbnail);
-    ScenaFileWriter::Staged stagedScene(sceneFile, document);
-    const bool hadThumbnail = QFileInfo::exists(thumbnailFile);
-    const QByteArray oldThumbnail = previousBytes(thumbnailFile);
-    stagedThumbnail.commit();
+    stagedScene.commit();
     try {
-        stagedScene.commit();
-    } catch (const platform::Error&) {
-        const bool putBack = hadThumbnail ? !oldThumbnail.isEmpty() &&
-                                                platform::writeFileAtomically(thumbnailFile, oldThumbnail).isEmpty()
-                                          : QFile::remove(thumbnailFile);
-        if (!putBack)
-            QN::QNLog::Log(QStringLiteral("The thumbnail %1 could not be put back").arg(thumbnailFile),
-                           QN::QNLog::ERRORE, kGroup);
-        throw;
+        stagedThumbnail.commit();
+    } catch (const platform::Error& e) {
+        // The scene is saved; only its picture in the gallery is not.
+        const bool removed = !QFileInfo::exists(thumbnailFile) || QFile::remove(thumbnailFile);
+        QN::QNLog::Log(QStringLiteral("The scene %1 is saved but its thumbnail is not (%2); %3")
+                           .arg(guid, e.message(),
+                                removed ? QStringLiteral("the gallery shows it without one until the next save")
+                                        : QStringLiteral("the old thumbnail could not be removed")),
+                       QN::QNLog::ERRORE, kGroup);
     }
 
     if (Libreria* lib = Core::libreria()) {

@@ -1,6 +1,7 @@
 #include "Code/ScenaFileWriter.h"
 
 #include "platform/Diagnostics.h"
+#include "platform/files/FileErrors.h"
 
 namespace Code {
 
@@ -16,14 +17,17 @@ ScenaFileWriter::CommitStep& ScenaFileWriter::commitStep()
 
 ScenaFileWriter::Staged::Staged(const QString& path, const QByteArray& bytes) : file_(path, bytes)
 {
-    if (!file_.ok()) throw platform::Error(QStringLiteral("Cannot write %1: %2").arg(path, file_.error()), kGroup);
+    if (!file_.ok())
+        throw platform::FileError(QStringLiteral("Cannot write %1: %2").arg(path, file_.error()), kGroup,
+                                  platform::classifyWriteError(file_.errorNumber()));
 }
 
 void ScenaFileWriter::Staged::commit()
 {
     // The old file stays as it was when this fails; the temporary file goes.
     if (!file_.commit(commitStep()))
-        throw platform::Error(QStringLiteral("Cannot put %1 in place: %2").arg(file_.path(), file_.error()), kGroup);
+        throw platform::FileError(QStringLiteral("Cannot put %1 in place: %2").arg(file_.path(), file_.error()),
+                                  kGroup, platform::classifyWriteError(file_.errorNumber()));
 }
 
 void ScenaFileWriter::writeAtomically(const QString& path, const QByteArray& bytes) { Staged(path, bytes).commit(); }

@@ -16,20 +16,21 @@ namespace Code {
 class ScenaFileWriter {
 public:
     // A file written beside its target and not yet in place; throws
-    // platform::Error naming the file when it cannot be written (a full disk).
+    // platform::FileError naming the file and the kind of failure when it
+    // cannot be written (a full disk, a read-only storage).
     // Files staged together are committed together by their owner: first
     // stage them all, then commit each.
     class Staged {
     public:
         Staged(const QString& path, const QByteArray& bytes);
-        // Puts it in place; throws platform::Error, leaving the old file, on failure.
+        // Puts it in place; throws platform::FileError, leaving the old file, on failure.
         void commit();
 
     private:
         platform::StagedFile file_;
     };
 
-    // Writes `bytes` to `path`; throws platform::Error naming the file on failure.
+    // Writes `bytes` to `path`; throws platform::FileError naming the file on failure.
     static void writeAtomically(const QString& path, const QByteArray& bytes);
 
 private:

@@ -66,6 +66,8 @@ void TastoManager::applyCaption()
     if (caption_.isEmpty()) return;
     auto field = std::dynamic_pointer_cast<platform::TextField>(captionField(bottone_));
     if (!field) return;
+    // A face's caption sits in the middle of its well, in balanced lines.
+    field->setFit(platform::captionFit(field->format(), true));
     field->setText(captionUppercase_ ? platform::toUpperText(caption_) : caption_);
 }
 

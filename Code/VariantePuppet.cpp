@@ -33,8 +33,14 @@ platform::PixelBufferPtr VariantePuppet::miniatura(int variante)
     }
     if (static_cast<int>(miniature.size()) < NumeroVarianti) miniature.resize(NumeroVarianti);
     platform::PixelBufferPtr& picture = miniature[variante - 1];
-    if (!picture || picture->isDisposed()) picture = creaMiniatura(variante);
+    if (!picture || picture->isDisposed()) picture = creaMiniatura(variante, MiniaturaSize, false);
     return picture;
+}
+
+platform::PixelBufferPtr VariantePuppet::drawPreview(int variante, int pixels)
+{
+    if (variante < 1 || variante > NumeroVarianti || !puppet || pixels < 1) return nullptr;
+    return creaMiniatura(variante, pixels, true);
 }
 
 void VariantePuppet::Dispose()

@@ -2,9 +2,10 @@
 // A variant group of a puppet: the parts of its rig clip whose first frame
 // label is the same name, always showing the same frame. A variant is a frame
 // number from 1. The group keeps one 80 x 80 preview per variant, drawn when
-// first asked for (the variant button asks in edit mode), so loading a
-// puppet pays for none of them; a custom puppet's are drawn while it loads,
-// before its face picture covers the drawn head.
+// first asked for, so loading a puppet pays for none of them; a custom
+// puppet's are drawn while it loads, before its face picture covers the drawn
+// head. The variant button draws its own, at its size on the screen
+// (`drawPreview`), since an 80-pixel picture blown up to a large button blurs.
 //
 // Made only by the puppet item (PuppetCtrl, while it loads); the parts belong
 // to the rig clip, the previews to the group.
@@ -45,6 +46,10 @@ public:
     platform::PixelBufferPtr miniatura(int variante);
     // Draws every preview again, one per variant, in order; see VariantePuppetPreview.cpp.
     void CreaMiniature();
+    // A new picture of `pixels` x `pixels` framing a variant as the previews
+    // do, drawn from the clip at that size (smoothed); the caller owns it.
+    // Null for a variant that does not exist, without a puppet or a size.
+    platform::PixelBufferPtr drawPreview(int variante, int pixels);
     // Frees the previews' pixels and forgets previews, parts and puppet.
     void Dispose();
     // Disposes every group of a list and empties it.
@@ -52,7 +57,7 @@ public:
 
 private:
     // Draws the preview of one variant (the parts back at the current one after).
-    platform::PixelBufferPtr creaMiniatura(int variante);
+    platform::PixelBufferPtr creaMiniatura(int variante, int pixels, bool smoothing);
 };
 
 }  // namespace Code

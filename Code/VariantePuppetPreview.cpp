@@ -1,6 +1,6 @@
 // The variant previews: each variant's parts framed in a square 1.3 times
 // the longer side of their combined bounds, the whole puppet item drawn into
-// 80 x 80 pixels without smoothing. The frame comes from the parts' stage
+// a square of pixels (80 x 80 without smoothing for the group's own). The frame comes from the parts' stage
 // bounds, the drawing from the item's own coordinates, so the previews do
 // not depend on how large the item is on the stage.
 #include "Code/VariantePuppet.h"
@@ -36,10 +36,10 @@ void VariantePuppet::CreaMiniature()
         if (old) old->dispose();
     miniature.clear();
     if (!puppet) return;
-    for (int v = 1; v <= NumeroVarianti; ++v) miniature.push_back(creaMiniatura(v));
+    for (int v = 1; v <= NumeroVarianti; ++v) miniature.push_back(creaMiniatura(v, MiniaturaSize, false));
 }
 
-platform::PixelBufferPtr VariantePuppet::creaMiniatura(int v)
+platform::PixelBufferPtr VariantePuppet::creaMiniatura(int v, int pixels, bool smoothing)
 {
     // Stage distances back into the item's units. The length of the mapped
     // unit vector equals the x difference of points (2, 0) and (1, 0) for an
@@ -51,7 +51,7 @@ platform::PixelBufferPtr VariantePuppet::creaMiniatura(int v)
         if (auto node = weak.lock(); node && node->visible()) shown.push_back(std::move(node));
     for (const auto& node : shown) node->setVisible(false);
     for (const platform::ClipPtr& part : partiCoinvolte) part->gotoAndStop(v);
-    auto picture = platform::PixelBuffer::create(MiniaturaSize, MiniaturaSize, true, kClear);
+    auto picture = platform::PixelBuffer::create(pixels, pixels, true, kClear);
     const QRectF u = partsOnStage(partiCoinvolte);
     if (!picture) {
         QN::QNLog::Log(QStringLiteral("No preview picture for variant %1 of \"%2\"").arg(v).arg(nome),
@@ -63,12 +63,12 @@ platform::PixelBufferPtr VariantePuppet::creaMiniatura(int v)
                        QN::QNLog::ALARM, kGroup);
     } else {
         const double d = std::max(u.width(), u.height()) * kMargin;
-        const double s = MiniaturaSize / d * k;
+        const double s = pixels / d * k;
         const QPointF q = puppet->globalToLocal(u.center() - QPointF(d / 2, d / 2));
         const QTransform m = QTransform::fromTranslate(-q.x(), -q.y()) * QTransform::fromScale(s, s);
         // Drawn at the preview's size only where it shows, leaving the
         // parts' pictures at the scene's transform.
-        picture->drawLeavingCaches(*puppet, m, {}, false);
+        picture->drawLeavingCaches(*puppet, m, {}, smoothing);
     }
     for (const platform::ClipPtr& part : partiCoinvolte) part->gotoAndStop(VarianteCorrente);
     for (const auto& node : shown) node->setVisible(true);

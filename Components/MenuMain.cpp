@@ -34,6 +34,13 @@ const std::array<QString, 7>& MenuMain::itemNames()
     return names;
 }
 
+QString MenuMain::infoLine(std::optional<int> year)
+{
+    const QString notice = year ? QStringLiteral("\u00A9 %1 %2").arg(*year).arg(kMaker) : QStringLiteral("\u00A9 %1").arg(kMaker);
+    return platform::toUpperText(
+        QStringLiteral("%1 - %2 - %3").arg(Code::Core::getAppVersionDesc(), notice, kWebAddress));
+}
+
 MenuMain::MenuMain() : MenuWindow(true)
 {
     buildPanel();
@@ -45,11 +52,8 @@ MenuMain::MenuMain() : MenuWindow(true)
     setCaption(BT_SAVE, 140, QStringLiteral("Galleria"));
     setCaption(BT_SHARE, 141, QStringLiteral("Condividi"));
 
-    const int year = QDateTime::fromMSecsSinceEpoch(platform::Runtime::instance().wallClockMs()).date().year();
-    captionText(info(), QStringLiteral("%1 - \u00A9 %2 %3 - %4")
-                            .arg(Code::Core::getAppVersionDesc())
-                            .arg(year)
-                            .arg(kMaker, kWebAddress));
+    if (platform::TextField* line = info())
+        line->setText(infoLine(QDateTime::fromMSecsSinceEpoch(platform::Runtime::instance().wallClockMs()).date().year()));
 
     const auto guard = lifetime_.weak();
     for (const QString& name : itemNames())
@@ -81,8 +85,14 @@ void MenuMain::buildPanel()
     flashControl = panel;
     addChild(panel);
     for (const QString& name : itemNames())
-        if (platform::TextField* field = caption(name)) field->setMouseEnabled(false);
-    if (platform::TextField* line = info()) line->setMouseEnabled(false);
+        if (platform::TextField* field = caption(name)) {
+            field->setMouseEnabled(false);
+            field->setFit(platform::captionFit(field->format()));
+        }
+    if (platform::TextField* line = info()) {
+        line->setMouseEnabled(false);
+        line->setFit(platform::captionFit(line->format()));
+    }
 }
 
 platform::DisplayContainerPtr MenuMain::item(const QString& name) const

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace platform {
 class TextField;
@@ -32,6 +33,10 @@ public:
     static inline const QString BT_SAVE = QStringLiteral("btSave");
     static inline const QString BT_SHARE = QStringLiteral("btShare");
     static const std::array<QString, 7>& itemNames();
+    // The info line in capitals: the version, the maker's notice with the
+    // year (the current one; none leaves the year out, as the help's
+    // pictures do, which outlive it) and the web address.
+    static QString infoLine(std::optional<int> year);
 
     MenuMain();
     ~MenuMain() override;

@@ -37,7 +37,10 @@ platform::TextField* field(const platform::Clip& panel, const QString& name)
 {
     // Also inside a wrapped button: the search goes through every container.
     const auto text = QN::UT::FindInnerControl<platform::TextField>(&panel, name);
-    if (text) text->setMouseEnabled(false);
+    if (text) {
+        text->setMouseEnabled(false);
+        text->setFit(platform::captionFit(text->format()));
+    }
     return text.get();
 }
 

@@ -64,9 +64,12 @@ public:
     void loadPuppet() override;
 
     // Replaces the face picture by `picture`, whose pixel (0, 0) goes where
-    // the point (x, y) of the present face picture's pixels lies. The record
-    // takes the picture and the explicit placement. Needs a face.
-    void replaceTestaBitmap(const QImage& picture, double x, double y);
+    // the point (x, y) of the present face picture's pixels lies and whose
+    // pixels are `pixelSize` of the present picture's pixels wide (a finer
+    // picture of the same face: below 1). The record takes the picture and
+    // the explicit placement. Needs a face; a size that is not above 0
+    // counts as 1.
+    void replaceTestaBitmap(const QImage& picture, double x, double y, double pixelSize = 1);
     // Moves the face holder by (dx, dy) and grows its scale by `step`, within
     // -50..50 per axis from the neck point and 0.5..3; the record keeps them.
     void EditTesta(double dx, double dy, double step = 0);

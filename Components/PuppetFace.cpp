@@ -110,7 +110,7 @@ void PuppetCtrl::placeFace(const platform::PixelBufferPtr& picture)
     SetTestaStatus();
 }
 
-void PuppetCtrl::replaceTestaBitmap(const QImage& picture, double x, double y)
+void PuppetCtrl::replaceTestaBitmap(const QImage& picture, double x, double y, double pixelSize)
 {
     if (!btTesta_ || !testaCont_ || picture.isNull()) return;
     platform::PixelBufferPtr buffer = platform::PixelBuffer::fromImage(picture);
@@ -125,6 +125,7 @@ void PuppetCtrl::replaceTestaBitmap(const QImage& picture, double x, double y)
     btTesta_->setBuffer(buffer);
     btTesta_->setSmoothing(true);
     btTesta_->setPosition(p.x(), p.y());
+    if (std::isfinite(pixelSize) && pixelSize > 0) btTesta_->setScale(btTesta_->scaleX() * pixelSize);
     infoPuppetRecord->testaBtSetPosition = true;
     infoPuppetRecord->testaBtPosX = btTesta_->x();
     infoPuppetRecord->testaBtPosY = btTesta_->y();

@@ -17,6 +17,7 @@
 // copy (the cached variant adds one screen-sized picture, 11 MB); the cut
 // adds a face and, for its duration, a mask of the face's size.
 #include "BenchPhoto.h"
+#include "Yardstick.h"
 #include "support/GlobalStateReset.h"
 #include "WindowPaint.h"
 #include "Code/Core.h"
@@ -35,7 +36,6 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -176,10 +176,7 @@ void BM_CopyScreenBuffer(benchmark::State& state)
     QImage from(kScreenW, kScreenH, QImage::Format_ARGB32_Premultiplied), to(from.size(), from.format());
     from.fill(Qt::white);
     const auto bytes = static_cast<std::size_t>(from.sizeInBytes());
-    for (auto _ : state) {
-        std::memcpy(to.bits(), from.constBits(), bytes);
-        benchmark::DoNotOptimize(to.constBits());
-    }
+    for (auto _ : state) bench::keptCopy(to.bits(), from.constBits(), bytes);
 }
 BENCHMARK(BM_CopyScreenBuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -21,6 +21,7 @@
 //   BM_EmptyScreenFrame     one frame of a screen with nothing on it, up to
 //                           the window: what every frame costs before the grid
 //   BM_MemcpyScreen         one 1536 x 2048 buffer copied: the yardstick
+#include "Yardstick.h"
 #include "support/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/Libreria.h"
@@ -46,7 +47,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
-#include <cstring>
 
 namespace {
 
@@ -100,6 +100,7 @@ public:
         platform::PictureLoader::setDeliverWhenReady(true);
         window_ = std::make_unique<platform::HostWindow>(stage_);
         window_->show();
+        window_->resize(screen.width, screen.height);  // one to one: the device's frames
         QCoreApplication::processEvents();
         Code::StartupHooks hooks;
         hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };
@@ -359,11 +360,7 @@ void BM_MemcpyScreen(benchmark::State& state)
 {
     const size_t bytes = size_t(1536) * 2048 * 4;
     std::vector<char> from(bytes, 1), to(bytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : state) bench::keptCopy(to.data(), from.data(), bytes);
 }
 BENCHMARK(BM_MemcpyScreen)->Unit(benchmark::kMillisecond);
 

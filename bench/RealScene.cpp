@@ -1,5 +1,7 @@
 #include "RealScene.h"
 
+#include "Yardstick.h"
+
 #include "Code/Core.h"
 #include "Code/InfoBackground.h"
 #include "Code/InfoOggetto.h"
@@ -19,18 +21,24 @@
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
+#include "platform/ik/Rig.h"
+#include "rigs/PuppetClip.h"
 #include "rigs/PuppetClasses.h"
 #include "views/AppScreens.h"
 #include "views/ScreenNames.h"
 #include "views/navigation/ViewNavigator.h"
 #include "views/MainView.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace bench {
@@ -63,9 +71,9 @@ private:
 };
 
 enum class Kind { Puppet, Object, Balloon };
-Kind kindOf(int i, int items)
+Kind kindOf(int i, int items, SceneStyle style)
 {
-    if (i == subjectIndex(items)) return Kind::Puppet;
+    if (i == subjectIndex(items) || style == SceneStyle::PuppetsAsInserted) return Kind::Puppet;
     switch (i % 5) {
     case 0:
     case 2: return Kind::Puppet;
@@ -115,8 +123,9 @@ void fitPuppet(platform::DisplayObject& puppet, Code::Scena& scena, double facto
                                       Code::Core::ScreenHeight() / 2.0 / b.height()));
 }
 
-void buildScene(Editor& editor, int items)
+void buildScene(Editor& editor, int items, SceneStyle style)
 {
+    const bool asInserted = style != SceneStyle::Varied;
     Code::Scena& scena = editor.scena();
     scena.NewScena();
     scena.ScenaLoading = true;
@@ -125,7 +134,7 @@ void buildScene(Editor& editor, int items)
     const QStringList& objects = shippedObjects();
     std::vector<platform::DisplayObjectPtr> nodes;
     for (int i = 0; i < items; ++i) {
-        switch (kindOf(i, items)) {
+        switch (kindOf(i, items, style)) {
         case Kind::Puppet: {
             auto info = std::make_shared<Code::InfoPuppet>();
             info->className = classes[(i * 7) % classes.size()].className;
@@ -156,9 +165,9 @@ void buildScene(Editor& editor, int items)
     QRectF subjectBounds;
     for (int i = 0; i < items; ++i) {
         platform::DisplayObject& node = *nodes[i];
-        const Kind kind = kindOf(i, items);
+        const Kind kind = kindOf(i, items, style);
         if (i == subject) {
-            fitPuppet(node, scena, 0.9);
+            fitPuppet(node, scena, asInserted ? 1.0 : 0.9);
             node.setPosition(0.3 * W, 0.68 * H);
             node.setVisible(true);
             subjectBounds = node.getBounds(&scena);
@@ -167,10 +176,15 @@ void buildScene(Editor& editor, int items)
         for (int attempt = 0; attempt < 40; ++attempt) {
             node.setPosition(rng.in(0.05, 0.95) * W, rng.in(0.05, 0.95) * H);
             switch (kind) {
-            case Kind::Puppet:
-                fitPuppet(node, scena, rng.in(0.45, 0.9));
-                node.setRotation(i % 3 == 0 ? rng.in(-10, 10) : 0);
+            case Kind::Puppet: {
+                // Drawn in every style, so that the same places follow.
+                const double factor = rng.in(0.45, 0.9);
+                if (asInserted) node.setRotation(0);
+                fitPuppet(node, scena, asInserted ? 1.0 : factor);
+                const double turn = i % 3 == 0 ? rng.in(-10, 10) : 0;
+                node.setRotation(asInserted ? 0 : turn);
                 break;
+            }
             case Kind::Object:
                 node.setScale(Code::Core::ScalaInserimentoOggetti() * 1.2 * rng.in(0.7, 1.3));
                 node.setRotation(i % 2 == 0 ? rng.in(-25, 25) : 0);
@@ -181,7 +195,9 @@ void buildScene(Editor& editor, int items)
             }
             // Nothing above the subject lies over it: it stays where a finger can reach it.
             if (i < subject || subjectBounds.isEmpty() || !node.getBounds(&scena).intersects(subjectBounds)) break;
-            node.setScale(node.scaleX() * 0.9);
+            // A varied item shrinks until it fits beside the subject; one as
+            // inserted keeps its size and tries another place.
+            if (!asInserted) node.setScale(node.scaleX() * 0.9);
         }
         if (auto* item = Code::asOggettoScena(&node); item && i % 3 == 1) item->setRiflettiOrizzontale(true);
         if (auto* puppet = dynamic_cast<Components::PuppetCtrl*>(&node)) {
@@ -225,6 +241,7 @@ void labelScreen(benchmark::State& state, const Screen& s)
 }
 
 void useStorageDir(const QString& path) { storageDir() = path; }
+QString storagePath() { return storageDir(); }
 
 int subjectIndex(int items) { return (items / 2) - (items / 2) % 5; }
 
@@ -252,6 +269,9 @@ Editor::Editor(const Screen& screen) : screen_(screen)
     stage_->addChild(navigator_);
     navigator_->setFirstView(views::ScreenNames::MainView);
     window_->show();
+    // One to one, whatever the offscreen screen's size: the frames measured
+    // are the device's (the scaled window has a benchmark of its own).
+    window_->resize(screen.width, screen.height);
     QCoreApplication::processEvents();  // the window is exposed and gets its backing store
     Code::StartupHooks hooks = Code::AppStartup::hooks();
     hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };  // no catalogue listing
@@ -289,6 +309,27 @@ bool Editor::present()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     return window_->paintCount() > before;
 }
+
+const QImage* Editor::presented() const
+{
+    QBackingStore* store = window_->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image ? static_cast<const QImage*>(device) : nullptr;
+}
+
+namespace {
+void sendMouse(QWidget& window, QEvent::Type type, QPointF stagePoint)
+{
+    // The window maps its own coordinates to stage pixels by its device pixel ratio.
+    const QPointF local = stagePoint / window.devicePixelRatioF();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, local, window.mapToGlobal(local), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+}
+}  // namespace
+
+void Editor::pressAt(QPointF stagePoint) { sendMouse(*window_, QEvent::MouseButtonPress, stagePoint); }
+void Editor::releaseAt(QPointF stagePoint) { sendMouse(*window_, QEvent::MouseButtonRelease, stagePoint); }
 
 bool Editor::loadToCompletion(const QString& guid)
 {
@@ -354,13 +395,13 @@ QPointF Editor::pointOnNothing() const
 
 bool loadable(int items) { return items <= Code::FileLimits::kSceneItems; }
 
-QString savedScene(Editor& editor, int items)
+QString savedScene(Editor& editor, int items, SceneStyle style)
 {
-    static std::map<std::pair<int, int>, QString> saved;
+    static std::map<std::tuple<int, int, SceneStyle>, QString> saved;
     const int screenKey = editor.screen().width * 10000 + editor.screen().height;
-    auto& guid = saved[{items, screenKey}];
+    auto& guid = saved[{items, screenKey, style}];
     if (guid.isEmpty()) {
-        buildScene(editor, items);
+        buildScene(editor, items, style);
         editor.scena().SaveToFile();
         guid = editor.scena().Guid();
         editor.scena().NewScena();
@@ -368,24 +409,50 @@ QString savedScene(Editor& editor, int items)
     return guid;
 }
 
-bool freshScene(Editor& editor, int items)
+bool freshScene(Editor& editor, int items, SceneStyle style)
 {
-    if (loadable(items)) return editor.loadToCompletion(savedScene(editor, items));
+    if (loadable(items)) return editor.loadToCompletion(savedScene(editor, items, style));
     editor.scena().NewScena();
-    buildScene(editor, items);
+    buildScene(editor, items, style);
     return editor.scena().container()->numChildren() == items;
 }
 
-bool showScene(Editor& editor, int items)
+bool showScene(Editor& editor, int items, SceneStyle style)
 {
-    if (loadable(items)) return editor.loadAndShow(savedScene(editor, items));
-    if (!freshScene(editor, items)) return false;
+    if (loadable(items)) return editor.loadAndShow(savedScene(editor, items, style));
+    if (!freshScene(editor, items, style)) return false;
     // Built in place, nothing drawn yet: a refresh, as after a load.
     Code::Scena& scena = editor.scena();
     scena.setSelezione(scena.container()->children().front());
     scena.setSelezione(nullptr);
     editor.frames(1);
     return editor.present();
+}
+
+ArmSwing::ArmSwing(const Components::PuppetCtrl* puppet)
+{
+    platform::ik::Rig* rig = puppet ? puppet->arm() : nullptr;
+    for (int i = 0; rig && i < rig->jointCount(); ++i) {
+        const platform::ik::Joint* j = rig->jointAt(i);
+        if (j->isHandle() && j->parent() && j->parent()->parent() && j->parent()->parent()->parent() &&
+            j->parent()->part() != QStringLiteral("testa") && (!hand_ || j->y() < hand_->y()))
+            hand_ = j;
+    }
+    if (!hand_) return;
+    const auto& clip = puppet->rigClip();
+    shoulder_ = clip->localToGlobal(hand_->parent()->parent()->parent()->position());
+    start_ = clip->localToGlobal(hand_->position());
+    arm_ = start_ - shoulder_;
+}
+
+QString ArmSwing::turnedPart() const { return hand_ ? hand_->parent()->part() : QString(); }
+
+QPointF ArmSwing::next()
+{
+    angle_ += step_;
+    if (std::abs(angle_) > 0.6) step_ = -step_;
+    const double c = std::cos(angle_), sn = std::sin(angle_);
+    return shoulder_ + QPointF(c * arm_.x() - sn * arm_.y(), sn * arm_.x() + c * arm_.y());
 }
 
 double screenMemcpyMs(const Screen& screen, int repeats)
@@ -399,8 +466,7 @@ double screenMemcpyMs(const Screen& screen, int repeats)
     double best = 1e9;
     for (int i = 0; i < repeats; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::ClobberMemory();
+        keptCopy(to.data(), from.data(), bytes);
         const auto t1 = std::chrono::steady_clock::now();
         best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
     }

@@ -6,6 +6,7 @@
 //   raises it, drawn, under 8 ms);
 // - the real app binary from exec to its first presented frame with the
 //   splash (goal: under 300 ms), a whole process started per iteration.
+#include "Yardstick.h"
 #include "support/GlobalStateReset.h"
 #include "Code/AppStartup.h"
 #include "Code/Core.h"
@@ -31,7 +32,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -54,9 +54,8 @@ double yardstickMs()
     double best = 1e9;
     for (int i = 0; i < 20; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
-        std::memcpy(to.data(), a.data(), bytes);
-        std::memcpy(to.data(), b.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
+        bench::keptCopy(to.data(), a.data(), bytes);
+        bench::keptCopy(to.data(), b.data(), bytes);
         best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     return best;
@@ -159,9 +158,8 @@ static void BM_YardstickCopyTwoScreens(benchmark::State& state)
     const std::size_t bytes = std::size_t(kWidth) * kHeight * 4;
     std::vector<char> a(bytes, 1), b(bytes, 2), to(bytes);
     for (auto _ : state) {
-        std::memcpy(to.data(), a.data(), bytes);
-        std::memcpy(to.data(), b.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
+        bench::keptCopy(to.data(), a.data(), bytes);
+        bench::keptCopy(to.data(), b.data(), bytes);
     }
 }
 BENCHMARK(BM_YardstickCopyTwoScreens)->Unit(benchmark::kMillisecond);

@@ -2,18 +2,36 @@
 // photo (bench/RealScene.h), for 5, 20, 100 and 400 items on 768 x 1024,
 // 1536 x 2048 and 2048 x 2732 pixel screens. Every figure is wall time
 // (real time) and the process's CPU time, which counts worker threads too.
+// Input reaches the window as Qt delivers the mouse; "shown" means painted
+// into the window's backing store.
 //
 //   BM_LoadToFirstFrame   LoadFromFile of a saved scene until the first frame
 //                         is shown: completion (counter completion_ms), then
 //                         the layer refresh and the paint (refresh_ms).
-//   BM_FirstRefresh       the frame that runs the layer refresh after a load:
-//                         items never drawn before. Goal: 20 items under 16 ms.
+//   BM_FirstRefresh       the frame that runs the layer refresh after a load,
+//                         and its paint: puppets only, each at the size the
+//                         scene fits a newly added puppet to, never drawn
+//                         before (counters refresh_ms, paint_ms). Goal: 20
+//                         items within 16 ms on 4 cores.
+//   BM_FirstRefreshFreshProcess  the same in a process of its own that has
+//                         drawn nothing but the editor (bench/FreshProcess.h):
+//                         no clip, picture, glyph or heap of a previous run.
 //   BM_EditModeEnter      the second tap of a double tap on a puppet, from the
 //   BM_EditModeLeave      finger's release to the frame shown (and the double
 //                         tap elsewhere that ends it). Goal: 20 / 100 items
 //                         at 1536 x 2048 under 8 / 16 ms.
-//   BM_SelectItem         a tap that selects another item (layer refresh with
-//                         pictures already drawn) and the frame shown.
+//   BM_SelectItem         a tap on the subject puppet while nothing is
+//   BM_DeselectItem       selected, and a tap on no item while it is: from
+//                         the press to the frame shown after the release,
+//                         every frame between painted (a press selects, a
+//                         tap on nothing deselects at the release; counters
+//                         press_ms and release_ms are the two halves; the
+//                         pictures' budget and what they hold after the
+//                         tap: budget_MB, pictures_MB). Goals: 16 ms at 100
+//                         items, 8 ms at 20.
+//   BM_SelectItemSteps    the same from 20 to 100 items in steps of 10 at
+//   BM_DeselectItemSteps  1536 x 2048, across the pictures' budget. Goal: no
+//                         step over 1.5 x its neighbour.
 //   BM_PoseDragFrame      one frame of a limb drag in edit mode: the pointer
 //                         event, the pose, the frame's work and the paint into
 //                         the window's backing store. Counter memcpy_ms is a
@@ -23,11 +41,14 @@
 //                         frame over it. Goal: 2048 x 2732 under 8 ms,
 //                         1536 x 2048 at most 2 x memcpy.
 //   BM_SaveWithThumbnail  SaveToFile: document, thumbnail, gallery record.
+#include "FreshProcess.h"
+#include "PerfControl.h"
 #include "RealScene.h"
 
 #include "Code/Core.h"
 #include "Components/PuppetCtrl.h"
 #include "platform/Runtime.h"
+#include "platform/display/RasterCacheBudget.h"
 #include "platform/ik/Rig.h"
 #include "support/InputInjector.h"
 #include "rigs/PuppetClip.h"
@@ -83,25 +104,74 @@ void BM_LoadToFirstFrame(benchmark::State& state)
 }
 BENCHMARK(BM_LoadToFirstFrame)->Apply(bench::itemsAndScreens);
 
+// 5, 20 and 100 puppets on every screen.
+void puppetCounts(benchmark::internal::Benchmark* b)
+{
+    for (int screen = 0; screen < 3; ++screen)
+        for (int items : {5, 20, 100}) b->Args({items, screen});
+    b->ArgNames({"items", "screen"});
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
 void BM_FirstRefresh(benchmark::State& state)
 {
     Setup s(state);
     bench::Editor editor(s.screen);
+    double refresh = 0, paint = 0;
     for (auto _ : state) {
         state.PauseTiming();
         editor.scena().NewScena();
         editor.frames(1);
-        if (!bench::freshScene(editor, s.items)) state.SkipWithError("the scene did not load");
+        editor.present();
+        if (!bench::freshScene(editor, s.items, bench::SceneStyle::PuppetsAsInserted))
+            state.SkipWithError("the scene did not load");
         const int refreshes = editor.scena().layerRefreshCount();
         state.ResumeTiming();
-        if (bench::loadable(s.items)) {
+        const auto t0 = Clock::now();
+        Clock::time_point t1;
+        {
+            bench::PerfWindow profiled;
             if (!editor.waitForRefresh(refreshes)) state.SkipWithError("no refresh after the load");
-        } else {
-            editor.scena().setSelezione(editor.subject());  // built in place: the first refresh comes with a selection
+            t1 = Clock::now();
+            if (!editor.present()) state.SkipWithError("the refresh painted nothing");
         }
+        refresh += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        paint += msSince(t1);
     }
+    state.counters["refresh_ms"] = average(refresh);
+    state.counters["paint_ms"] = average(paint);
 }
-BENCHMARK(BM_FirstRefresh)->Apply(bench::itemsAndScreens);
+BENCHMARK(BM_FirstRefresh)->Apply(puppetCounts);
+
+void BM_FirstRefreshFreshProcess(benchmark::State& state)
+{
+    Setup s(state);
+    QString guid;
+    {
+        bench::Editor editor(s.screen);
+        guid = bench::savedScene(editor, s.items, bench::SceneStyle::PuppetsAsInserted);
+    }
+    double refresh = 0, paint = 0;
+    for (auto _ : state) {
+        const auto measured = bench::firstRefreshInFreshProcess(guid, static_cast<int>(state.range(1)), s.items);
+        if (!measured) {
+            state.SkipWithError("the fresh process measured nothing");
+            break;
+        }
+        refresh += measured->refreshMs;
+        paint += measured->paintMs;
+        state.SetIterationTime((measured->refreshMs + measured->paintMs) / 1000);
+    }
+    state.counters["refresh_ms"] = average(refresh);
+    state.counters["paint_ms"] = average(paint);
+}
+// A process per iteration: one each, the repetitions give the spread.
+BENCHMARK(BM_FirstRefreshFreshProcess)
+    ->ArgsProduct({{20, 100}, {0, 1, 2}})
+    ->ArgNames({"items", "screen"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 // A double tap: the first tap and the second press untimed; `timed` runs
 // from the second release to the frame shown.
@@ -174,25 +244,84 @@ void BM_EditModeLeave(benchmark::State& state)
 }
 BENCHMARK(BM_EditModeLeave)->Apply(bench::itemsAndScreens);
 
-void BM_SelectItem(benchmark::State& state)
+// A tap as the window delivers it, from the press to the frame shown after
+// the release: the press and its frame, two more frames while the finger
+// rests, the release and its frame, each frame painted. Milliseconds of the
+// press's frame and of the release's.
+struct TapTimes {
+    double press = 0, release = 0;
+};
+TapTimes timedTap(bench::Editor& editor, QPointF p)
+{
+    const auto t0 = Clock::now();
+    editor.pressAt(p);
+    editor.frames(1);
+    editor.present();
+    TapTimes out;
+    out.press = msSince(t0);
+    for (int i = 0; i < 2; ++i) {
+        editor.frames(1);
+        editor.present();
+    }
+    const auto t1 = Clock::now();
+    editor.releaseAt(p);
+    editor.frames(1);
+    editor.present();
+    out.release = msSince(t1);
+    return out;
+}
+
+// The scene from 20 to 100 items, at 1536 x 2048: the parts' pictures of 20
+// items nearly fill their budget, those of 30 no longer fit.
+void stepsOfTen(benchmark::internal::Benchmark* b)
+{
+    for (int items = 20; items <= 100; items += 10) b->Args({items, 1});
+    b->ArgNames({"items", "screen"});
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
+// Taps on the subject (`select`) or on no item while the subject is
+// selected, the other tap untimed between them.
+void tapLoop(benchmark::State& state, bool select)
 {
     Setup s(state);
-    EditScene e(state, s);
-    bool onSubject = false;
+    bench::Editor editor(s.screen);
+    if (!bench::showScene(editor, s.items)) state.SkipWithError("the scene did not load");
+    const QPointF onSubject = editor.pointOnSubject(), elsewhere = editor.pointOnNothing();
+    if (onSubject.isNull()) state.SkipWithError("no point of the subject puppet can be touched");
+    const auto subject = std::static_pointer_cast<platform::DisplayObject>(editor.subject());
+    auto& rt = platform::Runtime::instance();
+    double press = 0, release = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        platform::Runtime::instance().advanceTime(1000);
-        onSubject = !onSubject;
-        const QPointF p = onSubject ? e.onSubject : e.elsewhere;
-        e.finger.press(p);
-        platform::Runtime::instance().advanceTime(50);
+        timedTap(editor, select ? elsewhere : onSubject);
+        rt.advanceTime(1000);  // no double tap
+        if ((editor.scena().selezione() == subject) == select) state.SkipWithError("the untimed tap did not act");
         state.ResumeTiming();
-        e.finger.release(p);
-        e.editor.frames(1);
-        e.editor.present();
+        const TapTimes t = [&] {
+            bench::PerfWindow profiled;
+            return timedTap(editor, select ? onSubject : elsewhere);
+        }();
+        press += t.press;
+        release += t.release;
+        state.PauseTiming();
+        if ((editor.scena().selezione() == subject) != select) state.SkipWithError("the tap did not act");
+        rt.advanceTime(1000);
+        state.ResumeTiming();
     }
+    const auto& budget = platform::RasterCacheBudget::instance();
+    state.counters["press_ms"] = average(press);
+    state.counters["release_ms"] = average(release);
+    state.counters["pictures_MB"] = budget.usedBytes() / 1048576.0;
+    state.counters["budget_MB"] = budget.limit() / 1048576.0;
 }
+
+void BM_SelectItem(benchmark::State& state) { tapLoop(state, true); }
+void BM_DeselectItem(benchmark::State& state) { tapLoop(state, false); }
 BENCHMARK(BM_SelectItem)->Apply(bench::itemsAndScreens);
+BENCHMARK(BM_DeselectItem)->Apply(bench::itemsAndScreens);
+BENCHMARK(BM_SelectItem)->Name("BM_SelectItemSteps")->Apply(stepsOfTen);
+BENCHMARK(BM_DeselectItem)->Name("BM_DeselectItemSteps")->Apply(stepsOfTen);
 
 void BM_PoseDragFrame(benchmark::State& state)
 {
@@ -203,35 +332,20 @@ void BM_PoseDragFrame(benchmark::State& state)
     e.editor.frames(1);
     e.editor.present();
 
-    // The hand highest on the stage swings about its shoulder.
-    platform::ik::Rig* rig = puppet ? puppet->arm() : nullptr;
-    const platform::ik::Joint* hand = nullptr;
-    for (int i = 0; rig && i < rig->jointCount(); ++i) {
-        const platform::ik::Joint* j = rig->jointAt(i);
-        if (j->isHandle() && j->parent() && j->parent()->parent() && j->parent()->parent()->parent() &&
-            j->parent()->part() != QStringLiteral("testa") && (!hand || j->y() < hand->y()))
-            hand = j;
-    }
-    if (!hand) {
+    bench::ArmSwing swing(puppet.get());
+    if (!swing.found()) {
         state.SkipWithError("the puppet has no hand to drag");
         return;
     }
-    const auto& clip = puppet->rigClip();
-    const QPointF shoulder = clip->localToGlobal(hand->parent()->parent()->parent()->position());
-    const QPointF start = clip->localToGlobal(hand->position());
-    const QPointF arm = start - shoulder;
+    const QPointF start = swing.start();
     e.finger.press(start);
-    const QString turned = hand->parent()->part();
-    const auto forearm = clip->getChildByName(turned);
+    const auto forearm = puppet->rigClip()->getChildByName(swing.turnedPart());
     const double rotationBefore = forearm ? forearm->rotation() : 0;
 
-    double frameMs = 0, memcpyMs = 0, angle = 0, step = 0.02;
+    double frameMs = 0, memcpyMs = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        angle += step;
-        if (std::abs(angle) > 0.6) step = -step;
-        const double c = std::cos(angle), sn = std::sin(angle);
-        e.finger.move(shoulder + QPointF(c * arm.x() - sn * arm.y(), sn * arm.x() + c * arm.y()));
+        e.finger.move(swing.next());
         e.editor.frames(1);
         if (!e.editor.present()) state.SkipWithError("the frame painted nothing");
         frameMs += msSince(t0);

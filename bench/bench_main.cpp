@@ -1,5 +1,7 @@
 // Benchmarks run with a QApplication on the offscreen platform. The
-// peak-memory mode (MemoryMode.h) runs instead when asked for.
+// peak-memory mode (MemoryMode.h) and the fresh-process child
+// (FreshProcess.h) run instead when asked for.
+#include "FreshProcess.h"
 #include "MemoryMode.h"
 
 #include "platform/MemoryPolicy.h"
@@ -13,6 +15,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (const auto code = bench::runMemoryMode(argc, argv)) return *code;
+    if (const auto code = bench::runFreshProcessMode(argc, argv)) return *code;
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     ::benchmark::RunSpecifiedBenchmarks();

@@ -20,14 +20,16 @@ Paths& paths()
     return p;
 }
 
+// The last of a repeated option counts, as on the app's command line.
 QString optionValue(const QStringList& args, const QString& option)
 {
+    QString value;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a.startsWith(option + QLatin1Char('='))) return a.mid(option.size() + 1);
-        if (a == option && i + 1 < args.size()) return args[i + 1];
+        if (a.startsWith(option + QLatin1Char('='))) value = a.mid(option.size() + 1);
+        if (a == option && i + 1 < args.size()) value = args[++i];
     }
-    return {};
+    return value;
 }
 
 QString pick(const QStringList& args, const char* option, const char* env)

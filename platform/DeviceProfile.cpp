@@ -13,11 +13,12 @@ DeviceProfile& currentProfile()
 
 QString option(const QStringList& args, const QString& name)
 {
+    QString value;
     for (int i = 0; i < args.size(); ++i) {
-        if (args[i].startsWith(name + QLatin1Char('='))) return args[i].mid(name.size() + 1);
-        if (args[i] == name && i + 1 < args.size()) return args[i + 1];
+        if (args[i].startsWith(name + QLatin1Char('='))) value = args[i].mid(name.size() + 1);
+        if (args[i] == name && i + 1 < args.size()) value = args[++i];
     }
-    return {};
+    return value;
 }
 }  // namespace
 
@@ -42,20 +43,29 @@ DeviceProfile DeviceProfile::fromArguments(const QStringList& args)
     if (QString v = option(args, QStringLiteral("--os")); !v.isEmpty()) p.osName = v;
     if (QString v = option(args, QStringLiteral("--manufacturer")); !v.isEmpty()) p.manufacturer = v;
     if (QString v = option(args, QStringLiteral("--lang")); !v.isEmpty()) p.language = v;
-    if (QString v = option(args, QStringLiteral("--density")); !v.isEmpty()) {
-        bool ok = false;
-        const int d = v.toInt(&ok);
-        if (ok && d > 0) p.densityClass = d;
-    }
-    if (QString v = option(args, QStringLiteral("--screen")); !v.isEmpty()) {
-        const QStringList wh = v.split(QLatin1Char('x'));
-        bool okW = false, okH = false;
-        if (wh.size() == 2) {
-            const int w = wh[0].toInt(&okW), h = wh[1].toInt(&okH);
-            if (okW && okH && w > 0 && h > 0) p.screenPixels = QSize(w, h);
-        }
-    }
+    if (QString v = option(args, QStringLiteral("--density")); !v.isEmpty())
+        if (const auto d = parseDensity(v)) p.densityClass = *d;
+    if (QString v = option(args, QStringLiteral("--screen")); !v.isEmpty())
+        if (const auto size = parseScreen(v)) p.screenPixels = *size;
     return p;
+}
+
+std::optional<QSize> DeviceProfile::parseScreen(const QString& text)
+{
+    const QStringList wh = text.split(QLatin1Char('x'));
+    if (wh.size() != 2) return std::nullopt;
+    bool okW = false, okH = false;
+    const int w = wh[0].toInt(&okW), h = wh[1].toInt(&okH);
+    if (!okW || !okH || w <= 0 || h <= 0) return std::nullopt;
+    return QSize(w, h);
+}
+
+std::optional<int> DeviceProfile::parseDensity(const QString& text)
+{
+    bool ok = false;
+    const int d = text.toInt(&ok);
+    if (!ok || d <= 0) return std::nullopt;
+    return d;
 }
 
 const DeviceProfile& DeviceProfile::current() { return currentProfile(); }

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace platform {
 
@@ -18,8 +19,14 @@ struct DeviceProfile {
     QSize screenPixels{768, 1024};
 
     // Options: --os "NAME", --manufacturer "NAME", --lang CODE, --density N,
-    // --screen WxH (also --opt=value). Anything not given keeps the default.
+    // --screen WxH (also --opt=value; the last of a repeated option counts).
+    // Anything not given, or not of its form, keeps the default; the app's
+    // command line refuses those (Code::AppCommandLine).
     static DeviceProfile fromArguments(const QStringList& arguments);
+    // The forms of the two numeric options: "WxH" with whole positive sides,
+    // and a whole positive number.
+    static std::optional<QSize> parseScreen(const QString& text);
+    static std::optional<int> parseDensity(const QString& text);
     // This computer: its OS name from Qt, the system locale's language.
     static DeviceProfile computerDefault();
 

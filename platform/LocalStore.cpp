@@ -36,9 +36,16 @@ void LocalStore::read()
     }
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(read.bytes, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        reportError(QStringLiteral("Local store \"%1\" is damaged and reads as empty (%2)")
-                        .arg(name_, err.errorString()));
+    if (err.error != QJsonParseError::NoError) {
+        reportError(QStringLiteral("Local store \"%1\" is damaged and reads as empty: %2 at byte %3")
+                        .arg(name_, err.errorString())
+                        .arg(err.offset));
+        return;
+    }
+    if (!doc.isObject()) {
+        // Well-formed JSON, but not the object of keys a store is.
+        reportError(QStringLiteral("Local store \"%1\" reads as empty: it holds a JSON array, not an object of keys")
+                        .arg(name_));
         return;
     }
     data_ = doc.object().toVariantMap();

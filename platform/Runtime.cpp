@@ -186,6 +186,7 @@ void Runtime::reset()
     nowMs_ = 0;
     nextFrameMs_ = kFrameIntervalMs;
     frames_ = 0;
+    wallBase_ = kDefaultWallBase;
 }
 
 }  // namespace platform

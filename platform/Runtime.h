@@ -45,7 +45,8 @@ public:
     // wrapping as a 32-bit int.
     std::int32_t getTimer() const;
     // Wall clock, milliseconds since 1970. In manual mode it is a fixed base
-    // plus the runtime clock, so tests are repeatable.
+    // plus the runtime clock, so tests are repeatable; `reset` puts the base
+    // back to 2026-01-01T00:00:00Z.
     std::int64_t wallClockMs() const;
     void setWallClockBase(std::int64_t epochMs) { wallBase_ = epochMs; }
     std::uint64_t frameCount() const { return frames_; }
@@ -110,12 +111,12 @@ private:
     double nowMs_ = 0;
     double nextFrameMs_ = kFrameIntervalMs;
     std::uint64_t frames_ = 0;
-    std::int64_t wallBase_ = 1767225600000;  // 2026-01-01T00:00:00Z
+    static constexpr std::int64_t kDefaultWallBase = 1767225600000;  // 2026-01-01T00:00:00Z
+    std::int64_t wallBase_ = kDefaultWallBase;
     std::vector<Deferred> queue_;
     std::multimap<double, TimerId> timerOrder_;
     std::map<TimerId, Timer> timers_;
     TimerId nextTimerId_ = 0;
-    std::uint64_t timerSeq_ = 0;
     QTimer* realTimer_ = nullptr;
     QElapsedTimer realElapsed_;
     double realOffsetMs_ = 0;

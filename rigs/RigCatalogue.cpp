@@ -18,19 +18,11 @@ const RigCatalogue& RigCatalogue::builtIn()
 RigCatalogue::RigCatalogue(const QString& dataDir)
 {
     const QDir dir(dataDir);
-    const auto& classes = builtInPuppetClasses();
-    for (std::size_t i = 0; i < classes.size(); ++i) {
-        const PuppetClass& c = classes[i];
+    for (const PuppetClass& c : builtInPuppetClasses()) {
         try {
             RigData data = readRigFile(dir.filePath(c.className + QStringLiteral(".json")));
-            if (data.className != c.className || data.category != c.category
-                || data.catalogueIndex != static_cast<int>(i))
-                throw platform::Error(QStringLiteral("rig file of %1 names %2, category \"%3\", position %4; "
-                                                     "expected category \"%5\", position %6")
-                                          .arg(c.className, data.className, data.category)
-                                          .arg(data.catalogueIndex)
-                                          .arg(c.category)
-                                          .arg(i));
+            if (data.className != c.className)
+                throw platform::Error(QStringLiteral("rig file of %1 names %2").arg(c.className, data.className));
             names_ << c.className;
             data_.insert(c.className, std::move(data));
         } catch (const platform::Error& e) {

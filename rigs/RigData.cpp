@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 namespace rigs {
 
@@ -13,6 +14,10 @@ namespace {
 
 using platform::ik::JointDefinition;
 using platform::ik::RotationMode;
+
+// The longest pivot or offset a rig may give, in units (the drawn parts
+// measure a few hundred).
+constexpr double kMaxLength = 100000;
 
 class Reader {
 public:
@@ -95,8 +100,6 @@ RigData parseRigData(const QByteArray& json, const QString& origin)
     RigData data;
     data.className = r.text(top, "className", here);
     data.name = r.text(top, "name", here);
-    data.category = r.text(top, "category", here);
-    data.catalogueIndex = static_cast<int>(r.number(top, "catalogueIndex", here));
     const QString numbers = r.text(top, "numbers", here);
     if (numbers != QLatin1String("complete") && numbers != QLatin1String("ours"))
         r.fail(QStringLiteral("\"numbers\" is \"%1\", neither complete nor ours").arg(numbers));
@@ -124,6 +127,13 @@ RigData parseRigData(const QByteArray& json, const QString& origin)
         j.limits.min = r.number(o, "min", named);
         j.limits.max = r.number(o, "max", named);
         j.handle = r.boolean(o, "handle", named);
+        // Parts lie within a few hundred units of their pivots; a length far
+        // beyond any drawing would overflow the posed positions to infinity.
+        for (double length : {j.pivotX, j.pivotY, j.restX, j.restY})
+            if (!(std::abs(length) <= kMaxLength))
+                r.fail(QStringLiteral("%1: %2 lies outside ±%3 units").arg(named).arg(length).arg(kMaxLength));
+        if (!(std::abs(j.restAngle) <= platform::ik::kTwoPi))
+            r.fail(QStringLiteral("%1: rest angle %2 lies outside ±2π").arg(named).arg(j.restAngle));
         for (double bound : {j.limits.min, j.limits.max})
             if (!(bound >= 0 && bound < platform::ik::kTwoPi))
                 r.fail(QStringLiteral("%1: bound %2 lies outside [0, 2π)").arg(named).arg(bound));

@@ -19,8 +19,6 @@ struct JointInfo {
 struct RigData {
     QString className;            // "puppet_" + name
     QString name;                 // catalogue name
-    QString category;             // catalogue category
-    int catalogueIndex = -1;      // running index over the catalogue, from 0
     bool completeTable = false;   // measured numbers, or geometry of our own
     platform::ik::RigDefinition definition;  // joints in pre-order
     std::vector<JointInfo> info;             // parallel to definition.joints

@@ -10,6 +10,9 @@ shift || true
 ITEMS=("$@")
 [ ${#ITEMS[@]} -gt 0 ] || ITEMS=(5 20 100 400)
 export QT_QPA_PLATFORM=offscreen
+# The scene's folder goes however a run ends, a failed one too.
+dir=""
+trap '[ -z "$dir" ] || rm -rf "$dir"' EXIT
 for screen in 0 1 2; do
   for n in "${ITEMS[@]}"; do
     dir="$(mktemp -d)"

@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-comic-neue fonts-roboto
-  xvfb xauth xdotool libx11-dev
+  xvfb xauth xdotool libx11-dev x11-utils openbox imagemagick
 )
 
 missing=()

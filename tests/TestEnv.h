@@ -1,7 +1,7 @@
 #pragma once
-// Shared fixture: a fresh manual clock, the tween engine's own ease, and
-// fresh storage, documents and Pictures folders for every test, so no test
-// sees another's files or the user's, or another's start-up.
+// Shared fixture: a fresh manual clock, the tweens' start-up easing undone,
+// and fresh storage, documents and Pictures folders for every test, so no
+// test sees another's files or the user's, whatever ran before it.
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
 #include "platform/Lifetime.h"
@@ -16,6 +16,7 @@ protected:
     void SetUp() override
     {
         platform::Runtime::instance().reset();
+        platform::Tweener::setDefaultEase(QEasingCurve(QEasingCurve::Linear));
         ASSERT_TRUE(tempDir_.isValid());
         platform::AppPaths::setStorageDir(tempDir_.filePath(QStringLiteral("storage")));
         platform::AppPaths::setDocumentsDir(tempDir_.filePath(QStringLiteral("documents")));

@@ -3,6 +3,7 @@
 // otherwise, report platform errors on stderr, read the assets of the source
 // tree, and take "--name value" options.
 #include "platform/AppPaths.h"
+#include "platform/DeviceProfile.h"
 #include "platform/Diagnostics.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,19 @@ inline void prepareHeadlessTool()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::setDiagnosticSink([](const QString& message) { QTextStream(stderr) << message << "\n"; });
     platform::AppPaths::setAppDir(QStringLiteral(VORLANI_SOURCE_DIR));
+}
+
+// Storage and documents in `folder` (a temporary one), on an
+// English-speaking computer: what the tools that run the engine draw shows
+// the English texts.
+inline void englishComputerStoringIn(const QString& folder)
+{
+    platform::AppPaths::setStorageDir(folder + QStringLiteral("/storage"));
+    platform::AppPaths::setDocumentsDir(folder + QStringLiteral("/documents"));
+    platform::DeviceProfile device = platform::DeviceProfile::current();
+    device.osName = QStringLiteral("Linux");
+    device.language = QStringLiteral("en");
+    platform::DeviceProfile::setCurrent(device);
 }
 
 // The value after `name`, or `fallback` when the option is absent.

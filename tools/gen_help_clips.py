@@ -156,9 +156,10 @@ def device_frame():
 
 @clip("pageBackdrop", MARKS)
 def page_backdrop():
-    """A page, 768 x 1024: the help's green with a soft halftone, and a
-    grassy ground along the lower 120 units, where the help's footer may lie
-    over the page on a screen of the page's shape."""
+    """A page, 768 x 1024: the help's green with a soft halftone. No ground of
+    its own: on a screen of the page's shape the help's footer lies over the
+    page's lower edge, and on a taller one (a phone) the page stands above the
+    footer, where a second band of grass would show."""
     s = Svg(768, 1024)
     s.rect(0, 0, 768, 1024, HELP_GREEN, stroke=None, flat=True)
     dots = lighter(HELP_GREEN, 0.16)
@@ -169,13 +170,6 @@ def page_backdrop():
             r = 7 * max(0.0, 1 - (x + 1.4 * y) / 1500)
             if r > 1:
                 s.circle(x, y, r, dots, stroke=None, flat=True)
-    d = "M0,1024 L0,914"
-    for i in range(8):
-        x0, x1 = i * 96, (i + 1) * 96
-        d += f" Q{num((x0 + x1) / 2)},{num(898 if i % 2 else 906)} {num(x1)},914"
-    d += " L768,1024Z"
-    s.path(d, GRASS, sw=4)
-    s.rect(0, 924, 768, 100, FOOTER_GREEN, stroke=None, flat=True)
     return s
 
 

@@ -21,6 +21,7 @@
 #include "Code/LibreriaListing.h"
 #include "Code/SampleScenePlaceholders.h"
 #include "Code/Scena.h"
+#include "Code/SceneDigest.h"
 #include "support/FixedScreenHost.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/ObjectCtrl.h"
@@ -29,6 +30,7 @@
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
+#include "tools/ToolArgs.h"
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
 #include "platform/ik/JointMover.h"
@@ -39,6 +41,7 @@
 #include "tools/sample_scenes/SampleDesigns.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
@@ -374,14 +377,7 @@ int run(const QStringList& args)
     const QString previewDir = argValue(args, QStringLiteral("--preview"), QString());
     QTemporaryDir storage;
     if (!storage.isValid()) fail(QStringLiteral("no temporary folder"));
-    platform::AppPaths::setStorageDir(storage.filePath(QStringLiteral("storage")));
-    platform::AppPaths::setDocumentsDir(storage.filePath(QStringLiteral("documents")));
-
-    // An English-speaking computer: the thumbnails show the English texts.
-    platform::DeviceProfile device = platform::DeviceProfile::current();
-    device.osName = QStringLiteral("Linux");
-    device.language = QStringLiteral("en");
-    platform::DeviceProfile::setCurrent(device);
+    tools::englishComputerStoringIn(storage.path());
 
     // The app's own start-up, without the installer (it would install the
     // old samples) and without the desktop icons.
@@ -415,9 +411,13 @@ int run(const QStringList& args)
         }
         maker.setBalloonTexts(false);
         scena.SaveToFile();
-        writeBytes(QDir(outDir).filePath(guid + QStringLiteral(".xml")),
-                   readBytes(sceneDir + QLatin1Char('/') + guid + QStringLiteral(".xml")));
-        writeBytes(QDir(outDir).filePath(guid + QStringLiteral("_icon.jpg")), thumbnail);
+        const QByteArray file = readBytes(sceneDir + QLatin1Char('/') + guid + QStringLiteral(".xml"));
+        writeBytes(QDir(outDir).filePath(guid + QStringLiteral(".xml")), file);
+        // The thumbnail belongs to the shipped file, whose digest it repeats.
+        QDomDocument shippedFile;
+        shippedFile.setContent(file);
+        writeBytes(QDir(outDir).filePath(guid + QStringLiteral("_icon.jpg")),
+                   Code::SceneDigest::stamp(thumbnail, Code::SceneDigest::ofSceneRoot(shippedFile.documentElement())));
         copyFolder(sceneDir + QLatin1Char('/') + guid, QDir(outDir).filePath(guid));
         QTextStream(stdout) << "wrote " << guid << " (" << design.background << ")\n";
     }

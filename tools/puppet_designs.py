@@ -45,7 +45,7 @@ DESIGNS = {
     "santaclaus": dict(skin=SKIN["light"], hair="#ffffff", beard="long", moustache="big", beard_col="#ffffff",
                        hat="santa", hat_col="#d63031", hat_col2="#ffffff", top="coat", top_col="#d63031", trim_col="#ffffff",
                        pants_col="#d63031", belt="#2b2118", buckle="#f1c40f", shoes="boot", shoe_col="#2b2118",
-                       gloves="#2b2118", body="round", belly=0.25, variants=["manosx"], prop_sx_variants=["sack", "bell"],
+                       gloves="#4e4440", body="round", belly=0.25, variants=["manosx"], prop_sx_variants=["sack", "bell"],
                        prop_dx="gift", hair_style="bald"),
     "elfo": dict(skin=SKIN["light"], hair="#d35400", hair_style="short", ears="pointy", hat="elf", hat_col="#27ae60",
                  hat_col2="#c0392b", top_col="#27ae60", top="coat", trim_col="#c0392b", pants_col="#c0392b",
@@ -111,7 +111,7 @@ DESIGNS = {
                         knee_patch=None, variants=["manodx"], prop_dx_variants=["apple", "balloon"]),
     "ninja": dict(skin=SKIN["fair"], hair="#2d3436", hair_style="none", veil="ninja", hood_col="#2d3436",
                   top="tshirt", top_col="#2d3436", collar_col="#2d3436", pants_col="#2d3436", belt="#c0392b",
-                  shoes="bare", foot_skin="#2d3436", gloves="#2d3436", brow_col="#2b2118", cheeks=False, nose="none",
+                  shoes="bare", foot_skin="#2d3436", gloves="#56616a", brow_col="#2b2118", cheeks=False, nose="none",
                   mouth="none", variants=["manodx"], prop_dx_variants=["katana"]),
     "vampiro": dict(skin="#dfe6e9", hair="#1e1410", hair_style="slick", top="suit", top_col="#2d3436",
                     shirt_col="#ffffff", emblem="bowtie", emblem_col="#c0392b", cape="#8e1b1b", pants_col="#2d3436",
@@ -226,7 +226,7 @@ DESIGNS = {
     "panda": dict(skin="#ffffff", face="panda", ears="bear", ear_col="#2b2118", hair_style="none", nose="snout",
                   eyes="big", brows=False, top="belly", top_col="#ffffff", belly_col="#ffffff", sleeves="long",
                   sleeve_col="#2b2118", pants_col="#2b2118", lower_col="#2b2118", bottom="long", shoes="paw",
-                  foot_skin="#2b2118", gloves="#2b2118", body="round", belly=0.2, arm_w=1.25, leg_w=1.2,
+                  foot_skin="#2b2118", gloves="#4e4440", body="round", belly=0.2, arm_w=1.25, leg_w=1.2,
                   neck=False, variants=["manodx"], prop_dx_variants=["bamboo"]),
 }
 

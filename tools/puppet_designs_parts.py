@@ -760,7 +760,13 @@ def draw_eyes(ctx, look, H, w, expr):
     for e in (-1, 1):
         x = e * ex
         if style == "screen":
-            s += pen.fill(rounded_rect_pts(x - 0.09 * H * es, ey - 0.07 * H * es, x + 0.09 * H * es, ey + 0.07 * H * es, 0.03 * H), "#7fffd4")
+            # No brows: the screen's top edge leans as a brow would, so a sad
+            # or cross robot reads apart from a happy one.
+            hw, hh = 0.09 * H * es, 0.07 * H * es
+            pts = rounded_rect_pts(x - hw, ey - hh, x + hw, ey + hh, 0.03 * H)
+            # inner ends lower when cross (tilt > 0), outer ends when sad
+            pts = [(px, py + max(0.0, tilt * -e * (px - x) / hw) * hh * 3.0 if py < ey else py) for px, py in pts]
+            s += pen.fill(pts, "#7fffd4")
             continue
         if style == "socket":
             s += pen.fill(ellipse_pts(x, ey, 0.12 * H, 0.13 * H), OUTLINE)
@@ -785,19 +791,30 @@ def draw_eyes(ctx, look, H, w, expr):
                 s += pen.line([(x + e * rx * 0.6 + k * rx * 0.5, ey - ry * 0.9), (x + e * rx * 1.0 + k * rx * 0.6, ey - ry * 1.5)], pen.sw * 0.6)
     if style == "mask":
         pass
-    # brows
-    bc = look.get("brow_col") or shade(look["hair"], 0.1)
-    if look.get("brows", True):
-        for e in (-1, 1):
-            x = e * ex
-            y = ey - 0.15 * H - lift * H
-            inner = (x - e * 0.08 * H, y + tilt * 0.1 * H)
-            outer = (x + e * 0.08 * H, y - tilt * 0.04 * H - 0.015 * H)
-            s += pen.line([inner, ((inner[0] + outer[0]) / 2, min(inner[1], outer[1]) - 0.02 * H), outer], pen.sw * 1.25, bc)
+    # brows (a mask over the brows has them drawn on it: draw_head)
+    if look.get("veil") != "ninja":
+        s += draw_brows(ctx, look, H, w, expr)
     if look.get("glasses"):
         for e in (-1, 1):
             s += pen.line(ellipse_pts(e * ex, ey, 0.12 * H, 0.1 * H, 24), pen.sw * 0.9, look["glasses"])
         s += pen.line([(-ex + 0.12 * H, ey), (ex - 0.12 * H, ey)], pen.sw * 0.9, look["glasses"])
+    return s
+
+
+def draw_brows(ctx, look, H, w, expr):
+    pen = ctx.pen
+    tilt, lift = EXPRESSIONS.get(expr, EXPRESSIONS["felice"])[:2]
+    if not look.get("brows", True):
+        return ""
+    bc = look.get("brow_col") or shade(look["hair"], 0.1)
+    ey, ex = -0.5 * H, w * 0.21
+    s = ""
+    for e in (-1, 1):
+        x = e * ex
+        y = ey - 0.15 * H - lift * H
+        inner = (x - e * 0.08 * H, y + tilt * 0.1 * H)
+        outer = (x + e * 0.08 * H, y - tilt * 0.04 * H - 0.015 * H)
+        s += pen.line([inner, ((inner[0] + outer[0]) / 2, min(inner[1], outer[1]) - 0.02 * H), outer], pen.sw * 1.25, bc)
     return s
 
 
@@ -1107,6 +1124,8 @@ def draw_head(ctx, look, joint, expr="felice", hat=True):
         s += draw_mouth(ctx, look, H, w, expr)
         s += draw_beard(ctx, look, H, w)
     s += draw_head_covering_front(ctx, look, H, w)
+    if look.get("veil") == "ninja":
+        s += draw_brows(ctx, look, H, w, expr)  # on the mask, where the face shows its mood
     if not (hat and look.get("hat") and look.get("hat_hides_hair")):
         s += draw_hair_front(ctx, look, H, w)
     if hat and look.get("hat"):

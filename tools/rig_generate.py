@@ -34,8 +34,11 @@ BASE = dict(
 DEFAULT_ORDER = ['head', 'left arm', 'right arm', 'left leg', 'right leg']
 
 
-def klass(name, category, index, order=None, **kw):
-    return dict(name=name, category=category, index=index, order=order or DEFAULT_ORDER, **kw)
+# serial numbers the class's generated part names (ikNode_<1000 + 20 serial + k>),
+# so that they are unique over the puppets and stay as shipped; the class's
+# category and place in the catalogue are rigs/PuppetClasses.cpp's.
+def klass(name, serial, order=None, **kw):
+    return dict(name=name, serial=serial, order=order or DEFAULT_ORDER, **kw)
 
 
 # Proportions: h = height, w = width, head = head size, arm / leg = limb length,
@@ -45,91 +48,91 @@ def klass(name, category, index, order=None, **kw):
 # per joint kind and side ('elbow.right': -15.0).
 CLASSES = [
     # Puppets whose child order and limits are fixed; the geometry is ours.
-    klass('burattino', 'Base', 0, ['left arm', 'left leg', 'right leg', 'head', 'right arm'],
+    klass('burattino', 0, ['left arm', 'left leg', 'right leg', 'head', 'right arm'],
           limits={'elbow': (-120, 120), 'hip': (-100, 100), 'knee': {'left': (-120, 0), 'right': (0, 120)}},
           rest={'knee.left': 0.0, 'knee.right': 0.0}),
-    klass('burattina', 'Base', 1, ['right arm', 'left arm', 'right leg', 'left leg', 'head'], w=0.95,
+    klass('burattina', 1, ['right arm', 'left arm', 'right leg', 'left leg', 'head'], w=0.95,
           limits={'elbow': (-120, 120), 'hip': (-45, 45), 'knee': {'left': (-110, 0), 'right': (0, 110)}},
           rest={'knee.left': 0.0, 'knee.right': 0.0}),
-    klass('margot', 'Base', 3, ['head', 'right arm', 'left arm', 'left leg', 'right leg'], w=0.9, h=1.02,
+    klass('margot', 3, ['head', 'right arm', 'left arm', 'left leg', 'right leg'], w=0.9, h=1.02,
           limits={'elbow': {'left': (-101, 9), 'right': (-104, 6.01)}, 'hip': (-20, 20), 'knee': (0, 70)},
           rest={'elbow.right': 6.10},
           names={'handHandle.left': 'ikNode_249b', 'handHandle.right': 'ikNode_249c'}),
-    klass('elfo', 'Natale', 5, ['head', 'left arm', 'right arm', 'left leg', 'right leg'], h=0.8, head=1.1,
+    klass('elfo', 5, ['head', 'left arm', 'right arm', 'left leg', 'right leg'], h=0.8, head=1.1,
           limits={'neck': (-20, 25), 'elbow': {'left': (-117, 0), 'right': (-121, -3)},
                   'knee': {'left': (0, 100), 'right': (6, 106)},
                   'ankle': {'left': (-45, 45), 'right': (-51.009, 39)}},
           rest={'hip.left': -36.0, 'hip.right': -43.0, 'knee.left': 72.8, 'knee.right': 87.3,
                 'ankle.left': -45.0, 'ankle.right': -51.015, 'elbow.right': -8.4}),
-    klass('cheer', 'Sport', 8, ['right arm', 'left arm', 'head', 'left leg', 'right leg'], w=0.9,
+    klass('cheer', 8, ['right arm', 'left arm', 'head', 'left leg', 'right leg'], w=0.9,
           limits={'hip': (-90, 80)}),
-    klass('tennista', 'Sport', 9, ['head', 'left arm', 'right arm', 'left leg', 'right leg'],
+    klass('tennista', 9, ['head', 'left arm', 'right arm', 'left leg', 'right leg'],
           limits={'neck': (-30, 30), 'wrist': {'left': (63.6, 110), 'right': (-11, 59.9)}, 'hip': (-80, 60)},
           rest={'wrist.left': 91.3, 'wrist.right': 40.4}),
-    klass('bodybuilder', 'Sport', 13, ['head', 'left arm', 'right arm', 'left leg', 'right leg'],
+    klass('bodybuilder', 13, ['head', 'left arm', 'right arm', 'left leg', 'right leg'],
           w=1.35, head=0.9, t=1.6,
           limits={'neck': (-30, 30), 'wrist': (-30, 45), 'hip': (-60, 30)},
           rootBounds=(-45, 45)),
-    klass('personaggi3', 'Personaggi', 16, ['right arm', 'left arm', 'head', 'left leg', 'right leg'],
+    klass('personaggi3', 16, ['right arm', 'left arm', 'head', 'left leg', 'right leg'],
           scale=3.4, hipY=211,
           limits={'elbow': {'left': (-110, 10), 'right': (-120, 0)},
                   'wrist': {'left': (-45, 45), 'right': (-45, 50)}, 'hip': (-120, 90), 'ankle': (-60, 80)},
           rest={'elbow.left': 10.005}),
-    klass('personaggi6', 'Personaggi', 19, ['right arm', 'left arm', 'left leg', 'right leg', 'head'],
+    klass('personaggi6', 19, ['right arm', 'left arm', 'left leg', 'right leg', 'head'],
           limits={'elbow': (-100.9, 27.7), 'hip': {'left': (-90, 81), 'right': (-80, 80)},
                   'knee': {'left': (0, 121), 'right': (0, 111)}}),
-    klass('politica7', 'Politica', 36, ['head', 'left arm', 'right arm', 'left leg', 'right leg'], w=1.1,
+    klass('politica7', 36, ['head', 'left arm', 'right arm', 'left leg', 'right leg'], w=1.1,
           limits={'neck': (-20, 25), 'elbow': {'left': (-38.7, 81), 'right': (-141, 0)},
                   'wrist': {'left': (-42, 48), 'right': (-51, 39)}, 'knee': (0, 100)},
           rest={'elbow.left': 75.1}),
-    klass('politica8', 'Politica', 37, ['head', 'left arm', 'right arm', 'left leg', 'right leg'], w=1.05,
+    klass('politica8', 37, ['head', 'left arm', 'right arm', 'left leg', 'right leg'], w=1.05,
           limits={'neck': (-20, 25), 'elbow': {'left': (-100, 25), 'right': (-130, -6)},
                   'hip': {'left': (-100, 45), 'right': (-103, 42)}, 'knee': (0, 100)},
           rest={'elbow.right': -6.9}),
-    klass('indiano', 'Vari', 40, ['right arm', 'left arm', 'left leg', 'right leg', 'head'],
+    klass('indiano', 40, ['right arm', 'left arm', 'left leg', 'right leg', 'head'],
           limits={'elbow': {'left': (-120, 0), 'right': ('rad', 3.931467, 6.025862)},
                   'wrist': {'left': (-45, 45), 'right': (-30.3, 59.7)}, 'hip': (-90, 80), 'knee': (0, 120)},
           rest={'elbow.right': -15.0}),
-    klass('robot', 'Vari', 44, ['right arm', 'left arm', 'head', 'right leg', 'left leg'], w=1.15, t=1.3,
+    klass('robot', 44, ['right arm', 'left arm', 'head', 'right leg', 'left leg'], w=1.15, t=1.3,
           limits={'neck': 'off', 'elbow': (-100, 0), 'wrist': 'free', 'hip': (-60, 60), 'knee': (0, 62.1)},
           neckBounds=(-20, 20)),
-    klass('eva', 'Vari', 48, ['right arm', 'left arm', 'head', 'left leg', 'right leg'], w=0.9,
+    klass('eva', 48, ['right arm', 'left arm', 'head', 'left leg', 'right leg'], w=0.9,
           limits={'elbow': {'left': (-110, 5), 'right': (-110, 80)},
                   'hip': {'left': (-87, 73), 'right': (-93, 67)},
                   'knee': {'left': (-3, 107), 'right': (3, 113)}},
           rest={'knee.right': 3.4}),
     # Open puppets: the child order of nine is fixed, everything else is ours.
-    klass('base3', 'Base', 2),
-    klass('santaclaus', 'Natale', 4, ['head', 'left arm', 'right arm', 'right leg', 'left leg'],
+    klass('base3', 2),
+    klass('santaclaus', 4, ['head', 'left arm', 'right arm', 'right leg', 'left leg'],
           w=1.35, h=1.0, leg=0.85, t=1.3),
-    klass('snowman', 'Natale', 6, w=1.5, head=1.15, arm=0.8, leg=0.55, t=1.2,
+    klass('snowman', 6, w=1.5, head=1.15, arm=0.8, leg=0.55, t=1.2,
           limits={'hip': (-45, 45), 'knee': (0, 60)}),
-    klass('basket', 'Sport', 7, h=1.2, w=0.95, arm=1.1, leg=1.1),
-    klass('sumo', 'Sport', 11, ['head', 'left arm', 'right arm', 'left leg', 'right leg'],
+    klass('basket', 7, h=1.2, w=0.95, arm=1.1, leg=1.1),
+    klass('sumo', 11, ['head', 'left arm', 'right arm', 'left leg', 'right leg'],
           w=1.65, head=0.95, leg=0.8, t=1.7, limits={'hip': (-80, 60), 'knee': (0, 100)}),
-    klass('personaggi2', 'Personaggi', 15),
-    klass('personaggi4', 'Personaggi', 17, ['head', 'left arm', 'right arm', 'left leg', 'right leg']),
-    klass('personaggi5', 'Personaggi', 18, ['right arm', 'left arm', 'head', 'left leg', 'right leg'], h=1.05),
-    klass('ninja', 'Personaggi', 22, w=0.9, limits={'hip': (-120, 90), 'knee': (0, 130)}),
-    klass('vampiro', 'Personaggi', 23, h=1.1, w=0.9),
-    klass('strega', 'Personaggi', 24, h=1.05, w=0.85),
-    klass('skeleton', 'Personaggi', 25, ['head', 'left arm', 'right arm', 'left leg', 'right leg'],
+    klass('personaggi2', 15),
+    klass('personaggi4', 17, ['head', 'left arm', 'right arm', 'left leg', 'right leg']),
+    klass('personaggi5', 18, ['right arm', 'left arm', 'head', 'left leg', 'right leg'], h=1.05),
+    klass('ninja', 22, w=0.9, limits={'hip': (-120, 90), 'knee': (0, 130)}),
+    klass('vampiro', 23, h=1.1, w=0.9),
+    klass('strega', 24, h=1.05, w=0.85),
+    klass('skeleton', 25, ['head', 'left arm', 'right arm', 'left leg', 'right leg'],
           w=0.75, t=0.5),
-    klass('diavolo', 'Personaggi', 28, h=1.05),
-    klass('personaggi16', 'Personaggi', 29),
-    klass('politica1', 'Politica', 30, w=1.05),
-    klass('politica2', 'Politica', 31, w=1.1),
-    klass('politica3', 'Politica', 32, h=1.05),
-    klass('medievalarmor', 'Vari', 38, ['right arm', 'left arm', 'right leg', 'left leg', 'head'],
+    klass('diavolo', 28, h=1.05),
+    klass('personaggi16', 29),
+    klass('politica1', 30, w=1.05),
+    klass('politica2', 31, w=1.1),
+    klass('politica3', 32, h=1.05),
+    klass('medievalarmor', 38, ['right arm', 'left arm', 'right leg', 'left leg', 'head'],
           h=1.1, w=1.25, t=1.5, limits={'elbow': (-100, 0), 'hip': (-80, 40), 'knee': (0, 90)}),
-    klass('cowboy', 'Vari', 39, ['right arm', 'left arm', 'left leg', 'right leg', 'head'], h=1.05),
-    klass('mummy', 'Vari', 41, ['right arm', 'left arm', 'head', 'left leg', 'right leg'], t=1.2),
-    klass('punk', 'Vari', 43, w=0.95),
-    klass('frate', 'Vari', 49, w=1.2, leg=0.9),
-    klass('priest', 'Vari', 50),
-    klass('nun', 'Vari', 51, w=0.95),
-    klass('boy', 'Vari', 52, h=0.78, head=1.1, w=0.85),
-    klass('baby', 'Vari', 54, ['right arm', 'head', 'left arm', 'left leg', 'right leg'],
+    klass('cowboy', 39, ['right arm', 'left arm', 'left leg', 'right leg', 'head'], h=1.05),
+    klass('mummy', 41, ['right arm', 'left arm', 'head', 'left leg', 'right leg'], t=1.2),
+    klass('punk', 43, w=0.95),
+    klass('frate', 49, w=1.2, leg=0.9),
+    klass('priest', 50),
+    klass('nun', 51, w=0.95),
+    klass('boy', 52, h=0.78, head=1.1, w=0.85),
+    klass('baby', 54, ['right arm', 'head', 'left arm', 'left leg', 'right leg'],
           h=0.55, w=1.1, head=1.35, arm=0.75, leg=0.7, t=1.1,
           limits={'hip': (-90, 60), 'knee': (0, 100)}),
 ]
@@ -161,7 +164,7 @@ def build(c):
     limits.update(c.get('limits', {}))
     rest = c.get('rest', {})
     names = c.get('names', {})
-    counter = [1000 + 20 * c['index']]
+    counter = [1000 + 20 * c['serial']]
 
     def name_for(kind, side):
         key = kind + ('.' + side if side else '')
@@ -297,8 +300,7 @@ def dump(doc):
 
 def main():
     for c in CLASSES:
-        doc = {'className': 'puppet_' + c['name'], 'name': c['name'], 'category': c['category'],
-               'catalogueIndex': c['index'], 'numbers': 'ours', 'joints': build(c)}
+        doc = {'className': 'puppet_' + c['name'], 'name': c['name'], 'numbers': 'ours', 'joints': build(c)}
         path = os.path.join(OUT, doc['className'] + '.json')
         if os.path.exists(path):
             with open(path) as f:

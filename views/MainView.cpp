@@ -4,6 +4,7 @@
 #include "Components/workingCtrl.h"
 #include "QN/Util/QNLog.h"
 #include "platform/Tweener.h"
+#include "platform/display/Shape.h"
 #include "platform/input/InputEvents.h"
 #include "platform/widgets/Ink.h"
 #include "platform/widgets/Label.h"
@@ -66,7 +67,10 @@ void MainView::buildLayout()
     imgSplash_->setScaleMode(platform::Picture::ScaleMode::Zoom);
     lbVersion_ = platform::Label::create(Code::Core::getAppVersionDesc());
     lbVersion_->setName(QStringLiteral("lbVersion"));
+    versionCard_ = platform::Shape::create();
+    versionCard_->setMouseEnabled(false);
     grpSplash_->addChild(imgSplash_);
+    grpSplash_->addChild(versionCard_);
     grpSplash_->addChild(lbVersion_);
     imgSplash_->addEventListener(
         platform::PointerEvent::CLICK, [this](platform::Event&) { closeSplash(); }, 0, lifetime_.weak());
@@ -90,8 +94,20 @@ void MainView::layoutScreen(const QSizeF& size)
     f.color = platform::kInk;
     f.align = platform::TextAlign::Center;
     lbVersion_->setFormat(f);
-    lbVersion_->setLayoutSize(size.width(), 0);
-    lbVersion_->setPosition(0, size.height() - lbVersion_->textHeight() - 24 * s);
+    lbVersion_->setLayoutSize(0, 0);  // its own width
+    // On a cream card in the bottom right-hand corner, where no puppet of
+    // the picture stands on any screen's shape and no grass shows through.
+    const double pad = 10 * s, edge = 16 * s;
+    const QSizeF text(lbVersion_->textWidth(), lbVersion_->textHeight());
+    const QRectF card(size.width() - edge - text.width() - 2 * pad, size.height() - edge - text.height() - pad,
+                      text.width() + 2 * pad, text.height() + pad);
+    auto& g = versionCard_->graphics();
+    g.clear();
+    g.lineStyle(3 * s, platform::kInk);
+    g.beginFill(kVersionCard);
+    g.drawRoundRect(card.x(), card.y(), card.width(), card.height(), card.height());
+    g.endFill();
+    lbVersion_->setPosition(card.x() + pad, card.y() + pad / 2);
 }
 
 void MainView::onCreationComplete()

@@ -28,6 +28,7 @@ namespace platform {
 class Group;
 class Label;
 class Picture;
+class Shape;
 }  // namespace platform
 
 namespace Components {
@@ -40,6 +41,7 @@ class MainView : public Screen, public Components::EditorScreen {
 public:
     static constexpr double kSplashMs = 5000;
     static constexpr double kSplashFadeSeconds = 1;
+    static constexpr QRgb kVersionCard = 0xFFF8EA;  // the house cream
     // The splash picture, relative to the application directory.
     static inline const QString SPLASH_PICTURE = QStringLiteral("assets/splash.jpg");
 
@@ -84,6 +86,7 @@ public:
     const std::shared_ptr<platform::Group>& grpSplash() const { return grpSplash_; }
     const std::shared_ptr<platform::Picture>& imgSplash() const { return imgSplash_; }
     const std::shared_ptr<platform::Label>& lbVersion() const { return lbVersion_; }
+    const std::shared_ptr<platform::Shape>& versionCard() const { return versionCard_; }
     // The object handed back by the screen that has just closed, until applied.
     const std::optional<ScreenData>& returnedObject() const { return returnedObject_; }
     // The splash is on screen with its picture (for the start-up marker).
@@ -134,6 +137,7 @@ private:
     std::shared_ptr<platform::Group> grpSplash_;
     std::shared_ptr<platform::Picture> imgSplash_;
     std::shared_ptr<platform::Label> lbVersion_;
+    std::shared_ptr<platform::Shape> versionCard_;  // under lbVersion: it reads on any part of the picture
 
     std::optional<ScreenData> returnedObject_;
     bool initComplete_ = false;

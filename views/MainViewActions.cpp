@@ -12,6 +12,7 @@
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
+#include "platform/files/FileErrors.h"
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
 #include "views/navigation/ViewNavigator.h"
@@ -44,6 +45,25 @@ QString newOwnBackgroundName(std::int64_t nowMs)
         return nome;
     }
 }
+
+// What the user is told when the save before the gallery fails: free space
+// only when the disk is full.
+QString saveFailureText(const std::exception& failure)
+{
+    const auto* file = dynamic_cast<const platform::FileError*>(&failure);
+    switch (file ? file->failure() : platform::WriteFailure::Other) {
+    case platform::WriteFailure::DiskFull:
+        return QN::ML::Msg(216, QStringLiteral("Non è stato possibile salvare la vignetta, quindi la galleria non è "
+                                               "stata aperta. Controlla lo spazio libero sul dispositivo e riprova."));
+    case platform::WriteFailure::NotWritable:
+        return QN::ML::Msg(217, QStringLiteral("Non è stato possibile salvare la vignetta, quindi la galleria non è "
+                                               "stata aperta: la memoria dell'app è di sola lettura."));
+    case platform::WriteFailure::Other: break;
+    }
+    return QN::ML::Msg(218, QStringLiteral("Non è stato possibile salvare la vignetta, quindi la galleria non è "
+                                           "stata aperta."));
+}
+
 }  // namespace
 
 void MainView::pushScreen(const QString& name, ScreenData data)
@@ -106,11 +126,7 @@ void MainView::saveThenGoToGallery(int answer)
             // The scene keeps its changes and the gallery does not open; the
             // user hears why, so nothing is left unsaved unknowingly.
             QN::QNLog::traceException(e, kGroup);
-            Components::MessageBox::Show(
-                *this,
-                QN::ML::Msg(216, QStringLiteral("Non è stato possibile salvare la vignetta, quindi la galleria non è "
-                                                "stata aperta. Controlla lo spazio libero sul dispositivo e riprova.")),
-                {}, Components::MessageBox::TIPO_WARNING);
+            Components::MessageBox::Show(*this, saveFailureText(e), {}, Components::MessageBox::TIPO_WARNING);
             return;
         }
     }

@@ -86,6 +86,8 @@ void IconCell::layoutChanged()
     }
     img_->setPosition(imageArea_.x(), imageArea_.y());
     img_->setLayoutSize(imageArea_.width(), imageArea_.height());
+    // A picture decoded for the old size would now overhang or shrink in its card.
+    dropStaleThumbnail();
 }
 
 void IconCell::placeArt()
@@ -123,19 +125,43 @@ void IconCell::setSelezionato(bool selected)
 }
 
 
-void IconCell::loadThumbnail(const QString& address, std::function<void(bool)> done, bool readAgain)
+void IconCell::loadThumbnail(std::function<void(bool)> done)
+{
+    loadDone_ = std::move(done);
+    startLoad();
+}
+
+void IconCell::startLoad()
 {
     load_.expire();
-    loadDone_ = std::move(done);
     thumbnail_ = Thumbnail::Loading;
-    if (readAgain || address == img_->source()) img_->clear();
-    if (address.isEmpty()) {
-        img_->clear();
+    key_ = currentKey();
+    // Never the old picture while the new one comes: it was made for
+    // something else. Clearing also makes the same address read again.
+    img_->clear();
+    if (key_.address.isEmpty()) {
         platform::Runtime::instance().callLater([this] { loadEnded(false); }, load_.weak());
         return;
     }
-    img_->setDecodeSize(pixelsOf(imageArea_.size()));
-    img_->setSource(address);
+    img_->setDecodeSize(key_.pixels);
+    img_->setSource(key_.address);
+}
+
+IconCell::ThumbnailKey IconCell::currentKey() const
+{
+    return {thumbnailAddress(), thumbnailRevision(), pixelsOf(imageArea_.size())};
+}
+
+void IconCell::dropStaleThumbnail()
+{
+    if (thumbnail_ == Thumbnail::NotRequested || key_ == currentKey()) return;
+    if (thumbnail_ == Thumbnail::Loading) {
+        // Its grid still waits for the end: it comes for the current key.
+        startLoad();
+        return;
+    }
+    img_->clear();
+    thumbnail_ = Thumbnail::NotRequested;
 }
 
 void IconCell::stopLoading()

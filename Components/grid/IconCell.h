@@ -14,6 +14,15 @@
 // (CellFrameArt): the card under the picture, the highlight over it. The
 // picture is decoded at the size it is shown with, so it too is drawn one
 // to one.
+//
+// A decoded picture is kept only for what it was decoded for (its
+// ThumbnailKey: the file, the record's revision of it, the pixels of the
+// picture's box). Whenever the cell's size changes, and whenever a grid
+// takes the cell in, the key is compared with what the cell would decode
+// now; a picture made for anything else is dropped (the cell counts as not
+// requested, so the grid loads it again), and a load under way for another
+// key starts again for the current one. A cached cell therefore never shows
+// a picture decoded for another cell size or an older save.
 #include "Components/grid/CellFrameArt.h"
 #include "platform/Lifetime.h"
 #include "platform/display/Bitmap.h"
@@ -22,6 +31,8 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -37,6 +48,13 @@ public:
         Failed,  // missing, truncated or not a picture: the cell stays without one
     };
     using Handler = std::function<void(IconCell&)>;
+    // What a thumbnail picture is decoded for.
+    struct ThumbnailKey {
+        QString address;            // the file (empty: none may be read)
+        std::int64_t revision = 0;  // the record's revision of that file
+        QSize pixels;               // the picture's box on the screen
+        bool operator==(const ThumbnailKey&) const = default;
+    };
 
     explicit IconCell(const QString& frameClass);
     ~IconCell() override;
@@ -44,32 +62,43 @@ public:
     bool Selezionato() const { return selezionato_; }
     void setSelezionato(bool selected);
 
-    const platform::PicturePtr& img() const { return img_; }
+    // The picture component, to read (a cell gets its picture only through
+    // loadThumbnail).
+    std::shared_ptr<const platform::Picture> img() const { return img_; }
     const QString& source() const { return img_->source(); }
-    // Starts the load of `img` (empty: no picture). The grid uses
-    // loadThumbnail, which also reports the end.
-    void setSource(const QString& address) { img_->setSource(address); }
 
     Thumbnail thumbnail() const { return thumbnail_; }
-    // Loads `address` into `img` and calls `done` once, on a later frame,
-    // when the load has ended (true: the picture shows). `readAgain` clears
-    // the picture first, so the same address is read from the file again.
-    // An empty address fails. A later load, stopLoading or the cell's end
-    // drops the call.
-    void loadThumbnail(const QString& address, std::function<void(bool)> done, bool readAgain = false);
+    // Reads the cell's thumbnail afresh from its file, decoded for the
+    // picture's box, and calls `done` once, on a later frame, when the load
+    // has ended (true: the picture shows). No address fails. A later load,
+    // stopLoading or the cell's end drops the call.
+    void loadThumbnail(std::function<void(bool)> done);
     // Drops a load under way; the cell then counts as not requested.
     void stopLoading();
     // Lets go of a loaded picture (to spare memory): not requested again.
     void dropThumbnail();
 
+    // What the cell would decode now.
+    ThumbnailKey currentKey() const;
+    // Drops a picture, or a failure, asked for another key than the current
+    // one (the cell is then not requested), and starts a load under way
+    // again for the current key. A grid calls it on every cell it takes in;
+    // the cell calls it whenever its size changes.
+    void dropStaleThumbnail();
+
     // The kind's part: the thumbnail's path or address (empty when the
-    // record names none that may be read) and the record's identity.
+    // record names none that may be read), the record's revision of that
+    // file (0 where a record's file never changes) and the record's identity.
     virtual QString thumbnailAddress() const = 0;
+    virtual std::int64_t thumbnailRevision() const { return 0; }
     virtual const void* recordIdentity() const = 0;
-    // Whether a grid that builds with this cell must queue it.
-    virtual bool needsThumbnail() const { return thumbnail_ == Thumbnail::NotRequested; }
     // The cell has been queued (the gallery notes the version it loads).
     virtual void noteQueued() {}
+
+    // The drawn frame's clip class and its two pictures, to read.
+    const QString& frameClass() const { return frameClass_; }
+    const platform::Bitmap& card() const { return *card_; }
+    const platform::Bitmap& highlight() const { return *highlight_; }
 
     // The box the grid gives the cell; the frame and the picture follow.
     void setCellSize(double width, double height) { setLayoutSize(width, height); }
@@ -98,6 +127,7 @@ protected:
 private:
     void placeArt();
     void drawPlainFrame();
+    void startLoad();
     void loadEnded(bool ok);
 
 
@@ -110,6 +140,7 @@ private:
     std::shared_ptr<platform::Shape> plainHighlight_;  // without a frame clip
     bool selezionato_ = false;
     Thumbnail thumbnail_ = Thumbnail::NotRequested;
+    ThumbnailKey key_;  // what the picture, its load or its failure was asked for
     std::function<void(bool)> loadDone_;
     Handler tap_, doubleTap_;
     std::optional<QPointF> slideTarget_;

@@ -5,6 +5,8 @@
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 
+#include <QFileInfo>
+
 namespace Components {
 
 namespace {
@@ -45,12 +47,9 @@ IconCache<IconPuppet>& IconPuppet::cacheIcone()
 
 QString IconScena::thumbnailAddress() const
 {
-    return inFolder(folderOr(&Code::Libreria::dirCustomScene, QStringLiteral("scene")), infoScena()->fileMiniatura);
-}
-
-bool IconScena::needsThumbnail() const
-{
-    return IconCell::needsThumbnail() || version != infoScena()->timeCreation;
+    const QString address =
+        inFolder(folderOr(&Code::Libreria::dirCustomScene, QStringLiteral("scene")), infoScena()->fileMiniatura);
+    return address.isEmpty() || QFileInfo::exists(address) || QFileInfo(address).isSymLink() ? address : QString();
 }
 
 IconCache<IconScena>& IconScena::cacheIcone()

@@ -60,10 +60,13 @@ public:
     // The record's `timeCreation` whose thumbnail the cell shows or loads.
     std::int32_t version = kNoVersion;
 
-    // The thumbnail in storage "scene" (a plain file name only).
+    // The thumbnail in storage "scene" (a plain file name only); empty
+    // while the scene has none (a save cut short lost it, the next save
+    // draws it), so the cell shows no picture and reports nothing.
     QString thumbnailAddress() const override;
-    // Also when the scene was saved since the cell last loaded.
-    bool needsThumbnail() const override;
+    // Each save rewrites the file under the same name and gives the record
+    // a new time: a cell kept from before the save loads again.
+    std::int64_t thumbnailRevision() const override { return record()->timeCreation; }
     void noteQueued() override { version = record()->timeCreation; }
     static IconCache<IconScena>& cacheIcone();
 };

@@ -11,12 +11,10 @@
 
 namespace Components {
 
-ThumbnailGrid::ThumbnailGrid(platform::Group& container, GridSizing sizing, int loadsPerStep, bool readAgain,
-                             bool placesCells)
+ThumbnailGrid::ThumbnailGrid(platform::Group& container, GridSizing sizing, int loadsPerStep, bool placesCells)
     : container_(container),
       sizing_(sizing),
       loadsPerStep_(std::max(0, loadsPerStep)),
-      readAgain_(readAgain),
       placesCells_(placesCells)
 {
 }
@@ -73,9 +71,15 @@ void ThumbnailGrid::addCell(const IconCellPtr& cell)
         },
         std::move(doubleTap));
     container_.addChild(cell);
-    if (cell->needsThumbnail()) {
+    // The size above has checked a cached picture against the cell's new
+    // box; this checks it against the record's file even when the size is
+    // the same (a scene saved since).
+    cell->dropStaleThumbnail();
+    if (cell->thumbnail() == IconCell::Thumbnail::NotRequested) {
         cell->noteQueued();
         queue_.push_back(cell);
+    } else if (cell->thumbnail() == IconCell::Thumbnail::Loaded) {
+        residentBytes_ += bytesOf(*cell);  // a cached picture counts in the budget too
     }
 }
 
@@ -134,12 +138,9 @@ void ThumbnailGrid::startLoad(const IconCellPtr& cell)
     ++loadsUnderWay_;
     const auto alive = lifetime_.weak();
     IconCell* raw = cell.get();
-    cell->loadThumbnail(
-        cell->thumbnailAddress(),
-        [this, alive, raw](bool ok) {
-            if (!alive.expired()) loadEnded(raw, ok);
-        },
-        readAgain_);
+    cell->loadThumbnail([this, alive, raw](bool ok) {
+        if (!alive.expired()) loadEnded(raw, ok);
+    });
 }
 
 void ThumbnailGrid::loadEnded(IconCell* cell, bool ok)

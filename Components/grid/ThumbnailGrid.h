@@ -5,9 +5,11 @@
 //
 // - Build: `build(width, scale)` fixes the column count and cell size from
 //   the container's width (GridGeometry); `addCell` then appends cells in
-//   display order (each sized, deselected, with the tap handlers, queued
-//   when it has no thumbnail yet) and `endBuild` places them and runs the
-//   first load step on the next frame. Sizes stay as built.
+//   display order (each sized, deselected, with the tap handlers; a cached
+//   cell keeps its picture only when it was decoded for exactly this cell
+//   size and the record's current file, else it drops it; queued when it
+//   has no thumbnail then) and `endBuild` places them and runs the first
+//   load step on the next frame. Sizes stay as built.
 // - Staged loading: each load step starts up to `loadsPerStep` queued
 //   thumbnails (0: a row); every load that ends, loaded or failed, runs one
 //   step, so loads under way grow until the queue is empty. A step that
@@ -68,11 +70,10 @@ public:
         std::function<void()> queueEmpty;
     };
 
-    // `loadsPerStep`: 0 for a row per step. `readAgain`: the gallery's rule,
-    // clear each picture before loading it so a file is read afresh. With
-    // `placesCells` false the container places the cells itself (a tile layout).
-    ThumbnailGrid(platform::Group& container, GridSizing sizing, int loadsPerStep = 0, bool readAgain = false,
-                  bool placesCells = true);
+    // `loadsPerStep`: 0 for a row per step (every load reads its file
+    // afresh). With `placesCells` false the container places the cells
+    // itself (a tile layout).
+    ThumbnailGrid(platform::Group& container, GridSizing sizing, int loadsPerStep = 0, bool placesCells = true);
     ~ThumbnailGrid();
     ThumbnailGrid(const ThumbnailGrid&) = delete;
     ThumbnailGrid& operator=(const ThumbnailGrid&) = delete;
@@ -145,7 +146,6 @@ private:
     platform::Group& container_;
     GridSizing sizing_;
     int loadsPerStep_;
-    bool readAgain_;
     bool placesCells_;
     Hooks hooks_;
     GridGeometry geometry_;

@@ -307,6 +307,11 @@ private:
         if (s.isEmpty() || s == u"none" || s == u"transparent") return Qt::NoBrush;
         if (s.startsWith(u"url(")) {
             const int close = s.indexOf(u')');
+            if (close < 0) {
+                // Unclosed, the fallback would be the same text again.
+                report(e, QStringLiteral("paint '%1' not understood; not painted").arg(s.left(64)));
+                return Qt::NoBrush;
+            }
             QString id = s.mid(4, close - 4).trimmed();
             if (id.startsWith(u'#')) id.remove(0, 1);
             auto it = ids_.find(id);
@@ -353,14 +358,12 @@ private:
     QBrush gradient(const QDomElement& g, double opacity, const QTransform& m)
     {
         const bool userSpace = gradAttr(g, QStringLiteral("gradientUnits")) == u"userSpaceOnUse";
-        auto num = [&](const char* n, double fallback) {
-            const QString v = gradAttr(g, QString::fromLatin1(n));
-            return v.isEmpty() ? fallback : parseLength(v, userSpace ? 1.0 : 1.0).value_or(fallback);
-        };
+        // Coordinates and the radius read alike in both unit systems: a
+        // percentage is a share of 1, as for every length this reader takes
+        // (it keeps no viewport to measure a user-space percentage by).
         auto frac = [&](const char* n, double fallback) {
-            QString v = gradAttr(g, QString::fromLatin1(n));
-            if (v.isEmpty()) return fallback;
-            return parseLength(v, 1.0).value_or(fallback);
+            const QString v = gradAttr(g, QString::fromLatin1(n));
+            return v.isEmpty() ? fallback : parseLength(v, 1.0).value_or(fallback);
         };
         std::unique_ptr<QGradient> grad;
         if (g.tagName() == u"linearGradient") {
@@ -368,7 +371,7 @@ private:
                                                      frac("y2", 0));
         } else if (g.tagName() == u"radialGradient") {
             const double cx = frac("cx", 0.5), cy = frac("cy", 0.5);
-            grad = std::make_unique<QRadialGradient>(QPointF(cx, cy), num("r", 0.5),
+            grad = std::make_unique<QRadialGradient>(QPointF(cx, cy), frac("r", 0.5),
                                                      QPointF(frac("fx", cx), frac("fy", cy)));
         } else {
             report(g, QStringLiteral("<%1> is not a gradient; not painted").arg(g.tagName()));

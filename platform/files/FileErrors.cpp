@@ -1,7 +1,11 @@
 #include "platform/files/FileErrors.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace platform {
 
@@ -14,6 +18,31 @@ QString describeFileError(int errorNumber)
     case 0: return QStringLiteral("unknown failure");
     default: return QString::fromLocal8Bit(std::strerror(errorNumber));
     }
+}
+
+WriteFailure classifyWriteError(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return WriteFailure::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM: return WriteFailure::NotWritable;
+    default: return WriteFailure::Other;
+    }
+}
+
+WriteFailure folderWriteFailure(const QString& path)
+{
+    QString folder = QFileInfo(path).absoluteFilePath();
+    while (!QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder) return WriteFailure::Other;
+        folder = parent;
+    }
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0) return WriteFailure::Other;
+    return classifyWriteError(errno);
 }
 
 }  // namespace platform

@@ -23,7 +23,8 @@ StagedFile::StagedFile(const QString& path, const QByteArray& bytes) : path_(pat
 {
     errno = 0;
     if (!file_->open(QIODevice::WriteOnly)) {
-        error_ = failure(*file_, errno);
+        errorNumber_ = errno;
+        error_ = failure(*file_, errorNumber_);
         return;
     }
     const int fd = file_->handle();
@@ -32,13 +33,17 @@ StagedFile::StagedFile(const QString& path, const QByteArray& bytes) : path_(pat
         const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            error_ = describeFileError(n < 0 ? errno : ENOSPC);
+            errorNumber_ = n < 0 ? errno : ENOSPC;
+            error_ = describeFileError(errorNumber_);
             break;
         }
         written += n;
     }
     // Some file systems report a full disk only when the data goes to it.
-    if (error_.isEmpty() && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) error_ = describeFileError(errno);
+    if (error_.isEmpty() && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        errorNumber_ = errno;
+        error_ = describeFileError(errorNumber_);
+    }
     if (!error_.isEmpty()) file_->cancelWriting();
 }
 
@@ -57,7 +62,8 @@ bool StagedFile::commit(const CommitStep& step)
     errno = 0;
     const bool committed = step ? step(*file_) : file_->commit();
     if (!committed) {
-        error_ = failure(*file_, errno);
+        errorNumber_ = errno;
+        error_ = failure(*file_, errorNumber_);
         file_->cancelWriting();
     }
     return committed;

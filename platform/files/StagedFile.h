@@ -29,6 +29,7 @@ public:
 
     bool ok() const { return error_.isEmpty(); }
     const QString& error() const { return error_; }  // why staging or the commit failed
+    int errorNumber() const { return errorNumber_; }  // the system's error number of it; 0 when none was given
     const QString& path() const { return path_; }
 
     // Puts the file in place; `step` stands in for QSaveFile::commit when
@@ -38,6 +39,7 @@ public:
 private:
     QString path_;
     QString error_;
+    int errorNumber_ = 0;
     std::unique_ptr<QSaveFile> file_;
 };
 

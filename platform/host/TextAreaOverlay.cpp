@@ -71,19 +71,20 @@ bool TextAreaOverlay::update()
     if (!edit_ || !host_) return false;
     const bool shown = area_.isShownOnStage();
     if (shown) {
-        const double dpr = host_->devicePixelRatioF();
-        const double scale = unitsToPixels(area_);
+        // Stage pixels are the device's; the window shows them scaled.
+        const QTransform toWidget = host_->deviceToWidget();
+        const double scale = unitsToPixels(area_) * std::sqrt(std::abs(toWidget.determinant()));
         const QRectF r = area_.concatenatedTransform().mapRect(QRectF(0, 0, area_.fieldWidth(), area_.fieldHeight()));
-        const QRect geometry = QRectF(r.topLeft() / dpr, r.size() / dpr).toAlignedRect();
+        const QRect geometry = toWidget.mapRect(r).toAlignedRect();
         if (edit_->geometry() != geometry) edit_->setGeometry(geometry);
 
         const TextFormat& f = area_.format();
         QFont font(FontLibrary::resolveFamily(f.font));
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * scale / dpr))));
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * scale))));
         font.setBold(f.bold);
         font.setItalic(f.italic);
         if (edit_->font() != font) edit_->setFont(font);
-        const double margin = TextField::kGutter * scale / dpr;
+        const double margin = TextField::kGutter * scale;
         if (edit_->document()->documentMargin() != margin) edit_->document()->setDocumentMargin(margin);
 
         QPalette pal = edit_->palette();

@@ -68,10 +68,6 @@ void Stage::setSize(int width, int height)
 
 void Stage::requestOrientation(Orientation o)
 {
-    if (orientationHandler_) {
-        orientationHandler_(o);
-        return;
-    }
     if (o == orientation() || width_ == height_) return;
     std::weak_ptr<DisplayObject> self = weak_from_this();
     Runtime::instance().callLater([self, o] {

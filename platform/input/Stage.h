@@ -11,7 +11,6 @@
 #include "platform/display/DisplayContainer.h"
 #include "platform/input/InputEvents.h"
 
-#include <functional>
 #include <set>
 
 namespace platform {
@@ -32,12 +31,11 @@ public:
     // Sends the resize event when the size changed.
     void setSize(int width, int height);
 
-    // Aspect ratio: on a computer the host swaps its window's sides; without
-    // a host the stage swaps its own size on the next frame. Either way a
-    // resize event follows when the orientation changes.
+    // Aspect ratio: the device turns, so the stage swaps its own sides on the
+    // next frame and sends its resize event (a square stage never turns). On
+    // a computer the host window follows with the size that shows it.
     Orientation orientation() const { return width_ > height_ ? Orientation::Landscape : Orientation::Portrait; }
     void requestOrientation(Orientation o);
-    void setOrientationHandler(std::function<void(Orientation)> handler) { orientationHandler_ = std::move(handler); }
 
     // The pointer's last position in stage pixels.
     QPointF pointerPosition() const { return pointer_; }
@@ -93,7 +91,6 @@ private:
     double lastClickMs_ = -1e9;
     std::set<int> touches_;
     int primaryTouch_ = -1;
-    std::function<void(Orientation)> orientationHandler_;
     int inputHolds_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/text/TextField.h"
 
 #include "platform/display/ColorTransform.h"
+#include "platform/text/BalancedLines.h"
 #include "platform/text/FontLibrary.h"
 
 #include <QFont>
@@ -26,7 +27,18 @@ QString layoutText(const QString& text)
     }
     return out;
 }
+
+QFont fontAt(const TextFormat& format, double size)
+{
+    QFont font(FontLibrary::resolveFamily(format.font));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+    font.setBold(format.bold);
+    font.setItalic(format.italic);
+    return font;
+}
 }  // namespace
+
+TextFit captionFit(const TextFormat& format, bool middle) { return {format.size * 0.25, format.size * 0.5, middle}; }
 
 TextField::TextField() { FontLibrary::ensureRegistered(); }
 
@@ -61,7 +73,8 @@ void TextField::setHeight(double h)
 {
     if (!std::isfinite(h) || h < 0 || h == boxHeight_) return;
     boxHeight_ = h;
-    changed();
+    if (fit_) invalidate();  // the size chosen depends on the height
+    else changed();
 }
 
 void TextField::setWordWrap(bool v)
@@ -75,26 +88,54 @@ void TextField::setAutoSize(bool v)
 {
     if (v == autoSize_) return;
     autoSize_ = v;
-    changed();
+    if (fit_) invalidate();
+    else changed();
 }
 
 double TextField::fieldHeight() const { return autoSize_ ? textHeight() + 2 * kGutter : boxHeight_; }
 
+void TextField::setFit(std::optional<TextFit> fit)
+{
+    if (fit == fit_) return;
+    fit_ = fit;
+    invalidate();
+}
+
+double TextField::shownSize() const
+{
+    layout();
+    return shownSize_;
+}
+
+bool TextField::fitsBox() const
+{
+    layout();
+    return fitsBox_;
+}
+
 void TextField::layout() const
 {
     if (layout_) return;
-    QFont font(FontLibrary::resolveFamily(format_.font));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(format_.size))));
-    font.setBold(format_.bold);
-    font.setItalic(format_.italic);
-    layout_ = std::make_unique<QTextLayout>(layoutText(text_), font);
+    if (fit_) {
+        layoutFitted();
+        return;
+    }
+    fitsBox_ = true;
+    layoutAt(layoutText(text_), format_.size, wordWrap_);
+}
+
+void TextField::layoutAt(const QString& text, double size, bool wrap) const
+{
+    shownSize_ = size;
+    layout_ = std::make_unique<QTextLayout>(text, fontAt(format_, size));
     QTextOption option;
-    option.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     option.setAlignment(format_.align == TextAlign::Center  ? Qt::AlignHCenter
                         : format_.align == TextAlign::Right ? Qt::AlignRight
                                                             : Qt::AlignLeft);
     layout_->setTextOption(option);
-    const double lineWidth = std::max(1.0, boxWidth_ - 2 * kGutter);
+    const double margin = fit_ ? fit_->margin : 0;
+    const double lineWidth = std::max(1.0, boxWidth_ - 2 * kGutter - 2 * margin);
     double y = 0;
     textWidth_ = 0;
     layout_->beginLayout();
@@ -106,6 +147,55 @@ void TextField::layout() const
     }
     layout_->endLayout();
     textHeight_ = text_.isEmpty() ? 0 : y;
+}
+
+// From the format's size down, the first size at which balanced lines fit
+// the box less the margins; at the smallest size the text wraps anywhere
+// rather than spill, and fitsBox() says it did not fit.
+void TextField::layoutFitted() const
+{
+    const double width = std::max(1.0, boxWidth_ - 2 * kGutter - 2 * fit_->margin);
+    const double height = boxHeight_ - 2 * kGutter;  // the margin keeps the sides clear
+    const QString base = layoutText(text_);
+    const int largest = std::max(1, static_cast<int>(std::lround(format_.size)));
+    const int smallest = std::clamp(static_cast<int>(std::lround(fit_->smallest)), 1, largest);
+    for (int size = largest; size >= smallest; --size) {
+        const auto breaks = balancedBreaks(base, fontAt(format_, size), width);
+        if (!breaks) continue;
+        QString text = base;
+        for (const int at : *breaks) text[at] = QChar::LineSeparator;
+        layoutAt(text, size, false);
+        bool fits = autoSize_ || textHeight_ <= height + 0.01;
+        for (int i = 0; fits && i < layout_->lineCount(); ++i) fits = layout_->lineAt(i).naturalTextWidth() <= width + 0.5;
+        if (fits) {
+            fitsBox_ = true;
+            return;
+        }
+    }
+    fitsBox_ = text_.isEmpty();
+    layoutAt(base, smallest, true);
+}
+
+QPointF TextField::textOrigin() const
+{
+    layout();
+    const double margin = fit_ ? fit_->margin : 0;
+    double y = kGutter;
+    if (fit_ && fit_->middle) y = std::max(kGutter, (fieldHeight() - textHeight_) / 2);
+    return QPointF(kGutter + margin, y);
+}
+
+std::vector<QRectF> TextField::lineRects() const
+{
+    std::vector<QRectF> rects;
+    if (text_.isEmpty()) return rects;
+    layout();
+    const QPointF origin = textOrigin();
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const QTextLine line = layout_->lineAt(i);
+        rects.push_back(line.naturalTextRect().translated(origin));
+    }
+    return rects;
 }
 
 double TextField::textHeight() const
@@ -157,7 +247,7 @@ void TextField::paintContent(QPainter& painter, const ColorTransform& ct, const 
     painter.save();
     painter.setClipRect(QRectF(0, 0, boxWidth_, fieldHeight()), Qt::IntersectClip);
     painter.setPen(ct.apply(QColor::fromRgb(format_.color & 0xFFFFFF)));
-    layout_->draw(&painter, QPointF(kGutter, kGutter));
+    layout_->draw(&painter, textOrigin());
     painter.restore();
 }
 

@@ -12,11 +12,29 @@
 #include <QRgb>
 #include <QTextLayout>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
 
 enum class TextAlign { Left, Center, Right };
+
+// How a caption fits its box: the largest size from the format's own down
+// to `smallest` (whole units) at which the text, broken between words only
+// into balanced lines (platform/text/BalancedLines.h), stays `margin` units
+// inside the box's gutters at both sides and inside its height. The text
+// block stands at the top, or in the middle when `middle` is set.
+struct TextFit {
+    double margin = 0;
+    double smallest = 6;
+    bool middle = false;
+    bool operator==(const TextFit&) const = default;
+};
+
+struct TextFormat;
+// The fit of a button's or a menu item's caption in that format: a quarter
+// of the text's height clear at both sides, down to half its size.
+TextFit captionFit(const TextFormat& format, bool middle = false);
 
 struct TextFormat {
     QString font = QStringLiteral("comic");
@@ -51,6 +69,15 @@ public:
     // When on, the box height follows the text.
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool v);
+    // Fitting as a caption (off by default: the format's size, wrapping as set).
+    const std::optional<TextFit>& fit() const { return fit_; }
+    void setFit(std::optional<TextFit> fit);
+    // The size the text is laid out at: the format's, or the one fitting chose.
+    double shownSize() const;
+    // Fitting found a size at which every word fits and the lines fit the box.
+    bool fitsBox() const;
+    // Each line's text rectangle (its natural width, aligned), field coordinates.
+    std::vector<QRectF> lineRects() const;
 
     double textHeight() const;
     double textWidth() const;
@@ -69,13 +96,20 @@ public:
 private:
     void invalidate();
     void layout() const;
+    // Lays out `text` (its characters one for one with the field's) at `size`.
+    void layoutAt(const QString& text, double size, bool wrap) const;
+    void layoutFitted() const;
+    QPointF textOrigin() const;
 
     QString text_;
     TextFormat format_;
     double boxWidth_ = 100, boxHeight_ = 100;
     bool wordWrap_ = false, multiline_ = false, autoSize_ = false;
+    std::optional<TextFit> fit_;
     mutable std::unique_ptr<QTextLayout> layout_;
     mutable double textHeight_ = 0, textWidth_ = 0;
+    mutable double shownSize_ = 0;
+    mutable bool fitsBox_ = true;
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture for the tests of `Core`: a fresh environment, a known device
-// profile (a Linux computer, English), no run state left from another test,
-// and the log captured.
+// profile (a Linux computer, English), no run state left from another test
+// (the native bridge's context included), and the log captured.
 #include "support/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "FakeScreenHost.h"
@@ -24,12 +24,14 @@ protected:
         p.language = QStringLiteral("en");
         platform::DeviceProfile::setCurrent(p);
         testsupport::resetCoreRunState();
+        testsupport::resetNativeBridgeState();
         QN::QNLog::setOutputSink([this](const QString& line) { logLines.push_back(line); });
     }
     void TearDown() override
     {
         core.reset();
         testsupport::resetCoreRunState();
+        testsupport::resetNativeBridgeState();
         QN::QNLog::setOutputSink({});
         platform::DeviceProfile::setCurrent(savedProfile_);
         FreshEnvTest::TearDown();

@@ -14,7 +14,11 @@
 #include "support/GlobalStateReset.h"
 
 #include <functional>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -156,4 +160,53 @@ TEST_F(HostileStorageTest, WhatInterruptedSavesLeftIsRemovedWhenTheGalleryIsList
     EXPECT_FALSE(QFileInfo::exists(platform::AppPaths::inStorage("scene/." + h + ".installing-K3j9Lm")));
     for (const QString& file : kept) EXPECT_TRUE(QFileInfo::exists(platform::AppPaths::inStorage(file))) << file.toStdString();
     EXPECT_EQ(logCount("left by an interrupted save"), 4);
+}
+
+// The listing never opens what is no regular file, and says so for each
+// such entry, with why, as for the files it cannot read.
+TEST_F(HostileStorageTest, EveryRefusedFolderEntryIsLoggedWithItsReason)
+{
+    const QString outside = tempPath("outside.xml");
+    writeFile(tempPath(""), "outside.xml", sceneFile(guidN(9), ""));
+    QDir().mkpath(platform::AppPaths::inStorage("background"));
+    QDir().mkpath(platform::AppPaths::inStorage("scene"));
+    const auto bindSocket = [](const QString& p) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(p);
+        if (fd < 0 || name.size() >= qsizetype(sizeof(address.sun_path))) return false;
+        std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+        ::close(fd);
+        return bound;
+    };
+    struct Case {
+        QString relative;
+        std::function<bool(const QString&)> make;
+        const char* reason;
+    } const cases[] = {
+        {"scene/" + guidN(1) + ".xml", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         "a FIFO"},
+        {"scene/notes", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }, "a FIFO"},
+        {"scene/" + guidN(2) + ".xml", [](const QString& p) { return QFile::link("/dev/zero", p); }, "leads out of"},
+        {"scene/" + guidN(3) + ".xml", [&](const QString& p) { return QFile::link(outside, p); }, "leads out of"},
+        {"scene/" + guidN(4) + "_icon.jpg", [](const QString& p) { return QFile::link(p + ".gone", p); }, "leads nowhere"},
+        {"scene/socket", bindSocket, "a socket"},
+        {"background/back0000000000000001.jpg",
+         [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }, "a FIFO"},
+    };
+    for (const Case& c : cases) ASSERT_TRUE(c.make(platform::AppPaths::inStorage(c.relative))) << c.relative.toStdString();
+
+    Code::Libreria& lib = listed();
+    EXPECT_TRUE(lib.scene.empty());
+    EXPECT_TRUE(lib.backgrounds.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.relative.toStdString());
+        const QString name = QFileInfo(c.relative).fileName();
+        EXPECT_EQ(logCount(QStringLiteral("Skipped \"%1\"").arg(name)), 1) << logLines.join('\n').toStdString();
+        bool found = false;
+        for (const QString& l : logLines) found |= l.contains("\"" + name + "\"") && l.contains(QLatin1String(c.reason));
+        EXPECT_TRUE(found);
+    }
 }

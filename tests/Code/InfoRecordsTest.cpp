@@ -155,15 +155,54 @@ TEST(InfoPuppet, FacePlacementIsReadOnlyWhenTheElementHasIt)
     EXPECT_EQ(placed.testaBtScale, 0);  // present placement without a scale
 }
 
-TEST(InfoPuppet, JunkNumbersReadAsNaN)
+// A number that is not finite would reach the head's placement and, saved
+// again, the file as "NaN": it reads as the field's default, logged once.
+TEST(InfoPuppet, NumbersThatAreNotFiniteReadAsTheFieldsDefaultAndAreNeverWritten)
 {
+    const struct Field {
+        const char* name;
+        double InfoPuppet::*field;
+        double fallback;
+    } fields[] = {
+        {"time", &InfoPuppet::time, 0},
+        {"testaShiftX", &InfoPuppet::testaShiftX, 0},
+        {"testaShiftY", &InfoPuppet::testaShiftY, 0},
+        {"testaScale", &InfoPuppet::testaScale, 1},
+        {"testaBtPosX", &InfoPuppet::testaBtPosX, 0},
+        {"testaBtPosY", &InfoPuppet::testaBtPosY, 0},
+        {"testaBtScale", &InfoPuppet::testaBtScale, 1},
+    };
+    for (const char* junk : {"NaN", "Infinity", "-Infinity", "  12abc ", "1e", "1e400"}) {
+        for (const Field& f : fields) {
+            SCOPED_TRACE(std::string(f.name) + " = \"" + junk + "\"");
+            QStringList log;
+            QN::QNLog::setOutputSink([&](const QString& l) { log << l; });
+            InfoPuppet p;
+            p.LoadFromXML(AttributeList{{QStringLiteral("testaBtSetPosition"), QStringLiteral("true")},
+                                        {QString::fromLatin1(f.name), QString::fromLatin1(junk)}});
+            QN::QNLog::setOutputSink({});
+            EXPECT_EQ(p.*f.field, f.fallback);
+            ASSERT_EQ(log.size(), 1);
+            EXPECT_TRUE(log[0].contains(QLatin1String(f.name)) && log[0].contains(QString::fromLatin1(junk).left(8)));
+        }
+    }
+    InfoPuppet plain;
+    plain.LoadFromXML(AttributeList{{QStringLiteral("testaScale"), QStringLiteral(" 2.5 ")},
+                                    {QStringLiteral("testaShiftY"), QString()}});
+    EXPECT_EQ(plain.testaScale, 2.5) << "white space around a number is no junk";
+    EXPECT_EQ(plain.testaShiftY, 0) << "an empty number reads 0";
+
+    // Whatever a caller put there, the written form is a finite number.
+    QStringList log;
+    QN::QNLog::setOutputSink([&](const QString& l) { log << l; });
     InfoPuppet p;
-    p.LoadFromXML(AttributeList{{QStringLiteral("testaScale"), QStringLiteral("1e")},
-                                {QStringLiteral("testaShiftX"), QStringLiteral("abc")},
-                                {QStringLiteral("testaShiftY"), QString()}});
-    EXPECT_TRUE(std::isnan(p.testaScale));
-    EXPECT_TRUE(std::isnan(p.testaShiftX));
-    EXPECT_EQ(p.testaShiftY, 0);
+    for (const Field& f : fields) p.*f.field = std::nan("");
+    p.testaScale = INFINITY;
+    AttributeList written;
+    p.SaveToXML(written);
+    QN::QNLog::setOutputSink({});
+    for (const Field& f : fields) EXPECT_EQ(written.value(QString::fromLatin1(f.name)), QString::number(f.fallback)) << f.name;
+    EXPECT_EQ(log.size(), 7);
 }
 
 TEST(InfoRecords, BooleansReadTrueOnlyForExactlyTrue)

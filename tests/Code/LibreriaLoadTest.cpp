@@ -1,4 +1,5 @@
 #include "LibreriaTestEnv.h"
+#include "ParamName.h"
 
 #include "Code/InfoPuppet.h"
 
@@ -157,6 +158,20 @@ TEST_F(LibreriaLoadTest, OlderElementFormListsAsCustomWithItsIconAndAnAutoFitted
     EXPECT_EQ(p->testaBtPosX, 0);
     EXPECT_EQ(p->testaBtPosY, 0);
     EXPECT_EQ(p->testaBtScale, 1);
+
+    // Its numbers follow the same rule: one that is none reads as its default.
+    writeStorage("puppets/" + guidN(5) + ".xml",
+                 QStringLiteral("<puppet><guid>%1</guid><time>NaN</time><headScale>Infinity</headScale>"
+                                "<headX> 12abc </headX></puppet>").arg(guidN(5)).toUtf8());
+    Libreria again;
+    again.load();
+    ASSERT_TRUE(settle(again));
+    const auto junk = std::find_if(again.puppets.begin(), again.puppets.end(), [](const auto& r) { return r->guid == guidN(5); });
+    ASSERT_NE(junk, again.puppets.end());
+    EXPECT_EQ((*junk)->time, 0);
+    EXPECT_EQ((*junk)->testaScale, 1);
+    EXPECT_EQ((*junk)->testaShiftX, 0);
+    EXPECT_EQ(logCount("is not a number"), 3);
 }
 
 TEST_F(LibreriaLoadTest, ObjectsFollowTheirFirstFolderAndTheNewPrefixRule)
@@ -391,19 +406,24 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"TestaFile", "../x"}, std::pair{"TestaFile", "/etc/passwd"},
                       std::pair{"TestaFile", "a/b.jpg"}, std::pair{"TestaFile", "C:\\head.png"},
                       std::pair{"fileMiniatura", "../x"}, std::pair{"fileMiniatura", "/etc/passwd"},
-                      std::pair{"fileMiniatura", "a/b.jpg"}, std::pair{"fileMiniatura", ".."}));
+                      std::pair{"fileMiniatura", "a/b.jpg"}, std::pair{"fileMiniatura", ".."}),
+    [](const auto& info) { return testnames::word(info.param.first) + "_" + testnames::word(info.param.second); });
 
+// Only the name the editor opens a scene by ("scene/" + GUID + ".xml") is
+// listed: an entry of any other name would open an empty editor.
 TEST_F(LibreriaLoadTest, SceneFilesNotNamedByAGuidAreSkipped)
 {
     writeStorage("scene/notes.xml", sceneFile("notes", ""));
     writeStorage("scene/00000001-aaaa-bbbb-cccc-ddddeeeeffff.xml", sceneFile("x", ""));
     writeStorage("scene/" + guidN(1) + ".XML", sceneFile(guidN(1), ""));
+    writeStorage("scene/" + guidN(2) + ".Xml", sceneFile(guidN(2), ""));
+    writeStorage("scene/" + guidN(3) + ".xml", sceneFile(guidN(3), ""));
     Libreria lib;
     lib.load();
     ASSERT_TRUE(settle(lib));
     ASSERT_EQ(lib.scene.size(), 1u);
-    EXPECT_EQ(lib.scene[0]->file, guidN(1) + ".XML");
-    EXPECT_EQ(logCount("is not a GUID"), 2);
+    EXPECT_EQ(lib.scene[0]->file, guidN(3) + ".xml");
+    EXPECT_EQ(logCount("is not a GUID followed by \".xml\""), 4);
 }
 
 TEST_F(LibreriaLoadTest, OnADesktopRunEveryBuiltInObjectAndBackgroundIsOfferedToTheIconGenerator)

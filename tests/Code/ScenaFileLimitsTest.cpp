@@ -6,6 +6,7 @@
 #include "Code/ScenaFilePaths.h"
 #include "ScenaFileTestEnv.h"
 
+#include <QCoreApplication>
 #include <sys/stat.h>
 
 namespace {
@@ -149,7 +150,7 @@ TEST_F(ScenaFileLimitsTest, TheFileNameIsTheScenesIdentity)
     scena->Modificato = true;
     scena->SaveToFile();
     EXPECT_EQ(readFile(scenePath(kGuid)), sceneB) << "scene B is untouched";
-    EXPECT_TRUE(readFile(scenePath(a)).contains("<scena guid=\"" + a.toUtf8() + "\">"));
+    EXPECT_TRUE(readFile(scenePath(a)).contains("<scena guid=\"" + a.toUtf8() + "\" "));
     EXPECT_EQ(QDir(Code::ScenaFilePaths::sceneDir()).entryList({"*.xml"}, QDir::Files).size(), 2);
 
     // A file whose name is no GUID is saved as a new scene, never as the one it names.
@@ -160,4 +161,30 @@ TEST_F(ScenaFileLimitsTest, TheFileNameIsTheScenesIdentity)
     scena->SaveToFile();
     EXPECT_NE(scena->Guid(), kGuid);
     EXPECT_EQ(readFile(scenePath(kGuid)), sceneB);
+}
+
+// What the gallery lists, the editor opens: it asks for the entry's GUID, so
+// a file is listed only under the name that GUID opens.
+TEST_F(ScenaFileLimitsTest, EveryListedSceneOpensWithItsItems)
+{
+    const QString names[] = {kGuid + ".xml", kGuid.left(35) + "1.XML", kGuid.left(35) + "2.Xml",
+                             kGuid.toLower() + ".xml"};
+    for (const QString& name : names) writeFile(storage("scene/" + name), sceneWith(kBalloon));
+    Code::Libreria gallery;
+    gallery.load();
+    for (int i = 0; i < 100 && gallery.operationWorking() > 0; ++i) {
+        Code::FolderLister::waitForWorkers();
+        QCoreApplication::sendPostedEvents();
+        rt().advanceFrames(1);
+    }
+    ASSERT_EQ(gallery.operationWorking(), 0);
+    ASSERT_EQ(gallery.scene.size(), 1u);
+    for (const auto& entry : gallery.scene) {
+        SCOPED_TRACE(entry->file.toStdString());
+        load(entry->guid);
+        rt().advanceFrames(2);
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(items(), 1) << "the editor opened what the gallery showed";
+    }
+    EXPECT_EQ(logCount("is not a GUID followed by \".xml\""), 3);
 }

@@ -212,7 +212,7 @@ TEST_F(ScenaFileLoadTest, BadNumbersAndNamesAreReadAsDefaultsAndLogged)
     EXPECT_EQ(item(0).rotation(), 0);
     EXPECT_EQ(item(1).x(), 576);
     EXPECT_EQ(madePuppets.at(0)->pose, (std::vector<double>{1, 2})) << "the pose list ends before junk";
-    EXPECT_GE(logCount("is not a number"), 3);
+    EXPECT_EQ(logCount("is not a number"), 3 + 7) << "the item's three, the puppet record's seven, each once";
     EXPECT_EQ(logCount("no screen size"), 1);
     // The guid inside never becomes a path: the file's name is the scene's GUID.
     EXPECT_EQ(logCount("it is loaded as " + kGuid), 1);
@@ -220,7 +220,11 @@ TEST_F(ScenaFileLoadTest, BadNumbersAndNamesAreReadAsDefaultsAndLogged)
     scena->SaveToFile();
     EXPECT_EQ(scena->Guid(), kGuid);
     const QByteArray saved = savedFile();
-    EXPECT_FALSE(saved.contains("NaN") || saved.contains("Infinity")) << saved.toStdString();
+    EXPECT_FALSE(saved.contains("NaN") || saved.contains("Infinity") || saved.contains("abc"))
+        << saved.toStdString();
+    EXPECT_TRUE(saved.contains("time=\"0\" ") && saved.contains("testaShiftX=\"0\" testaShiftY=\"0\" testaScale=\"1\" ") &&
+                saved.contains("testaBtPosX=\"0\" testaBtPosY=\"0\" testaBtScale=\"1\""))
+        << "the puppet's numbers that were no numbers are saved as their defaults";
     EXPECT_FALSE(QFile::exists(storage("outside.xml")));
 }
 

@@ -4,10 +4,12 @@
 #include "Code/Core.h"
 #include "Code/InfoScena.h"
 #include "Code/ScenaFileThumbnail.h"
+#include "Code/SceneDigest.h"
 #include "Components/ObjectCtrl.h"
 #include "ScenaFileTestEnv.h"
 
 #include <QImage>
+#include <QRegularExpression>
 
 using Code::Core;
 
@@ -63,16 +65,53 @@ protected:
         balloon.testo = QStringLiteral(" ciao & <b> ");
     }
 
-    // The saved file with this run's GUID put back to the golden file's.
-    QByteArray savedWithGoldenGuid() const { return savedFile().replace(scena->Guid().toUtf8(), kGuid.toUtf8()); }
+    // A scene file without its digest attribute, and the digest it had.
+    static QByteArray withoutDigest(QByteArray file, QString* digest = nullptr)
+    {
+        static const QRegularExpression attribute(QStringLiteral(" digest=\"([0-9A-F]{16})\""));
+        const QRegularExpressionMatch m = attribute.match(QString::fromUtf8(file));
+        if (digest) *digest = m.captured(1);
+        return m.hasMatch() ? file.remove(m.capturedStart(), m.capturedLength()) : file;
+    }
+    // The saved file with this run's GUID put back to the golden file's,
+    // both without their digests (each that of its own content).
+    QByteArray savedWithGoldenGuid() const
+    {
+        return withoutDigest(savedFile()).replace(scena->Guid().toUtf8(), kGuid.toUtf8());
+    }
 };
 
 TEST_F(ScenaFileSaveTest, PrintsTheGoldenFileByteForByte)
 {
     buildGoldenScene();
     scena->SaveToFile();
-    EXPECT_EQ(savedWithGoldenGuid().toStdString(), fixture(QStringLiteral("golden.xml")).toStdString());
+    EXPECT_EQ(savedWithGoldenGuid().toStdString(), withoutDigest(fixture(QStringLiteral("golden.xml"))).toStdString());
     EXPECT_FALSE(scena->Modificato);
+    QString goldenDigest;
+    const QByteArray golden = withoutDigest(fixture(QStringLiteral("golden.xml")), &goldenDigest);
+    EXPECT_EQ(goldenDigest, Code::SceneDigest::of(golden)) << "the golden file is an example of the form";
+}
+
+// The pair a save leaves: the file carries the digest of its own content
+// (the attribute left out), and the thumbnail repeats it.
+TEST_F(ScenaFileSaveTest, TheSceneFileAndItsThumbnailCarryTheDigestOfTheFile)
+{
+    buildGoldenScene();
+    scena->SaveToFile();
+    QString digest;
+    const QByteArray content = withoutDigest(savedFile(), &digest);
+    EXPECT_EQ(digest, Code::SceneDigest::of(content));
+    const QByteArray thumbnail = readFile(storage("scene/" + scena->Guid() + "_icon.jpg"));
+    EXPECT_EQ(Code::SceneDigest::ofThumbnail(thumbnail.left(Code::SceneDigest::kThumbnailHeadBytes)), digest);
+    EXPECT_FALSE(QImage::fromData(thumbnail, "JPEG").isNull()) << "the stamped thumbnail is still a JPEG";
+
+    // A changed scene: a new digest in both.
+    madePuppets[0]->setX(madePuppets[0]->x() + 40);
+    scena->SaveToFile();
+    QString changed;
+    withoutDigest(savedFile(), &changed);
+    EXPECT_NE(changed, digest);
+    EXPECT_EQ(Code::SceneDigest::ofThumbnail(readFile(storage("scene/" + scena->Guid() + "_icon.jpg"))), changed);
 }
 
 TEST_F(ScenaFileSaveTest, SaveLoadSaveGivesTheSameBytesOneGalleryRecordAndANewTime)
@@ -178,42 +217,62 @@ TEST_F(ScenaFileSaveTest, AFailureAfterTheTemporaryFileWasWrittenLeavesBothOldFi
     const QByteArray goodThumbnail = readFile(thumbnail);
     const auto time = Core::libreria()->scene.front()->timeCreation;
 
-    for (const char* failing : {".xml", "_icon.jpg"}) {
-        SCOPED_TRACE(failing);
-        madePuppets[0]->pose = {1, 2, 3};
-        // A new thumbnail too: moved, and drawn anew into the cached layers.
-        madePuppets[0]->setX(madePuppets[0]->x() + 40);
-        scena->setSelezione(madePuppets[0]);
-        scena->setSelezione(nullptr);
-        scena->Modificato = true;
-        rt().advanceTime(100);
-        qint64 writtenBytes = 0;
-        QByteArray targetMeanwhile;
-        testsupport::setFileCommitStep([&](QSaveFile& f) {
-            if (!f.fileName().endsWith(QLatin1String(failing))) return f.commit();
-            f.flush();
-            writtenBytes = f.size();
-            targetMeanwhile = readFile(f.fileName());
-            return false;  // the crash before the rename
-        });
-        EXPECT_THROW(scena->SaveToFile(), platform::Error);
-        testsupport::resetFileCommitStep();
+    madePuppets[0]->pose = {1, 2, 3};
+    // A new thumbnail too: moved, and drawn anew into the cached layers.
+    madePuppets[0]->setX(madePuppets[0]->x() + 40);
+    scena->setSelezione(madePuppets[0]);
+    scena->setSelezione(nullptr);
+    scena->Modificato = true;
+    rt().advanceTime(100);
+    qint64 writtenBytes = 0;
+    QByteArray targetMeanwhile;
+    int commits = 0;
+    testsupport::setFileCommitStep([&](QSaveFile& f) {
+        ++commits;
+        f.flush();
+        writtenBytes = f.size();
+        targetMeanwhile = readFile(f.fileName());
+        return false;  // the crash before the rename
+    });
+    EXPECT_THROW(scena->SaveToFile(), platform::Error);
+    testsupport::resetFileCommitStep();
 
-        EXPECT_GT(writtenBytes, 0) << "the new bytes were written to the temporary file";
-        EXPECT_EQ(targetMeanwhile, QString(failing) == ".xml" ? good : goodThumbnail)
-            << "the target is untouched while the temporary file is written";
-        EXPECT_EQ(savedFile(), good);
-        EXPECT_EQ(readFile(thumbnail), goodThumbnail);
-        EXPECT_TRUE(scena->Modificato);
-        EXPECT_EQ(Core::libreria()->scene.front()->timeCreation, time);
-        for (const QString& name : QDir(storage("scene")).entryList(QDir::Files | QDir::Hidden))
-            EXPECT_TRUE(name == scena->Guid() + ".xml" || name == scena->Guid() + "_icon.jpg") << name.toStdString();
-    }
+    EXPECT_EQ(commits, 1) << "the scene file goes first; its thumbnail is not replaced without it";
+    EXPECT_GT(writtenBytes, 0) << "the new bytes were written to the temporary file";
+    EXPECT_EQ(targetMeanwhile, good) << "the target is untouched while the temporary file is written";
+    EXPECT_EQ(savedFile(), good);
+    EXPECT_EQ(readFile(thumbnail), goodThumbnail);
+    EXPECT_TRUE(scena->Modificato);
+    EXPECT_EQ(Core::libreria()->scene.front()->timeCreation, time);
+    for (const QString& name : QDir(storage("scene")).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_TRUE(name == scena->Guid() + ".xml" || name == scena->Guid() + "_icon.jpg") << name.toStdString();
 
     scena->SaveToFile();  // the next save goes through
     EXPECT_NE(savedFile(), good);
     EXPECT_NE(readFile(thumbnail), goodThumbnail);
     EXPECT_FALSE(scena->Modificato);
+}
+
+// Once the scene file is in place the save stands: a thumbnail that then
+// cannot be replaced is removed, never left showing the scene as it was.
+TEST_F(ScenaFileSaveTest, AThumbnailThatCannotFollowTheSavedFileIsRemovedAndTheSaveStands)
+{
+    buildGoldenScene();
+    scena->SaveToFile();
+    const QByteArray good = savedFile();
+    const QString thumbnail = storage("scene/" + scena->Guid() + "_icon.jpg");
+    madePuppets[0]->setX(madePuppets[0]->x() + 40);
+    scena->Modificato = true;
+    rt().advanceTime(100);
+    testsupport::setFileCommitStep([](QSaveFile& f) { return f.fileName().endsWith("_icon.jpg") ? false : f.commit(); });
+    EXPECT_NO_THROW(scena->SaveToFile());
+    testsupport::resetFileCommitStep();
+
+    EXPECT_NE(savedFile(), good);
+    EXPECT_FALSE(QFileInfo::exists(thumbnail));
+    EXPECT_FALSE(scena->Modificato);
+    EXPECT_EQ(Core::libreria()->scene.front()->timeCreation, rt().getTimer());
+    EXPECT_EQ(logCount("is saved but its thumbnail is not"), 1);
 }
 
 TEST_F(ScenaFileSaveTest, CustomPicturesAreCopiedOnceOrWrittenFromWhatIsShown)

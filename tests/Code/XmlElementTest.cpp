@@ -1,5 +1,5 @@
 #include "Code/XmlElement.h"
-#include "QN/LogCapture.h"
+#include "../QN/LogCapture.h"
 
 #include <QDomDocument>
 #include <gtest/gtest.h>

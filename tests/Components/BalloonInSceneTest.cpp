@@ -1,6 +1,6 @@
 // The real balloon in the scene: a press on the tail handle of a balloon
 // that is not selected selects it and drags the tail, not the balloon.
-#include "Code/ScenaInputTestEnv.h"
+#include "../Code/ScenaInputTestEnv.h"
 #include "Code/Core.h"
 #include "Components/BalloonCtrl.h"
 

@@ -2,7 +2,7 @@
 // Fixture for the balloon item: a started Core whose input stage is a real
 // stage (so the input injector can drive tail drags), Italian texts (the
 // placeholder is then message 53's default) and the log captured.
-#include "Code/CoreTestEnv.h"
+#include "../Code/CoreTestEnv.h"
 #include "Code/StageScreenHost.h"
 #include "Components/BalloonCtrl.h"
 #include "platform/input/Stage.h"

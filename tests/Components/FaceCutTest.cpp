@@ -1,11 +1,11 @@
 // The face cut: size (longer side = head size), alpha from the outline
 // (opaque inside, transparent corners, soft edge), the photo as placed, the
 // photo's mask put back, and outlines too thin to cut.
-#include "Code/CoreTestEnv.h"
+#include "../Code/CoreTestEnv.h"
 #include "Components/FaceCut.h"
 #include "Components/FaceMask.h"
 #include "Components/PhotoPlacement.h"
-#include "platform/PixelCheck.h"
+#include "../platform/PixelCheck.h"
 #include "platform/display/Bitmap.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/PixelBuffer.h"
-#include "platform/PixelCheck.h"
+#include "../platform/PixelCheck.h"
 
 #include <set>
 

@@ -3,7 +3,7 @@
 // pointer events reach the outline's handles and the stage listeners), and
 // the editor's outline layer: a box placed and scaled on the stage holding
 // the outline fitted to 60 % of it, as the custom-puppet editor makes it.
-#include "Code/CoreTestEnv.h"
+#include "../Code/CoreTestEnv.h"
 #include "Code/StageScreenHost.h"
 #include "Components/FaceMask.h"
 #include "Components/PhotoPlacement.h"

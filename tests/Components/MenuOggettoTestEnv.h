@@ -2,8 +2,8 @@
 // Fixture for the item menu: a started Core with its scene over a real
 // stage (1 pixel = 1 unit, so stage points are screen units), the editor
 // screen holding the scene and the menu's layer, and the menu in that layer.
-#include "Code/GestureTestEnv.h"
-#include "Code/ScenaTestItems.h"
+#include "../Code/GestureTestEnv.h"
+#include "../Code/ScenaTestItems.h"
 #include "Code/Scena.h"
 #include "Code/TastoManager.h"
 #include "Components/MenuOggetto.h"

@@ -8,7 +8,7 @@
 #include "Components/MenuMain.h"
 #include "support/FakeEditorScreen.h"
 #include "support/RecordingMenu.h"
-#include "views/ScreensTestEnv.h"
+#include "../views/ScreensTestEnv.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "support/GlobalStateReset.h"
 #include "Components/MessageBox.h"
 
-#include "Code/GestureTestEnv.h"
+#include "../Code/GestureTestEnv.h"
 #include "Code/TastoManager.h"
 #include "Components/MessageBoxPanel.h"
 #include "QN/Util/MultiLang/ML.h"

@@ -278,42 +278,49 @@ TEST_F(PuppetCtrlLoadTest, WithoutAFaceTheFaceOperationsDoNothing)
     EXPECT_FALSE(info->testaBtSetPosition);
 }
 
+// A picture with a margin round the face, at the face's pixels or finer
+// (as a bake at a whole face's resolution makes of a tiny face): the face's
+// pixels stay where they were on the screen.
 TEST_F(PuppetCtrlLoadTest, ReplacingTheFaceWithAMarginKeepsItsPixelsInPlace)
 {
-    auto info = customRecord();
-    info->TestaBitmapData = solid(40, 50, 0xFFFF0000);
-    auto p = startLoad(info);
-    scena->container()->addChild(p);
-    p->setPosition(300, 400);
-    p->setScale(1.7);
-    p->setRotation(20);
-    p->setRiflettiOrizzontale(true);
-    p->EditTesta(5, -8, 0.3);
-    const QPointF oldCorner = p->btTesta()->localToGlobal({0, 0});
-    const QPointF oldFar = p->btTesta()->localToGlobal({40, 50});
-    const double oldScale = p->btTesta()->scaleX();
+    for (const int fine : {1, 4}) {
+        SCOPED_TRACE(fine);
+        auto info = customRecord();
+        info->TestaBitmapData = solid(40, 50, 0xFFFF0000);
+        auto p = startLoad(info);
+        scena->container()->addChild(p);
+        p->setPosition(300, 400);
+        p->setScale(1.7);
+        p->setRotation(20);
+        p->setRiflettiOrizzontale(true);
+        p->EditTesta(5, -8, 0.3);
+        const QPointF oldCorner = p->btTesta()->localToGlobal({0, 0});
+        const QPointF oldFar = p->btTesta()->localToGlobal({40, 50});
+        const double oldScale = p->btTesta()->scaleX();
 
-    const int m = 7;
-    QImage bigger = solid(40 + 2 * m, 50 + 2 * m, 0x00FFFFFF);
-    p->replaceTestaBitmap(bigger, -m, -m);
-    const QPointF newCorner = p->btTesta()->localToGlobal({m, m});
-    const QPointF newFar = p->btTesta()->localToGlobal({40 + m, 50 + m});
-    EXPECT_NEAR(newCorner.x(), oldCorner.x(), 1e-9);
-    EXPECT_NEAR(newCorner.y(), oldCorner.y(), 1e-9);
-    EXPECT_NEAR(newFar.x(), oldFar.x(), 1e-9);
-    EXPECT_NEAR(newFar.y(), oldFar.y(), 1e-9);
-    EXPECT_EQ(p->btTesta()->buffer()->size(), bigger.size());
-    EXPECT_EQ(info->TestaBitmapData.size(), bigger.size());
-    EXPECT_TRUE(info->testaBtSetPosition);
-    EXPECT_EQ(info->testaBtPosX, p->btTesta()->x());
-    EXPECT_EQ(info->testaBtPosY, p->btTesta()->y());
-    EXPECT_EQ(info->testaBtScale, oldScale);
+        // `m` face pixels of margin, `fine` picture pixels to a face pixel.
+        const int m = 7;
+        QImage bigger = solid((40 + 2 * m) * fine, (50 + 2 * m) * fine, 0x00FFFFFF);
+        p->replaceTestaBitmap(bigger, -m, -m, 1.0 / fine);
+        const QPointF newCorner = p->btTesta()->localToGlobal(QPointF(m, m) * fine);
+        const QPointF newFar = p->btTesta()->localToGlobal(QPointF(40 + m, 50 + m) * fine);
+        EXPECT_NEAR(newCorner.x(), oldCorner.x(), 1e-9);
+        EXPECT_NEAR(newCorner.y(), oldCorner.y(), 1e-9);
+        EXPECT_NEAR(newFar.x(), oldFar.x(), 1e-9);
+        EXPECT_NEAR(newFar.y(), oldFar.y(), 1e-9);
+        EXPECT_EQ(p->btTesta()->buffer()->size(), bigger.size());
+        EXPECT_EQ(info->TestaBitmapData.size(), bigger.size());
+        EXPECT_TRUE(info->testaBtSetPosition);
+        EXPECT_EQ(info->testaBtPosX, p->btTesta()->x());
+        EXPECT_EQ(info->testaBtPosY, p->btTesta()->y());
+        EXPECT_DOUBLE_EQ(info->testaBtScale, oldScale / fine);
 
-    // A later load of the record puts the picture in the same place.
-    auto again = startLoad(info);
-    EXPECT_EQ(again->btTesta()->x(), p->btTesta()->x());
-    EXPECT_EQ(again->btTesta()->y(), p->btTesta()->y());
-    EXPECT_EQ(again->btTesta()->scaleX(), oldScale);
+        // A later load of the record puts the picture in the same place.
+        auto again = startLoad(info);
+        EXPECT_EQ(again->btTesta()->x(), p->btTesta()->x());
+        EXPECT_EQ(again->btTesta()->y(), p->btTesta()->y());
+        EXPECT_DOUBLE_EQ(again->btTesta()->scaleX(), oldScale / fine);
+    }
 }
 
 TEST_F(PuppetCtrlLoadTest, MirroringActsOnContAloneAndTwiceGivesTheFirstLook)

@@ -1,4 +1,4 @@
-#include "QN/FakeTweenTarget.h"
+#include "FakeTweenTarget.h"
 #include "TestEnv.h"
 
 #include "QN/FX/QNTween.h"

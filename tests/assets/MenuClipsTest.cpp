@@ -186,7 +186,9 @@ TEST_F(FreshEnvTest, MenuClipsDrawWithTheAppsRenderer)
         const auto pixels = picture->pixelsArgb();
         for (std::uint32_t p : pixels) solid += (p >> 24) == 255;
         EXPECT_GT(solid, int(pixels.size() * 0.6));
-        if (!dir.isEmpty()) EXPECT_TRUE(picture->toImage().save(QStringLiteral("%1/%2.png").arg(dir).arg(spec.name)));
+        if (!dir.isEmpty()) {
+            EXPECT_TRUE(picture->toImage().save(QStringLiteral("%1/%2.png").arg(dir).arg(spec.name)));
+        }
     }
 }
 

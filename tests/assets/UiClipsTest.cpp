@@ -141,9 +141,11 @@ TEST_P(BalloonTail, RunsFromTheCentreOneHundredUnitsAlongX)
     EXPECT_NEAR(tail.center().y(), 0, 4) << "the tail runs along the x axis";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFour, BalloonType, ::testing::Values(1, 2, 3, 4));
+std::string balloonTypeName(const ::testing::TestParamInfo<int>& info) { return "type" + std::to_string(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(AllFour, BalloonType, ::testing::Values(1, 2, 3, 4), balloonTypeName);
 // Speech, thought and shout; the caption box (type 4) has no tail.
-INSTANTIATE_TEST_SUITE_P(WithTail, BalloonTail, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(WithTail, BalloonTail, ::testing::Values(1, 2, 3), balloonTypeName);
 
 TEST(Balloon, DrawnTipIsTheHandleAtTheEndOfTheDrawnTailOutsideEveryBody)
 {

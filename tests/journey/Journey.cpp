@@ -1,6 +1,6 @@
 #include "Journey.h"
 
-#include "JourneyWindowClose.h"
+#include "JourneyX11.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +24,13 @@ void settle(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(5);
     }
+}
+
+// A window that the device screen fills but for a pixel's rounding.
+bool hasShapeOf(QSize device, QSize window)
+{
+    const QSize shown = platform::ScreenFit(device, window).area().size();
+    return std::abs(shown.width() - window.width()) <= 1 && std::abs(shown.height() - window.height()) <= 1;
 }
 
 QString outputDir()
@@ -102,6 +109,8 @@ bool App::xdotool(const QStringList& args, QString* out) const
                            options_.arguments);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const QString& setting : options_.environment)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     // The URLs the app opens are written down, never opened.
     env.insert(QStringLiteral("VORLANI_URL_LOG"), urlLog());
     process_->setProcessEnvironment(env);
@@ -112,12 +121,24 @@ bool App::xdotool(const QStringList& args, QString* out) const
     if (!process_->waitForStarted(5000)) return ::testing::AssertionFailure() << "the app did not start";
 
     const QString pid = QString::number(process_->processId());
+    // Every start is in portrait; the window takes the device screen's shape
+    // at the scale that fits the X screen.
+    landscape_ = false;
     auto found = waitFor(QStringLiteral("the window appears"), [&] {
         QString ids;
         if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid}, &ids))
             return false;
         window_ = ids.split(QLatin1Char('\n')).last().trimmed();
-        return refreshGeometry() && size_ == options_.screen;
+        return refreshGeometry() && hasShapeOf(devicePixels(), size_);
+    });
+    if (!found) return found;
+    // A window manager frames it a moment later, and the app fits it again.
+    QSize was;
+    QElapsedTimer steady;
+    found = waitFor(QStringLiteral("the window keeps its size"), [&] {
+        if (!refreshGeometry()) return false;
+        if (size_ != was) was = size_, steady.start();
+        return steady.elapsed() > 300;
     });
     if (!found) return found;
     // No window manager gives it the focus: the keys must reach its text area.
@@ -127,20 +148,40 @@ bool App::xdotool(const QStringList& args, QString* out) const
 
 bool App::refreshGeometry()
 {
-    QString geometry;
-    if (window_.isEmpty() || !xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window_}, &geometry))
-        return false;
-    QSize size;
-    for (const QString& line : geometry.split(QLatin1Char('\n'))) {
-        const QString value = line.section(QLatin1Char('='), 1);
-        if (line.startsWith(QStringLiteral("X="))) origin_.setX(value.toInt());
-        if (line.startsWith(QStringLiteral("Y="))) origin_.setY(value.toInt());
-        if (line.startsWith(QStringLiteral("WIDTH="))) size.setWidth(value.toInt());
-        if (line.startsWith(QStringLiteral("HEIGHT="))) size.setHeight(value.toInt());
-    }
+    bool ok = false;
+    const unsigned long window = window_.toULong(&ok);
+    const auto place = ok ? windowPlace(window) : std::nullopt;
+    if (!place) return false;
+    origin_ = QPoint((*place)[0], (*place)[1]);
+    const QSize size((*place)[2], (*place)[3]);
     if (size.isEmpty()) return false;
     size_ = size;
+    // The app gives the window the device screen's shape when it turns.
+    const bool portraitShape = hasShapeOf(options_.screen, size_);
+    const bool landscapeShape = hasShapeOf(options_.screen.transposed(), size_);
+    if (portraitShape != landscapeShape) landscape_ = landscapeShape;
     return true;
+}
+
+QSize App::devicePixels() const { return landscape_ ? options_.screen.transposed() : options_.screen; }
+
+QMargins App::frame() const
+{
+    bool ok = false;
+    const unsigned long window = window_.toULong(&ok);
+    const auto extents = ok ? frameExtents(window) : std::nullopt;
+    if (!extents) return {};
+    const auto& e = *extents;  // left, right, top, bottom
+    return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+}
+
+::testing::AssertionResult App::resizeWindow(QSize size)
+{
+    if (!xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window_, QString::number(size.width()),
+                  QString::number(size.height())}))
+        return ::testing::AssertionFailure() << "cannot resize the window";
+    return waitFor(QStringLiteral("the window takes %1 x %2").arg(size.width()).arg(size.height()),
+                   [&] { return refreshGeometry() && size_ == size; });
 }
 
 ::testing::AssertionResult App::quit()
@@ -163,15 +204,21 @@ bool App::refreshGeometry()
 
 QSizeF App::screenUnits() const
 {
-    return QSizeF(std::round(size_.width() * unitsPerPixel()), std::round(size_.height() * unitsPerPixel()));
+    const QSize device = devicePixels();
+    return QSizeF(std::round(device.width() * unitsPerPixel()), std::round(device.height() * unitsPerPixel()));
 }
 
-QPoint App::toWindow(QPointF units) const
+QPoint App::toPixel(QPointF units) const
 {
     return QPoint(qRound(units.x() / unitsPerPixel()), qRound(units.y() / unitsPerPixel()));
 }
 
-QImage App::grab() const
+QPoint App::toScreen(QPointF units) const
+{
+    return origin_ + fit().toWindow(units / unitsPerPixel()).toPoint();
+}
+
+QImage App::grabWindow() const
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
@@ -180,17 +227,27 @@ QImage App::grab() const
         .convertToFormat(QImage::Format_RGB32);
 }
 
+QImage App::grab() const
+{
+    const platform::ScreenFit shown = fit();
+    const QImage window = grabWindow();
+    if (shown.isIdentity() || window.isNull()) return window;
+    return window.copy(shown.area())
+        .scaled(shown.device(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 QRgb App::pixel(QPointF units) const
 {
     const QImage image = grab();
-    const QPoint p = toWindow(units);
+    const QPoint p = toPixel(units);
     return image.valid(p) ? image.pixel(p) : 0;
 }
 
 std::optional<QPointF> App::findColour(const QRectF& unitsRect, QRgb colour, int tolerance, int minimum) const
 {
     const QImage image = grab();
-    const QRect area = QRect(toWindow(unitsRect.topLeft()), toWindow(unitsRect.bottomRight())).intersected(image.rect());
+    const QRect area = QRect(toPixel(unitsRect.topLeft()), toPixel(unitsRect.bottomRight())).intersected(image.rect());
     double sx = 0, sy = 0;
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -202,7 +259,7 @@ std::optional<QPointF> App::findColour(const QRectF& unitsRect, QRgb colour, int
 
 QImage App::grab(const QRectF& unitsRect) const
 {
-    const QRect area = QRect(toWindow(unitsRect.topLeft()), toWindow(unitsRect.bottomRight())).intersected(QRect(QPoint(0, 0), size_));
+    const QRect area = QRect(toPixel(unitsRect.topLeft()), toPixel(unitsRect.bottomRight())).intersected(QRect(QPoint(0, 0), devicePixels()));
     return grab().copy(area);
 }
 
@@ -247,7 +304,7 @@ std::vector<QPointF> patches(const QRect& area, double unitsPerPixel, int minimu
 std::vector<QPointF> App::findPatches(const QRectF& unitsRect, QRgb colour, int tolerance, int minimum) const
 {
     const QImage image = grab();
-    const QRect area = QRect(toWindow(unitsRect.topLeft()), toWindow(unitsRect.bottomRight())).intersected(image.rect());
+    const QRect area = QRect(toPixel(unitsRect.topLeft()), toPixel(unitsRect.bottomRight())).intersected(image.rect());
     return patches(area, unitsPerPixel(), minimum,
                    [&](int x, int y) { return near(image.pixel(area.x() + x, area.y() + y), colour, tolerance); });
 }
@@ -255,7 +312,7 @@ std::vector<QPointF> App::findPatches(const QRectF& unitsRect, QRgb colour, int 
 std::vector<QPointF> App::changedPatches(const QRectF& unitsRect, const QImage& before, int tolerance, int minimum) const
 {
     const QImage image = grab();
-    const QRect area = QRect(toWindow(unitsRect.topLeft()), toWindow(unitsRect.bottomRight())).intersected(image.rect());
+    const QRect area = QRect(toPixel(unitsRect.topLeft()), toPixel(unitsRect.bottomRight())).intersected(image.rect());
     if (before.size() != area.size()) return {};
     return patches(area, unitsPerPixel(), minimum, [&](int x, int y) {
         return !near(image.pixel(area.x() + x, area.y() + y), before.pixel(x, y), tolerance);
@@ -266,7 +323,7 @@ void App::pause(int ms) const { settle(ms); }
 
 void App::click(QPointF units)
 {
-    const QPoint p = origin_ + toWindow(units);
+    const QPoint p = toScreen(units);
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
     settle(60);
     xdotool({QStringLiteral("click"), QStringLiteral("1")});
@@ -275,7 +332,7 @@ void App::click(QPointF units)
 
 void App::doubleClick(QPointF units)
 {
-    const QPoint p = origin_ + toWindow(units);
+    const QPoint p = toScreen(units);
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
     settle(60);
     xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
@@ -292,7 +349,7 @@ void App::press(QPointF units)
 
 void App::moveTo(QPointF units)
 {
-    const QPoint p = origin_ + toWindow(units);
+    const QPoint p = toScreen(units);
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())});
     settle(16);
 }
@@ -359,6 +416,8 @@ QString App::saveEvidence(const QString& name) const
 {
     const QString base = QDir(outputDir()).filePath(QStringLiteral("journey-") + name);
     grab().save(base + QStringLiteral(".png"));
+    // A window that does not show the device one to one: also as it looks.
+    if (!fit().isIdentity()) grabWindow().save(base + QStringLiteral("-window.png"));
     QFile f(base + QStringLiteral(".log"));
     if (f.open(QIODevice::WriteOnly)) f.write(log().toUtf8());
     return base + QStringLiteral(".png");

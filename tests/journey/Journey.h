@@ -3,12 +3,16 @@
 // X server with fresh storage and documents folders, driven by real X
 // pointer and key events through xdotool, and watched through screenshots
 // of its window taken from the test process. Points are given in the app's
-// application units (the layout's coordinates) and become window pixels by
-// the app's density, as the app itself computes them.
+// application units (the layout's coordinates); they become device pixels
+// by the app's density, and screen pixels through the scale at which the
+// window shows the device screen (platform::ScreenFit, as the app itself
+// computes it). The screenshots are of the device screen, at its pixels.
 //
 // Every wait is bounded; a step that does not come about fails with its
 // name, and the window as it was then is saved to the test output folder
 // (journey-<step>.png) with the app's log beside it.
+#include "platform/host/ScreenFit.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QProcess>
@@ -36,9 +40,10 @@ double differingShare(const QImage& a, const QImage& b, int tolerance = 40);
 class App {
 public:
     struct Options {
-        QSize screen{768, 1024};  // the window, in pixels
+        QSize screen{768, 1024};  // the device screen in portrait, in pixels
         int density = 160;        // the density class: units = pixels x 240 / density
         QStringList arguments;    // more options for the app
+        QStringList environment;  // more NAME=VALUE settings for the app
     };
 
     explicit App(Options options);
@@ -47,18 +52,31 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // Starts the binary and waits (bounded) for its window; then gives the
-    // window the keyboard focus, as a window manager would. After quit() it
-    // starts the app again on the same storage and documents folders.
+    // Starts the binary and waits (bounded) for its window to take the
+    // device screen's shape and keep its size; then gives the window the
+    // keyboard focus, as a window manager would. After quit() it starts the
+    // app again on the same storage and documents folders.
     ::testing::AssertionResult start();
     // Closes the window as a window manager's close button does and waits
     // for the app to end; it must end normally.
     ::testing::AssertionResult quit();
     // Reads the window's place and size again (the app turns it when the
-    // screen changes orientation); false while it cannot be read.
+    // screen changes orientation); false while it cannot be read. The device
+    // screen counts as turned when the window has taken its turned shape; a
+    // window of another shape (resized by hand) leaves it as it was.
     bool refreshGeometry();
-    bool landscape() const { return size_.width() > size_.height(); }
+    bool landscape() const { return landscape_; }
+    // The device screen now, in its pixels; the window's inside, in screen
+    // pixels; its frame (the window manager's, none without one); and how
+    // the window shows the device screen.
+    QSize devicePixels() const;
     QSize windowSize() const { return size_; }
+    QRect windowRect() const { return QRect(origin_, size_); }
+    QMargins frame() const;
+    platform::ScreenFit fit() const { return platform::ScreenFit(devicePixels(), size_); }
+    // Resizes the window as a user dragging its corner does, and waits
+    // (bounded) until it has that size.
+    ::testing::AssertionResult resizeWindow(QSize size);
 
     QString storageDir() const;
     QString documentsDir() const;
@@ -71,11 +89,16 @@ public:
     double unitsPerPixel() const { return 240.0 / options_.density; }
     // The screen's size in units.
     QSizeF screenUnits() const;
-    // Window pixel of a point in units.
-    QPoint toWindow(QPointF units) const;
+    // Device pixel of a point in units.
+    QPoint toPixel(QPointF units) const;
+    // Where a point in units shows on the X screen.
+    QPoint toScreen(QPointF units) const;
 
-    // The window's picture now.
+    // The device screen's picture now, at its pixels (read from the window
+    // through its scale when it does not show them one to one).
     QImage grab() const;
+    // The window's inside as the X screen shows it, bars included.
+    QImage grabWindow() const;
     QRgb pixel(QPointF units) const;
     // The middle of the pixels of `colour` inside `unitsRect` (units), if there
     // are at least `minimum` of them.
@@ -116,7 +139,9 @@ public:
     // most `timeoutMs`; on failure the step is named and the window saved.
     ::testing::AssertionResult waitFor(const QString& step, const std::function<bool()>& ready,
                                        int timeoutMs = 8000);
-    // Saves the window and the log as journey-<name>.png / .log.
+    // Saves the device screen and the log as journey-<name>.png / .log (and
+    // the window as it shows it, bars included, as journey-<name>-window.png
+    // when it does not show it one to one).
     QString saveEvidence(const QString& name) const;
 
 private:
@@ -128,6 +153,7 @@ private:
     QString window_;  // the X window id
     QPoint origin_;   // the window's top-left on the X screen
     QSize size_;      // the window's size now
+    bool landscape_ = false;  // the device screen is turned
     qsizetype logStart_ = 0;  // where this run's lines begin in the log
 };
 

@@ -1,8 +1,9 @@
 // The custom puppet in the journey: the picker's new-puppet button, the
 // photo-source menu's camera (a computer shows its test face), the photo
-// dragged and zoomed, two outline points dragged, the cut, a body by a
-// double click, the face moved with a held arrow, two accessories put on
-// and moved, Next (baked), a hand of the pose tried, Ok: the puppet stands
+// dragged and zoomed, two outline points dragged, the cut, the body grid
+// inside its frame, a body by a double click, the face moved with a held
+// arrow, Move up off while nothing is selected, two accessories put on and
+// moved, Next (baked), a hand of the pose tried, Ok: the puppet stands
 // in the scene and the picker lists it first. Where the editor's parts lie
 // comes from its own layout rule (views/photo/NewPuppetLayout.h).
 #include "JourneyPlaces.h"
@@ -36,6 +37,25 @@ QImage firstPickerCell(const App& app, const Trip& trip)
         return r;
     app.pause(1500);  // the thumbnails come
     return ::testing::AssertionSuccess();
+}
+
+// In the screen's column at `x` (units), the lowest drawing (not white)
+// is the ink of a frame line: nothing runs past the frame. A window scaled
+// below one to one softens the line's lower edge, so the darkest of the
+// line's lowest pixels is the one compared.
+bool columnEndsOnInk(const App& app, double x)
+{
+    const QImage screen = app.grab();
+    const int px = app.toPixel(QPointF(x, 0)).x();
+    if (screen.isNull() || px < 0 || px >= screen.width()) return false;
+    int y = screen.height() - 1;
+    while (y > 0 && isWhite(screen.pixel(px, y))) --y;
+    QRgb darkest = screen.pixel(px, y);
+    for (int up = 1; up <= 3 && y - up >= 0; ++up) {
+        const QRgb c = screen.pixel(px, y - up);
+        if (qGray(c) < qGray(darkest)) darkest = c;
+    }
+    return near(darkest, kInk, 60);
 }
 
 // A step of the editor by its Next button; `changed` tells that it came.
@@ -105,10 +125,16 @@ QImage firstPickerCell(const App& app, const Trip& trip)
                                                  << app.saveEvidence(QStringLiteral("outline")).toStdString();
     }
     // Next cuts the face: the body grid takes the box's place.
-    return next(app, trip, QStringLiteral("the body step shows the grid"), [&] {
-        return app.findColour(layout.gridArea.adjusted(0, 0, 0, -layout.gridArea.height() / 2), kInk, 30, 300).has_value() &&
-               app.findPatches(box, kOutlinePoint, 40, 6).empty();
-    });
+    if (auto r = next(app, trip, QStringLiteral("the body step shows the grid"), [&] {
+            return app.findColour(layout.gridArea.adjusted(0, 0, 0, -layout.gridArea.height() / 2), kInk, 30, 300).has_value() &&
+                   app.findPatches(box, kOutlinePoint, 40, 6).empty();
+        });
+        !r)
+        return r;
+    // It ends inside a frame of its own, below the box and the tool band.
+    const GridPlaces bodies(layout.gridArea, 180 * trip.iconScale, 12, 1.2, 10);
+    return app.waitFor(QStringLiteral("the body grid ends inside its frame"),
+                       [&] { return columnEndsOnInk(app, bodies.cell(0).center().x()); });
 }
 
 ::testing::AssertionResult dressTheNewPuppet(Trip& trip)
@@ -144,6 +170,14 @@ QImage firstPickerCell(const App& app, const Trip& trip)
         !r)
         return r;
     app.pause(1500);  // the strip's cells are drawn a few a frame
+    // Nothing is selected yet: Move up (second in the right-hand column) shows
+    // off, the flip above it on.
+    const double side = std::min(80 * k, (box.height() - 120 * k - 20 - 30) / 4);
+    const QRectF flip(box.right() - 10 - side, box.top() + 10, side, side);
+    const QRectF moveUp = flip.translated(0, side + 10);
+    if (!app.findColour(flip, kTealTile, 30, 100) || app.findColour(moveUp, kOrangeTab, 30, 100))
+        return ::testing::AssertionFailure() << "Move up looks on with nothing selected; "
+                                             << app.saveEvidence(QStringLiteral("move-up")).toStdString();
     const QRectF head(box.center().x() - box.width() * 0.2, box.top() + box.height() * 0.05, box.width() * 0.4,
                       box.height() * 0.45);
     const QImage bareHead = app.grab(head);

@@ -171,9 +171,11 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
     if (sceneFiles(app).contains(trip.firstSave))
         return ::testing::AssertionFailure() << "another scene than the selected one was deleted";
     if (auto r = galleryHoldsCells(app, trip, 9, QStringLiteral("the gallery shows one cell less")); !r) return r;
-    // Back to the editor, which keeps the scene it has.
+    // Back to the editor, which keeps the scene it has and, handed nothing,
+    // raises the main menu again: a step that went on while the tab was
+    // still parked would find the menu rising under its next click.
     app.click(QPointF(screen.width() - 14 * trip.iconScale - 42 * trip.iconScale, 55 * trip.iconScale));
-    return app.waitFor(QStringLiteral("the editor again"), [&] { return mainMenuRaised(app) || editorShowsParkedTab(app); });
+    return app.waitFor(QStringLiteral("the editor again, its main menu raised"), [&] { return mainMenuRaised(app); });
 }
 
 ::testing::AssertionResult saveWithTheQuestionAnsweredYes(Trip& trip)

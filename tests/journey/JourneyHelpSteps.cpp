@@ -34,7 +34,7 @@ QImage galleryPicture(const App& app, const Trip& trip)
     const QImage window = app.grab();
     const double k = trip.iconScale;
     const QSizeF screen = app.screenUnits();
-    const QRect grid(app.toWindow(QPointF(0, 110 * k)), app.toWindow(QPointF(screen.width(), screen.height() - 118 * k)));
+    const QRect grid(app.toPixel(QPointF(0, 110 * k)), app.toPixel(QPointF(screen.width(), screen.height() - 118 * k)));
     return window.copy(grid.adjusted(0, 4, 0, -4));
 }
 
@@ -43,9 +43,11 @@ bool helpShowsPage(const App& app, const Trip& trip, int page)
     if (app.landscape()) return false;
     const HelpPlaces help(app.screenUnits(), trip.iconScale);
     // The current page's dot is the large white one; the page before and after show small ones.
-    const bool large = isWhite(app.pixel(help.bigDotEdge(page)));
-    const bool othersSmall = (page == 0 || !isWhite(app.pixel(help.bigDotEdge(page - 1)))) &&
-                             (page == 29 || !isWhite(app.pixel(help.bigDotEdge(page + 1))));
+    // The point lies two device pixels inside the large dot's edge, which a
+    // window scaled below one to one softens a little: white within 30.
+    const auto whiteAt = [&](int p) { return near(app.pixel(help.bigDotEdge(p)), qRgb(255, 255, 255), 30); };
+    const bool large = whiteAt(page);
+    const bool othersSmall = (page == 0 || !whiteAt(page - 1)) && (page == 29 || !whiteAt(page + 1));
     return large && othersSmall;
 }
 

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace journey {
 
@@ -39,6 +40,36 @@ struct ShareMenu {
 
 constexpr QRgb kSun = 0xFFD23F, kCatOrange = 0xD68038, kDogBrown = 0xD9A066;
 
+// Every background card wholly in the picker's view shows its frame: the
+// card's band between its ink edge and its picture well (white, shaded to a
+// light grey towards the bottom right: a neutral light colour), in the
+// middle of each side, 13 of the card's 200 design units in from its edge,
+// with the picture inside it, not over it; and a picture in the middle.
+::testing::AssertionResult picturesSitInTheirCards(const App& app, const Trip& trip)
+{
+    const QSizeF screen = app.screenUnits();
+    const GridPlaces grid = GridPlaces::backgrounds(screen, trip.iconScale);
+    const double bottom = screen.height() - (118 + 12) * trip.iconScale;
+    const QImage window = app.grab();
+    const auto at = [&](QPointF units) { return window.pixel(app.toPixel(units)); };
+    int cards = 0;
+    for (int i = 0; grid.cell(i).bottom() <= bottom; ++i, ++cards) {
+        const QRectF c = grid.cell(i);
+        const double band = c.width() * 13 / 200;
+        const QPointF sides[] = {{c.center().x(), c.top() + band}, {c.center().x(), c.bottom() - band},
+                                 {c.left() + band, c.center().y()}, {c.right() - band, c.center().y()}};
+        for (const QPointF& p : sides)
+            if (const QRgb c = at(p); std::min({qRed(c), qGreen(c), qBlue(c)}) < 200 ||
+                                      std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 6)
+                return ::testing::AssertionFailure() << "card " << i << " has no white frame at (" << p.x() << ", " << p.y()
+                                                     << "): a picture lies over it";
+        if (isWhite(at(c.center())) || near(at(c.center()), 0xF3EFE6, 6))
+            return ::testing::AssertionFailure() << "card " << i << " shows no picture";
+    }
+    if (cards < 4) return ::testing::AssertionFailure() << "only " << cards << " cards in view";
+    return ::testing::AssertionSuccess();
+}
+
 // The beach's sun in the upper part of the screen.
 std::optional<QPointF> sunInTheSky(const App& app)
 {
@@ -57,10 +88,31 @@ std::optional<QPointF> sunInTheSky(const App& app)
     const PositionMenu menu(screen);
     useMainMenu(app, MainMenuPlaces::ChangeBackground);
     if (auto r = app.waitFor(QStringLiteral("the background picker opens"), [&] { return titleBandShows(app); }); !r) return r;
-    app.pause(1500);
+    if (auto r = app.waitFor(QStringLiteral("every picture inside its card, in portrait"),
+                             [&] { return picturesSitInTheirCards(app, trip); });
+        !r)
+        return ::testing::AssertionFailure() << r.message() << ": " << picturesSitInTheirCards(app, trip).message();
     app.doubleClick(GridPlaces::backgrounds(screen, trip.iconScale).cell(7).center());
     return app.waitFor(QStringLiteral("the beach shows with the position menu"),
                        [&] { return sunInTheSky(app).has_value() && menu.shown(app); });
+}
+
+::testing::AssertionResult theBackgroundPickerInLandscape(Trip& trip)
+{
+    // Its cells come from the portrait opening, kept with pictures decoded
+    // for the portrait's cells: each must be decoded again for its new card.
+    App& app = trip.app;
+    if (!app.landscape()) return ::testing::AssertionFailure() << "not in landscape";
+    useMainMenu(app, MainMenuPlaces::ChangeBackground);
+    if (auto r = app.waitFor(QStringLiteral("the background picker opens in landscape"), [&] { return titleBandShows(app); }); !r)
+        return r;
+    if (auto r = app.waitFor(QStringLiteral("every picture inside its card, in landscape"),
+                             [&] { return picturesSitInTheirCards(app, trip); });
+        !r)
+        return ::testing::AssertionFailure() << r.message() << ": " << picturesSitInTheirCards(app, trip).message();
+    app.key(QStringLiteral("Escape"));
+    return app.waitFor(QStringLiteral("the picker closes onto the landscape scene"),
+                       [&] { return !titleBandShows(app) && mainMenuRaised(app); });
 }
 
 ::testing::AssertionResult frameItByHoldingAnArrow(Trip& trip)
@@ -149,7 +201,7 @@ std::optional<QPointF> sunInTheSky(const App& app)
         !r)
         return r;
     const QString picture = library.filePath(library.entryList({QStringLiteral("*.jpg")}, QDir::Files).first());
-    if (QImage(picture).size() != app.windowSize())
+    if (QImage(picture).size() != app.devicePixels())
         return ::testing::AssertionFailure() << "the saved picture is not the scene at the screen's pixels";
     const QRectF boxIcon(QPointF(screen.width() * 0.05, screen.height() * 0.3), QPointF(screen.width() * 0.35, screen.height() * 0.5));
     if (auto r = app.waitFor(QStringLiteral("\"Picture saved\" shows"),
@@ -190,7 +242,7 @@ std::optional<QPointF> sunInTheSky(const App& app)
             QStringLiteral("A new picture I made with Vorlani") ||
         !app.openedUrls().first().contains(QStringLiteral("%0D%0A")))
         return ::testing::AssertionFailure() << "not the e-mail's link: " << app.openedUrls().first().toStdString();
-    if (QImage(app.documentsDir() + QStringLiteral("/vorlani_creation.jpg")).size() != app.windowSize())
+    if (QImage(app.documentsDir() + QStringLiteral("/vorlani_creation.jpg")).size() != app.devicePixels())
         return ::testing::AssertionFailure() << "the share picture is not the scene at the screen's pixels";
     return app.waitFor(QStringLiteral("the share menu has gone"), [&] { return !share.shown(app); });
 }

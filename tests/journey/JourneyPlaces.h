@@ -50,8 +50,9 @@ struct HelpPlaces {
         const double blockTop = screen.height() - footer + std::max(0.0, (footer - 80 * k) / 2);
         stripX = (2 * 14 + 56 + 8) * k;
         stripWidth = w - 2 * stripX;
+        pad = 12 * k;  // the end dots stand in the middle of the strip's round caps
         dotsY = blockTop + (6 + 12) * k;
-        step = std::min(stripWidth / 29, 30 * k);
+        step = std::min((stripWidth - 2 * pad) / 29, 30 * k);
         homeButton = QPointF(14 * k + 28 * k, blockTop + 40 * k);
         closeButton = QPointF(w - 14 * k - 28 * k, blockTop + 40 * k);
     }
@@ -59,10 +60,10 @@ struct HelpPlaces {
     // (radius 3 x k) do not reach.
     QPointF bigDotEdge(int page) const
     {
-        const double x0 = stripX + (stripWidth - step * 29) / 2;
+        const double x0 = stripX + pad + (stripWidth - 2 * pad - step * 29) / 2;
         return {x0 + page * step + 4.5 * k, dotsY};
     }
-    double k, w, stripX, stripWidth, dotsY, step;
+    double k, w, stripX, stripWidth, pad, dotsY, step;
     QPointF homeButton, closeButton;
 };
 

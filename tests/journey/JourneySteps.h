@@ -18,6 +18,8 @@ struct Trip {
     QImage pickerFirstCellBefore;  // the puppet picker's first cell before the custom puppet
     QImage pickerAsLeft;           // and after it, as the second start must find it
     QString firstSave;             // the file of the scene's first save
+    int cutShortCell = -1;         // the gallery cell whose thumbnail the second start must drop
+    QString cutShortThumbnail;     // and that thumbnail's file
 };
 
 // The editor screen (JourneyEditorSteps.cpp).
@@ -54,8 +56,11 @@ struct Trip {
 // The help, opened in landscape (JourneyHelpSteps.cpp).
 ::testing::AssertionResult newLandscapeSceneFromTheGallery(Trip& trip);
 ::testing::AssertionResult readTheHelpInLandscape(Trip& trip);
+// The background picker again, in landscape (JourneyPickerSteps.cpp).
+::testing::AssertionResult theBackgroundPickerInLandscape(Trip& trip);
 
 // Quitting and the second start (JourneySecondStart.cpp).
+::testing::AssertionResult aSecondCopyIsTurnedAway(Trip& trip);
 ::testing::AssertionResult quitAndStartAgain(Trip& trip);
 ::testing::AssertionResult theGalleryIsAsLeft(Trip& trip);
 ::testing::AssertionResult theHelpOpensOnItsFirstPageAgain(Trip& trip);
@@ -67,6 +72,9 @@ struct Trip {
 
 // Shared by the steps (JourneyShared.cpp).
 bool mainMenuRaised(const App& app);
+// The raised main menu's captions: clear of their cells' dividers, in even
+// lines, "how to use it" in two (JourneyEditorSteps.cpp).
+::testing::AssertionResult mainMenuCaptionsFit(const App& app);
 // Opens the main menu (unless it is up) and presses one of its items.
 void useMainMenu(App& app, int item);
 // A message box is up: its cream panel in the middle of the screen.

@@ -1,6 +1,7 @@
 // The custom-puppet road in a real window under a real X server, driven by
 // real pointer events (xdotool): from the editor screen's request for a face
-// photo to the saved custom puppet, and a new run that lists it first.
+// photo to the saved custom puppet (with a face cut anew after the try
+// step), and a new run that lists it first.
 //
 // The editor screen is a stand-in that asks for the photo exactly as the
 // photo-source menu does (`MainView.acquireImage(true, false)`: push
@@ -10,7 +11,7 @@
 // in the real app, from the main menu and the puppet picker.
 // Run by scripts/run-x-tests.sh under xvfb-run; skips itself elsewhere.
 // Screenshots of the root window go to the test output folder.
-#include "views/photo/PhotoScreensTestEnv.h"
+#include "../views/photo/PhotoScreensTestEnv.h"
 
 #include "Code/InfoPuppet.h"
 #include "Code/TastoManager.h"
@@ -29,6 +30,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 
@@ -44,11 +46,17 @@ protected:
     {
         PhotoScreensTestEnv::SetUp();
         if (!realDisplay()) GTEST_SKIP() << "needs a real X display and xdotool (run scripts/run-x-tests.sh)";
-        startScreen({600, 960}, 160);
+        openWindow({600, 960}, 160);
+    }
+    // A new run on a screen of `pixels` at `density`, shown in a window of that size.
+    void openWindow(QSize pixels, int density)
+    {
+        host.reset();
+        startScreen(pixels, density);
         Code::Core::libreria()->puppets.push_back(body(QStringLiteral("adamo")));
         host = std::make_unique<platform::HostWindow>(stage);
         host->setWindowTitle(QStringLiteral("vorlani-journey"));
-        host->resize(600, 960);
+        host->resize(pixels);
         host->move(0, 0);
         host->show();
         host->activateWindow();
@@ -96,6 +104,25 @@ protected:
         pump(3);
     }
     static QPointF centre(const platform::DisplayObject& n) { return n.getRect(nullptr).center(); }
+    void doubleClickAt(QPointF p)
+    {
+        moveTo(p);
+        xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+             QStringLiteral("60"), QStringLiteral("1")});
+    }
+    // The editor screen asks for a face photo from the camera, as the
+    // photo-source menu does; the custom-puppet editor opens on it.
+    views::NewPuppetView* faceFromTheCamera()
+    {
+        const bool pushed = navigator->pushView(views::PhotoScreens::LoadPhotoView,
+                                                views::ScreenData()
+                                                    .set(QStringLiteral("useCamera"), true)
+                                                    .set(QStringLiteral("perBackground"), false),
+                                                Code::Core::getJumpTransiction());
+        if (!pushed || !pumpUntil([&] { return editor() && editor()->isReady() && !navigator->isTransitioning(); }))
+            return nullptr;
+        return editor();
+    }
     QImage screenshot(const QString& name)
     {
         QDir().mkpath(QStringLiteral(VORLANI_TEST_OUTPUT_DIR));
@@ -134,13 +161,8 @@ protected:
 TEST_F(PuppetEditorJourneyRealXTest, AFacePhotoBecomesASavedCustomPuppetListedFirstInTheNextRun)
 {
     // The editor screen asks for a face photo from the camera.
-    ASSERT_TRUE(navigator->pushView(views::PhotoScreens::LoadPhotoView,
-                                    views::ScreenData()
-                                        .set(QStringLiteral("useCamera"), true)
-                                        .set(QStringLiteral("perBackground"), false),
-                                    Code::Core::getJumpTransiction()));
-    ASSERT_TRUE(pumpUntil([&] { return editor() && editor()->isReady() && !navigator->isTransitioning(); }));
-    auto* e = editor();
+    auto* e = faceFromTheCamera();
+    ASSERT_NE(e, nullptr);
     ASSERT_EQ(e->data().text(QStringLiteral("tipo")), QStringLiteral("camera"));
     screenshot(QStringLiteral("1-photo"));
 
@@ -184,9 +206,7 @@ TEST_F(PuppetEditorJourneyRealXTest, AFacePhotoBecomesASavedCustomPuppetListedFi
     EXPECT_NE(step3.pixel(photoWas.toPoint()) & 0xFFFFFF, 0x3366CCu);
 
     // A body by a double click.
-    moveTo(centre(*e->puppetSelector()->cells().front()));
-    xdo({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-         QStringLiteral("60"), QStringLiteral("1")});
+    doubleClickAt(centre(*e->puppetSelector()->cells().front()));
     ASSERT_TRUE(pumpUntil([&] { return e->passo() == 4 && e->puppet() && e->puppet()->visible(); }));
 
     // The face moved with a held arrow.
@@ -233,6 +253,37 @@ TEST_F(PuppetEditorJourneyRealXTest, AFacePhotoBecomesASavedCustomPuppetListedFi
     EXPECT_NE(e->puppet()->GetPuppetPosition(), pose);
     screenshot(QStringLiteral("6-try"));
 
+    // Back to the outline (the bake undone on the way, which leaves the face's
+    // placement fixed in the record), the outline made narrower and the face
+    // cut anew, the same body again: the new face stands on the neck as a
+    // first face does, not where the earlier one was fixed.
+    for (int step = 5; step >= 2; --step) {
+        clickAt(centre(*e->btBack()));
+        ASSERT_EQ(e->passo(), step);
+        if (step == 5) {
+            EXPECT_TRUE(e->infoPuppet()->testaBtSetPosition);
+        }
+    }
+    dragBy(centre(*m.puntiControllo()[3]), QPointF(-30, 0));
+    clickAt(centre(*e->btNext()));
+    ASSERT_EQ(e->passo(), 3);
+    EXPECT_FALSE(e->infoPuppet()->testaBtSetPosition);
+    doubleClickAt(centre(*e->puppetSelector()->cells().front()));
+    ASSERT_TRUE(pumpUntil([&] { return e->passo() == 4 && e->puppet() && e->puppet()->visible(); }));
+    const QRectF onNeck = e->puppet()->btTesta()->getRect(e->puppet()->testaCont().get());
+    EXPECT_NEAR(onNeck.center().x(), 0, 0.5);
+    EXPECT_NEAR(onNeck.bottom(), 0, 0.5);
+    // The window shows the new face on the head: the photo's skin in its middle.
+    const QImage recut = screenshot(QStringLiteral("7-recut-head"));
+    const QPoint faceAt = (e->puppet()->btTesta()->getRect(nullptr).center() + QPointF(origin)).toPoint();
+    ASSERT_FALSE(recut.isNull());
+    EXPECT_GT(qRed(recut.pixel(faceAt)), qBlue(recut.pixel(faceAt)) + 40) << "no skin at the face's middle";
+    clickAt(centre(*e->btNext()));
+    ASSERT_EQ(e->passo(), 5);
+    clickAt(centre(*e->btNext()));
+    ASSERT_EQ(e->passo(), 6);
+    EXPECT_EQ(e->accessories()->holders().size(), 2u);
+
     clickAt(centre(*e->btOk()));
     ASSERT_TRUE(pumpUntil([&] { return !navigator->isTransitioning() && !editor(); }));
     ASSERT_TRUE(HubScreen::lastReturned.has_value());
@@ -255,13 +306,59 @@ TEST_F(PuppetEditorJourneyRealXTest, AFacePhotoBecomesASavedCustomPuppetListedFi
     };
     stageHost = std::make_unique<Code::StageScreenHost>(stage);
     core = std::make_unique<Code::Core>(*stageHost, std::move(hooks));
-    ASSERT_TRUE(pumpUntil([&] { return Code::Core::libreria() && Code::Core::libreria()->Ready(); }, 2000));
+    // The listings run on other threads: wait by the clock, not by frames.
+    QElapsedTimer listing;
+    listing.start();
+    while (!(Code::Core::libreria() && Code::Core::libreria()->Ready()) && listing.elapsed() < 20000) {
+        pump(1);
+        QThread::msleep(2);
+    }
+    ASSERT_TRUE(Code::Core::libreria() && Code::Core::libreria()->Ready());
     const auto& listed = Code::Core::libreria()->puppets;
     ASSERT_FALSE(listed.empty());
     EXPECT_EQ(listed.front()->guid, guid);
     EXPECT_TRUE(listed.front()->custom());
     const QImage icon(platform::AppPaths::inStorage(QStringLiteral("puppets/") + guid + QStringLiteral("_icon.png")));
     EXPECT_FALSE(icon.isNull());
+}
+
+// On a landscape tablet the editor stays on its side; the head step's bar
+// takes the box's width less 20 units (its buttons finger-sized), lies over
+// the box's foot clear of the face, and a held arrow moves the face.
+TEST_F(PuppetEditorJourneyRealXTest, OnALandscapeTabletTheHeadBarSpansTheBoxAndAHeldArrowMovesTheFace)
+{
+    openWindow({1024, 768}, 160);
+    auto* e = faceFromTheCamera();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(e->returnedObject().has(QStringLiteral("screenHoriz")));
+    clickAt(centre(*e->btNext()));
+    clickAt(centre(*e->btNext()));
+    ASSERT_EQ(e->passo(), 3);
+    ASSERT_TRUE(pumpUntil([&] { return e->puppetSelector()->LoadCompleted(); }));
+    doubleClickAt(centre(*e->puppetSelector()->cells().front()));
+    ASSERT_TRUE(pumpUntil([&] { return e->passo() == 4 && e->puppet() && e->puppet()->visible(); }));
+
+    const auto& bar = *e->btFaceEditBar();
+    const QRectF onScreen = bar.getBounds(nullptr);
+    const QRectF box(e->contGroup()->localToGlobal({0, 0}), e->contGroup()->localToGlobal({e->boxWidth(), e->boxHeight()}));
+    EXPECT_NEAR(bar.getBounds(e).width(), e->boxWidth() - 20, 0.5);
+    EXPECT_TRUE(box.contains(onScreen));
+    EXPECT_FALSE(onScreen.intersects(e->puppet()->btTesta()->getBounds(nullptr)));
+    const auto right = bar.findDescendant(QStringLiteral("btMoveRight"));
+    ASSERT_NE(right, nullptr);
+    EXPECT_GE(right->getRect(nullptr).width(), 80) << "pixels";
+
+    // The window shows the bar there, and a held arrow moves the face.
+    const QImage before = screenshot(QStringLiteral("landscape-4-head"));
+    ASSERT_FALSE(before.isNull());
+    const QPoint tile = (centre(*right) + QPointF(origin)).toPoint() + QPoint(0, int(right->getRect(nullptr).height() / 3));
+    EXPECT_GT(qBlue(before.pixel(tile)), qRed(before.pixel(tile)) + 60) << "no blue tile under the arrow";
+    const QRectF faceWas = e->puppet()->btTesta()->getRect(nullptr);
+    moveTo(centre(*right));
+    xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+    pump(20);
+    xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+    EXPECT_GT(e->puppet()->btTesta()->getRect(nullptr).left(), faceWas.left() + 3);
 }
 
 }  // namespace

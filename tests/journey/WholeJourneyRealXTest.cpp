@@ -8,14 +8,26 @@
 #include "JourneyPlaces.h"
 #include "JourneySteps.h"
 
-// On the tablet the app opens with, and on a large tablet.
-class WholeJourneyRealXTest : public ::testing::TestWithParam<journey::App::Options> {};
+// On the tablet the app opens with and on a large tablet (one to one on the
+// large screen scripts/run-x-tests.sh gives them), and the large tablet in
+// a window that shows it at about 0.6, on a screen too small for it (the
+// script runs that one on such a screen; elsewhere it skips itself).
+struct JourneyRun {
+    const char* name;
+    journey::App::Options options;
+    bool scaled;  // the window shows the device screen at about 0.6
+};
+
+class WholeJourneyRealXTest : public ::testing::TestWithParam<JourneyRun> {};
 
 TEST_P(WholeJourneyRealXTest, FromAFreshStartToASecondStart)
 {
     if (!journey::realDisplay()) GTEST_SKIP() << "needs a real X display (run scripts/run-x-tests.sh)";
-    journey::App app(GetParam());
+    journey::App app(GetParam().options);
     ASSERT_TRUE(app.start());
+    const double scale = app.fit().scaleX();
+    if (GetParam().scaled && (scale < 0.5 || scale > 0.7))
+        GTEST_SKIP() << "the window shows the tablet at " << scale << ", not about 0.6: run scripts/run-x-tests.sh";
     journey::Trip trip(app);
 
     // The editor screen and a balloon.
@@ -38,16 +50,21 @@ TEST_P(WholeJourneyRealXTest, FromAFreshStartToASecondStart)
     ASSERT_TRUE(placeThePhotoAndCutTheFace(trip));
     ASSERT_TRUE(dressTheNewPuppet(trip));
     ASSERT_TRUE(thePickerListsItFirst(trip));
-    // Saved once more; a new portrait scene with one object shows and saves
-    // that object alone; a new landscape scene and the help opened there; a
-    // balloon's tail dragged while an object lies above it.
+    // Saved once more (a second copy on the same storage is turned away); a
+    // new portrait scene with one object shows and saves that object alone;
+    // a new landscape scene, the help opened there and the background picker,
+    // first opened in portrait; a balloon's tail dragged while an object lies
+    // above it.
     ASSERT_TRUE(saveWithTheQuestionAnsweredYes(trip));
+    ASSERT_TRUE(aSecondCopyIsTurnedAway(trip));
     ASSERT_TRUE(aNewPortraitSceneSavesOnlyItsOwnObject(trip));
     ASSERT_TRUE(newLandscapeSceneFromTheGallery(trip));
     ASSERT_TRUE(readTheHelpInLandscape(trip));
+    ASSERT_TRUE(theBackgroundPickerInLandscape(trip));
     ASSERT_TRUE(dragABalloonsTailUnderAnObject(trip));
     // The end, and a second start: the gallery, the custom puppet and the
-    // settings as they were left, the help on its first page.
+    // settings as they were left (but for a thumbnail a save cut short would
+    // have left, which goes), the help on its first page.
     EXPECT_TRUE(theRunLoggedNoErrors(trip));
     ASSERT_TRUE(quitAndStartAgain(trip));
     ASSERT_TRUE(theGalleryIsAsLeft(trip));
@@ -58,6 +75,7 @@ TEST_P(WholeJourneyRealXTest, FromAFreshStartToASecondStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WholeJourneyRealXTest,
-                         ::testing::Values(journey::App::Options{{768, 1024}, 160, {}},
-                                           journey::App::Options{{1536, 2048}, 320, {}}),
-                         [](const auto& info) { return info.param.screen.width() == 768 ? "Tablet" : "LargeTablet"; });
+                         ::testing::Values(JourneyRun{"Tablet", {{768, 1024}, 160, {}, {}}, false},
+                                           JourneyRun{"LargeTablet", {{1536, 2048}, 320, {}, {}}, false},
+                                           JourneyRun{"ScaledLargeTablet", {{1536, 2048}, 320, {}, {}}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });

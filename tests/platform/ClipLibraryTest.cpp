@@ -2,6 +2,7 @@
 
 #include "PixelCheck.h"
 #include "platform/clips/ClipLibrary.h"
+#include "platform/clips/SvgClipReader.h"
 #include "platform/clips/SvgPathData.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/input/Stage.h"
@@ -139,6 +140,17 @@ TEST_F(ClipLibraryTest, BadDocumentsAreReportedNotFatal)
     ClipPtr loop = lib().create("self_use");
     EXPECT_TRUE(loop);
     EXPECT_FALSE(reports.isEmpty());
+
+    // A paint reference left open once sent the reader round for good (a
+    // stack overflow found by fuzzing); the shape is left unpainted.
+    reports.clear();
+    QString error;
+    const ClipTemplatePtr unclosed = readSvgClipData(
+        R"(<svg xmlns="http://www.w3.org/2000/svg"><rect id="r" width="4" height="4" fill="url(#g"/></svg>)",
+        QString(), QStringLiteral("unclosed.svg"), &error);
+    ASSERT_TRUE(unclosed) << error.toStdString();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains("url(#g")) << reports[0].toStdString();
 }
 
 TEST_F(ClipLibraryTest, ClearFillsCountForShapeHits)

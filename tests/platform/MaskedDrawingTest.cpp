@@ -2,7 +2,7 @@
 // other transforms than the node's, smaller than it, partly off it, or
 // nowhere on it. The off-screen layer covers only where both draw.
 #include "TestEnv.h"
-#include "platform/PixelCheck.h"
+#include "PixelCheck.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Shape.h"
 

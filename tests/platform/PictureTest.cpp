@@ -138,13 +138,16 @@ TEST_F(PictureTest, HostWindowRepaintsOnlyAfterChanges)
     EXPECT_GT(window.paintCount(), paints);
     EXPECT_EQ(first.pixelColor(5, 5), QColor(Qt::white));
 
+    // The device turns on the next frame; the window takes its turned shape.
     int resizes = 0;
     stage->addEventListener(StageResizeEvent::RESIZE, [&](Event&) { ++resizes; });
     stage->requestOrientation(Stage::Orientation::Landscape);
+    rt().advanceFrames(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(stage->stageWidth(), 300);
     EXPECT_EQ(stage->stageHeight(), 200);
     EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(window.size(), QSize(300, 200));
     DeviceProfile::setCurrent(DeviceProfile::fromArguments({"app"}));
 }
 

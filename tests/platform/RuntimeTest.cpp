@@ -1,3 +1,4 @@
+#include <cmath>
 #include "TestEnv.h"
 
 #include <vector>
@@ -80,9 +81,10 @@ TEST_F(RuntimeTest, AFailingDeferredCallIsReportedAndTheNextStillRuns)
 
 TEST_F(RuntimeTest, WallClockInManualModeFollowsTheRuntimeClock)
 {
-    const std::int64_t base = rt().wallClockMs();
+    // The runtime's reset keeps the base: the next test in the process gets it back.
+    const std::int64_t base = rt().wallClockMs() - static_cast<std::int64_t>(std::floor(rt().nowMs()));
     rt().setWallClockBase(1000000);
     rt().advanceTime(1500);
     EXPECT_EQ(rt().wallClockMs(), 1001500);
-    rt().setWallClockBase(base);  // the tests after this one keep their date
+    rt().setWallClockBase(base);
 }

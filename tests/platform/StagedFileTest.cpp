@@ -103,3 +103,26 @@ TEST_F(StagedFileTest, AFullDiskIsNamedAsSuch)
     EXPECT_EQ(platform::describeFileError(error), QStringLiteral("the disk is full"));
     EXPECT_EQ(platform::describeFileError(EDQUOT), QStringLiteral("the disk is full"));
 }
+
+// What a failed write is, for the words the user is shown: a write that
+// does not fit is a full disk; a storage that refuses writes is no full disk.
+TEST_F(StagedFileTest, AFailedWriteIsKnownForAFullDiskOrAStorageThatTakesNoWrites)
+{
+    using platform::WriteFailure;
+    const struct {
+        int errorNumber;
+        WriteFailure failure;
+    } cases[] = {{ENOSPC, WriteFailure::DiskFull}, {EDQUOT, WriteFailure::DiskFull}, {EFBIG, WriteFailure::DiskFull},
+                 {EROFS, WriteFailure::NotWritable}, {EACCES, WriteFailure::NotWritable},
+                 {EPERM, WriteFailure::NotWritable}, {EIO, WriteFailure::Other}, {0, WriteFailure::Other}};
+    for (const auto& c : cases) EXPECT_EQ(platform::classifyWriteError(c.errorNumber), c.failure) << c.errorNumber;
+
+    const QString path = platform::AppPaths::inStorage(QStringLiteral("b.xml"));
+    FileSizeLimit limit(1024);
+    platform::StagedFile staged(path, QByteArray(8 * 1024, 'x'));
+    EXPECT_EQ(platform::classifyWriteError(staged.errorNumber()), WriteFailure::DiskFull);
+    // A folder that cannot be made under a file is none of the two.
+    const QString file = platform::AppPaths::inStorage(QStringLiteral("c.txt"));
+    ASSERT_TRUE(platform::writeFileAtomically(file, "c").isEmpty());
+    EXPECT_EQ(platform::folderWriteFailure(file + QStringLiteral("/under")), WriteFailure::Other);
+}

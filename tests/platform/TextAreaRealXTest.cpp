@@ -2,7 +2,7 @@
 // shown and activated, the text area takes the focus, and key events go to
 // the window the way the X server's keys arrive, through Qt's focus routing.
 // Run by scripts/run-x-tests.sh under xvfb-run; skips itself elsewhere.
-#include "Code/CoreTestEnv.h"
+#include "../Code/CoreTestEnv.h"
 #include "Code/StageScreenHost.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/WindowTextCtrl.h"

@@ -3,6 +3,7 @@
 #include "TestEnv.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Renderer.h"
+#include "platform/DeviceProfile.h"
 #include "platform/host/HostWindow.h"
 #include "platform/input/Stage.h"
 #include "platform/text/TextArea.h"
@@ -168,8 +169,12 @@ protected:
     void SetUp() override
     {
         TextAreaTest::SetUp();
+        // A device screen of 400 x 300 pixels, shown one to one at ratio 1.
+        platform::DeviceProfile device = platform::DeviceProfile::current();
+        device.screenPixels = QSize(400, 300);
+        platform::DeviceProfile::setCurrent(device);
         host = std::make_unique<platform::HostWindow>(stage);
-        host->resize(400, 300);  // stage 400 x 300 pixels at ratio 1
+        host->resize(400, 300);
         layer->setPosition(40, 30);
         layer->setScale(1.5);
         layer->addChild(area);
@@ -180,6 +185,7 @@ protected:
     {
         stage->removeChildren();
         host.reset();
+        platform::DeviceProfile::setCurrent(platform::DeviceProfile::fromArguments({}));
         TextAreaTest::TearDown();
     }
 
@@ -203,6 +209,14 @@ TEST_F(TextAreaNativeTest, TheEditIsAChildOfTheHostOverTheAreasStageRectangle)
     rt().advanceFrames(1);
     EXPECT_EQ(edit->geometry(), QRect(50, 50, 200, 60));
     EXPECT_EQ(edit->font().pixelSize(), 12);
+
+    // A window half as wide shows the screen at half its pixels, 75 down
+    // (bars above and below): the edit stays over what the window shows.
+    host->resize(200, 300);
+    rt().advanceFrames(1);
+    EXPECT_EQ(stage->stageWidth(), 400);
+    EXPECT_EQ(edit->geometry(), QRect(25, 100, 100, 30));
+    EXPECT_EQ(edit->font().pixelSize(), 6);
 }
 
 TEST_F(TextAreaNativeTest, TheEditHidesWithTheAreaAnAncestorOrTheStage)

@@ -69,3 +69,82 @@ TEST_F(TextFieldTest, UpperCaseCoversAccents)
     EXPECT_EQ(toUpperText(QString::fromUtf8("perché così è già")), QString::fromUtf8("PERCHÉ COSÌ È GIÀ"));
     EXPECT_EQ(toUpperText(QString::fromUtf8("straße")), QString::fromUtf8("STRASSE"));
 }
+
+namespace {
+// The text of each line a field shows.
+QStringList shownLines(const TextField& f)
+{
+    QStringList lines;
+    const auto starts = f.lineStarts();
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const int end = i + 1 < starts.size() ? starts[i + 1] : int(f.text().size());
+        lines << f.text().mid(starts[i], end - starts[i]).trimmed();
+    }
+    return lines;
+}
+
+// A caption's field: 30 bold, centred, in a box of `width` x `height`.
+std::shared_ptr<TextField> captionField(double width, double height)
+{
+    auto f = TextField::create();
+    TextFormat fmt;
+    fmt.size = 30;
+    fmt.bold = true;
+    fmt.align = TextAlign::Center;
+    f->setFormat(fmt);
+    f->setWidth(width);
+    f->setHeight(height);
+    return f;
+}
+}  // namespace
+
+// A caption keeps its words whole and its lines even: the width that would
+// leave one word alone on a greedy last line gives two lines of like width
+// instead; a line break in the text stays; a word wider than the box shrinks
+// the text; the margin keeps the sides clear; and the block can stand in the
+// middle of its box.
+TEST_F(TextFieldTest, FittedCaptionsBreakInBalanceBetweenWordsInsideTheirMargin)
+{
+    struct Row {
+        QString text;
+        double width, height;
+        QStringList lines;
+    };
+    const Row rows[] = {
+        {"HOW TO USE IT", 150, 60, {"HOW TO", "USE IT"}},
+        {"TO CREATE A NEW BACKGROUND YOU NEED A PHOTO.", 520, 60, {"TO CREATE A NEW BACKGROUND", "YOU NEED A PHOTO."}},
+        {"NEW\nPUPPET", 300, 60, {"NEW", "PUPPET"}},
+        {"ADD", 300, 60, {"ADD"}},
+    };
+    for (const Row& row : rows) {
+        auto f = captionField(row.width, row.height + 30 * 1.4 * (row.lines.size() - 1));
+        f->setFit(captionFit(f->format()));
+        f->setText(row.text);
+        EXPECT_TRUE(f->fitsBox()) << row.text.toStdString();
+        EXPECT_EQ(f->shownSize(), 30) << row.text.toStdString();
+        EXPECT_EQ(shownLines(*f), row.lines) << row.text.toStdString();
+        EXPECT_EQ(f->text(), row.text) << "the text itself is left as it was";
+        for (const QRectF& r : f->lineRects()) {
+            EXPECT_GE(r.left(), TextField::kGutter + 7.5 - 0.5);
+            EXPECT_LE(r.right(), row.width - TextField::kGutter - 7.5 + 0.5);
+        }
+    }
+
+    // Too wide a word at the format's size: smaller, still whole, still inside.
+    auto f = captionField(160, 40);
+    f->setFit(TextFit{7.5, 10, true});
+    f->setText("DUPLICATE");
+    EXPECT_TRUE(f->fitsBox());
+    EXPECT_LT(f->shownSize(), 30);
+    EXPECT_EQ(f->numLines(), 1);
+    ASSERT_EQ(f->lineRects().size(), 1u);
+    const QRectF line = f->lineRects().front();
+    EXPECT_LE(line.right(), 160 - TextField::kGutter - 7.5 + 0.5);
+    EXPECT_NEAR(line.center().y(), 20, 1.0) << "in the middle of its box";
+
+    // Nothing fits even at the smallest size: wrapped anywhere, and said so.
+    f->setFit(TextFit{7.5, 28, false});
+    f->setText("SUPERCALIFRAGILISTIC");
+    EXPECT_FALSE(f->fitsBox());
+    EXPECT_EQ(f->shownSize(), 28);
+}

@@ -1,4 +1,4 @@
-#include "QN/FakeTweenTarget.h"
+#include "../QN/FakeTweenTarget.h"
 #include "TestEnv.h"
 
 #include "platform/Tweener.h"

@@ -1,5 +1,6 @@
 // Every built-in puppet class by name: its rig, its pose list, its limits.
 #include "PuppetRigFixture.h"
+#include "ParamName.h"
 
 #include "platform/Diagnostics.h"
 #include "rigs/PuppetClasses.h"
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"puppet_baby", 19, 6}, ShapeCase{"puppet_regina", 16, 2},
                       ShapeCase{"puppet_sposa", 16, 10}, ShapeCase{"puppet_politica4", 18, 17},
                       ShapeCase{"puppet_politica5", 18, 17}, ShapeCase{"puppet_pirata", 17, 16},
-                      ShapeCase{"puppet_re", 17, 2}, ShapeCase{"puppet_lottatore", 17, 2}));
+                      ShapeCase{"puppet_re", 17, 2}, ShapeCase{"puppet_lottatore", 17, 2}),
+    [](const auto& info) { return std::string(info.param.className); });
 
 TEST(PuppetClasses, RobotListsItsRightLegBeforeItsLeft)
 {
@@ -178,6 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldFault{"pivot", "\"pivot\": [60.4, 85.3]", "\"pivot\": [60.4]", "\"pivot\" is not a pair"},
                       FieldFault{"bound", "\"min\": 0.15707963267948966", "\"min\": 7", "outside [0, 2π)"},
                       FieldFault{"numbers", "\"numbers\": \"complete\"", "\"numbers\": \"maybe\"", "\"numbers\""},
-                      FieldFault{"tree", "\"parent\": \"ikNode_2\"", "\"parent\": \"ikNode_3\"", "whose parent is"}));
+                      FieldFault{"tree", "\"parent\": \"ikNode_2\"", "\"parent\": \"ikNode_3\"", "whose parent is"},
+                      // A length that overflows the posed positions (found by fuzzing).
+                      FieldFault{"length", "\"pivot\": [60.4, 85.3]", "\"pivot\": [1e308, 85.3]", "outside ±100000"},
+                      FieldFault{"rest angle", "\"restAngle\": 0,", "\"restAngle\": 1e300,", "outside ±2π"}),
+    [](const auto& info) { return testnames::word(info.param.what); });
 
 }  // namespace

@@ -235,7 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
                       JointRangeCase{"puppet_burattino", "knee", "right", "footHandle", 0, 120},
                       JointRangeCase{"puppet_burattina", "knee", "left", "footHandle", -110, 0},
                       JointRangeCase{"puppet_elfo", "knee", "right", "footHandle", 6, 106},
-                      JointRangeCase{"puppet_indiano", "elbow", "right", "handHandle", -134.744, -14.744}));
+                      JointRangeCase{"puppet_indiano", "elbow", "right", "handHandle", -134.744, -14.744}),
+    [](const auto& info) {
+        return std::string(info.param.className) + "_" + info.param.kind + "_" + info.param.side;
+    });
 
 // Sweeps the joint's own handle chain and checks every pose on the way.
 TEST(PuppetPosing, KneesBendOneWayEveryStepOfADrag)

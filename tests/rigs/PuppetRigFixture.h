@@ -1,6 +1,6 @@
 #pragma once
 // A built-in puppet's rig on a fake clip, registered with a private service.
-#include "platform/ik/FakeClipParts.h"
+#include "../platform/ik/FakeClipParts.h"
 #include "platform/ik/IKService.h"
 #include "platform/ik/PoseList.h"
 #include "rigs/PuppetRig.h"

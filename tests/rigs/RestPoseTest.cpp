@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         RestCase{"puppet_politica6", "ikNode_97", 122.56, 295.31}, RestCase{"puppet_politica5", "busto", 3.06, -121.69},
         RestCase{"puppet_pirata", "ikNode_160", 8.38, -90.65}, RestCase{"puppet_re", "ikNode_1", 76.20, 155.65},
         RestCase{"puppet_re", "ikNode_2", 28.71, 90.24}, RestCase{"puppet_re", "ikNode_6", 15.15, 138.87},
-        RestCase{"puppet_lottatore", "ikNode_562", 71.50, 92.55}));
+        RestCase{"puppet_lottatore", "ikNode_562", 71.50, 92.55}),
+    [](const auto& info) { return std::string(info.param.className) + "_" + info.param.part; });
 
 }  // namespace

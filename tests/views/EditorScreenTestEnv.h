@@ -10,7 +10,7 @@
 #include "Code/Scena.h"
 #include "Components/MenuMain.h"
 #include "support/RecordingMenu.h"
-#include "views/ScreensTestEnv.h"
+#include "ScreensTestEnv.h"
 #include "views/AppScreens.h"
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
@@ -50,12 +50,19 @@ protected:
         ASSERT_TRUE(navigator->setFirstView(views::ScreenNames::MainView));
         if (startCoreToo) startCoreNow();
     }
-    void startCoreNow()
+    // The app's start-up, without the message catalogue's file and (unless
+    // a fixture wants it) without the catalogue's files.
+    virtual Code::StartupHooks startupHooks() const
     {
         Code::StartupHooks hooks = Code::AppStartup::hooks();
+        hooks.startLibreria = {};
+        return hooks;
+    }
+    void startCoreNow()
+    {
+        Code::StartupHooks hooks = startupHooks();
         hooks.initCatalogue = {};
         hooks.catalogueState = {};
-        hooks.startLibreria = {};
         core = std::make_unique<Code::Core>(*stageHost, std::move(hooks));
         rt().advanceFrames(1);
         ASSERT_TRUE(Code::Core::isStarted());
@@ -93,6 +100,16 @@ protected:
         navigator->activeView()->setResult(std::move(result));
         ASSERT_TRUE(navigator->popView(Code::Core::getReturnTransiction()));
         settle();
+    }
+    // Ends this run of the app, so that start() can begin another (on
+    // another screen) within one test.
+    void endRun()
+    {
+        stage->removeChildren();
+        navigator.reset();
+        testsupport::resetScreensRunState();
+        Components::MenuOggetto::releaseMenu();
+        core.reset();
     }
     // Frames until the main menu is raised (bounded); -1 if it never is.
     int framesUntilMainMenuRaised(int limit = 20)

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 class MainViewGalleryTest : public EditorScreenTestEnv {
@@ -145,6 +146,39 @@ TEST_F(MainViewGalleryTest, ASaveThatFailsTellsTheUserAndStaysInTheEditorWithThe
     EXPECT_EQ(savedScenes().size(), 1) << "a later try saves";
     settle();
     EXPECT_TRUE(gallery());
+}
+
+// The warning says what went wrong: free space only for a full disk.
+TEST_F(MainViewGalleryTest, ASaveThatFailsIsToldAsWhatHappened)
+{
+    struct Case {
+        const char* what;
+        int errorNumber;  // what the rename of the scene file meets
+        const char* said;
+        bool mentionsSpace;
+    } const cases[] = {
+        {"a full disk", ENOSPC, "spazio libero", true},
+        {"a read-only storage", EROFS, "sola lettura", false},
+        {"a storage without permission", EACCES, "sola lettura", false},
+        {"anything else", EIO, "non è stata aperta.", false},
+    };
+    changeTheScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::setFileCommitStep([&c](QSaveFile&) {
+            errno = c.errorNumber;
+            return false;
+        });
+        editor()->SaveAndGoToGallery();
+        rt().advanceFrames(1);
+        auto warning = box();
+        ASSERT_TRUE(warning);
+        EXPECT_TRUE(text(*warning).contains(QString::fromUtf8(c.said))) << text(*warning).toStdString();
+        EXPECT_EQ(text(*warning).contains(QStringLiteral("spazio")), c.mentionsSpace) << text(*warning).toStdString();
+        warning->Close(1);
+        rt().advanceFrames(1);
+        EXPECT_TRUE(scena->Modificato);
+    }
 }
 
 TEST_F(MainViewGalleryTest, ASceneWhoseFileIsGoneOpensAsAFailedLoadWithThePreviewRemoved)

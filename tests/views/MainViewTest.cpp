@@ -7,6 +7,10 @@
 #include "platform/widgets/Group.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
+#include "platform/display/Renderer.h"
+#include "platform/widgets/Ink.h"
+
+#include <QLineF>
 
 namespace {
 class MainViewTest : public EditorScreenTestEnv {};
@@ -41,6 +45,49 @@ TEST_F(MainViewTest, TheSplashShowsOncePerRunForFiveSecondsThenFadesAndItsPictur
     EXPECT_EQ(views::MainView::Apparizioni(), 2);
     EXPECT_FALSE(editor()->grpSplash()->visible());
     EXPECT_EQ(editor()->imgSplash()->source(), QString());
+}
+
+// The version label reads on the splash whatever part of the picture lies
+// under it: around and between its letters there is only its card, on the
+// tablets and phones either way up (the picture is zoomed to cover, so a
+// different part of it lies at the bottom of each shape).
+TEST_F(MainViewTest, TheSplashVersionStandsOnItsOwnCardOnEveryScreenShape)
+{
+    const std::pair<QSize, int> screens[] = {{{768, 1024}, 160}, {{1024, 768}, 160}, {{1536, 2048}, 320},
+                                              {{800, 480}, 240},  {{480, 800}, 240}};
+    for (const auto& [pixels, density] : screens) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(pixels.width()).arg(pixels.height()).toStdString());
+        setDensity(density);
+        start(pixels);
+        auto view = editor();
+        ASSERT_TRUE(view->grpSplash()->visible());
+        for (int i = 0; i < 30 && !view->imgSplash()->bitmapData(); ++i) rt().advanceFrames(1);
+        ASSERT_NE(view->imgSplash()->bitmapData(), nullptr);
+        const QImage screen = platform::Renderer::snapshot(*stage);
+        // The text itself and a little round it.
+        const auto& field = *view->lbVersion()->field();
+        QRectF text;
+        for (const QRectF& line : field.lineRects())
+            text |= QRectF(field.localToGlobal(line.topLeft()), field.localToGlobal(line.bottomRight()));
+        const QRect label = text.toAlignedRect().adjusted(-2, -2, 2, 2);
+        ASSERT_TRUE(screen.rect().contains(label));
+        // Every pixel is the card's cream, the ink of the letters or a blend
+        // of the two (a few smoothed edges aside): no grass, sky or puppet.
+        const QColor ink(platform::kInk), cream(views::MainView::kVersionCard);
+        int strays = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x) {
+                const QColor c(screen.pixel(x, y));
+                const auto along = [&](auto channel) { return (channel(c) - channel(ink)) / double(channel(cream) - channel(ink)); };
+                const double t = along([](const QColor& k) { return k.red(); });
+                const QColor expected = QColor::fromRgbF(ink.redF() + t * (cream.redF() - ink.redF()),
+                                                         ink.greenF() + t * (cream.greenF() - ink.greenF()),
+                                                         ink.blueF() + t * (cream.blueF() - ink.blueF()));
+                if (std::abs(c.green() - expected.green()) > 24 || std::abs(c.blue() - expected.blue()) > 24) ++strays;
+            }
+        EXPECT_LE(strays, label.width() * label.height() / 200) << "of " << label.width() * label.height();
+        endRun();  // the next screen starts a run of its own
+    }
 }
 
 TEST_F(MainViewTest, ATapEndsTheSplashAndATapDuringTheFadeStartsNothingMore)

@@ -2,7 +2,7 @@
 // What the fixtures of the menus and of the editor screen share: a real
 // stage at density 240 (a pixel is a unit) with Core's view of it and the
 // mouse, and the screens' run state reset before and after each test.
-#include "Code/CoreTestEnv.h"
+#include "../Code/CoreTestEnv.h"
 #include "Code/StageScreenHost.h"
 #include "Components/MenuOggetto.h"
 #include "support/GlobalStateReset.h"

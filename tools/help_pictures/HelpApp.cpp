@@ -5,12 +5,14 @@
 #include "Code/Libreria.h"
 #include "Code/LibreriaListing.h"
 #include "Code/StageScreenHost.h"
+#include "Components/MenuMain.h"
 #include "Components/MenuOggetto.h"
 #include "Components/MenuWindow.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
 #include "platform/display/Renderer.h"
+#include "platform/text/TextField.h"
 #include "platform/input/Stage.h"
 #include "platform/widgets/Group.h"
 #include "views/AppScreens.h"
@@ -74,6 +76,10 @@ void HelpApp::start()
     settle();
     wait(7000);  // the splash shows for 5 s, then fades
     settle();
+    // The pictures outlive the year the app shows on its info line: they
+    // leave it out.
+    if (auto* menu = Components::MenuWindow::madeMenuMain())
+        if (auto* line = menu->info()) line->setText(Components::MenuMain::infoLine(std::nullopt));
 }
 
 void HelpApp::frames(int n) { rt().advanceFrames(n); }

@@ -133,6 +133,17 @@ std::optional<PageShot> page14(Walk& walk, QString& missing)
     }
     app.waitUntil([&] { return picker->LoadComplete(); });
     app.settle();
+    // The plain colour gradients open the list: a lens shows them as the
+    // picker opens, before the finger scrolls down to the picture.
+    const QImage opened = app.screenshot();
+    std::optional<QRectF> gradients;
+    for (const auto& c : picker->cells())
+        if (c->infoBackground()->nome.startsWith(QLatin1String("gradient")))
+            gradients = gradients ? gradients->united(app.rectOf(*c)) : app.rectOf(*c);
+    if (!gradients) {
+        missing = QStringLiteral("the plain gradients in the background picker");
+        return std::nullopt;
+    }
     std::shared_ptr<Components::IconBackground> cell;
     for (const auto& c : picker->cells())
         if (c->infoBackground()->nome == kBackground) cell = c;
@@ -142,6 +153,10 @@ std::optional<PageShot> page14(Walk& walk, QString& missing)
     }
     PageShot s = takeShot(app);
     s.marks.push_back(Mark::doubleTap(app.rectOf(*cell).center()));
+    const QRectF firstRow(gradients->topLeft(), QSizeF(gradients->width(), std::min(gradients->height(), 260.0)));
+    Inset lens = Inset::lens(firstRow.center(), firstRow.width() / 2 * 0.62, 1.0, s.toPage({384, 330}));
+    lens.from = opened;
+    s.insets.push_back(lens);
     app.doubleTap(app.rectOf(*cell).center());
     app.settle();
     return s;

@@ -81,9 +81,8 @@ std::optional<PageShot> page23(Walk& walk, QString& missing)
         missing = QStringLiteral("the share menu");
         return std::nullopt;
     }
+    // The caption names every button; each shows its own caption.
     PageShot s = takeShot(app);
-    for (const char* name : {"btSalva", "btEmail"})
-        if (auto b = menu->button(QString::fromLatin1(name))) s.marks.push_back(Mark::tap(pictureOf(app, *b)));
     if (auto close = menu->button(QStringLiteral("btClose"))) app.tap(*close);
     app.settle();
     closeMainMenu(app);

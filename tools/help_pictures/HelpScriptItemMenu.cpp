@@ -71,7 +71,18 @@ std::optional<PageShot> page18(Walk& walk, QString& missing)
 std::optional<PageShot> page19(Walk& walk, QString& missing)
 {
     HelpApp& app = walk.app;
-    // The puppet goes in front of the bubble it overlaps.
+    // The trophy slides over to the batter's feet, so that bring forward puts
+    // him in front of it and both buttons stay on: the bubble still lies over him.
+    auto* puppet = dynamic_cast<Components::PuppetCtrl*>(walk.puppet.get());
+    if (walk.object && puppet) {
+        const QRectF trophy = app.rectOf(*walk.object);
+        const QRectF body = app.rectOf(*puppet);
+        app.drag(trophy.center(), QPointF(body.right() - trophy.width() * 0.2, trophy.center().y()));
+        app.frames(3);
+        app.tap(emptySpot(app, walk));
+        app.frames(3);
+        app.wait(1000);
+    }
     if (!selectPuppet(walk)) {
         missing = QStringLiteral("the puppet, selected");
         return std::nullopt;
@@ -84,6 +95,11 @@ std::optional<PageShot> page19(Walk& walk, QString& missing)
     }
     app.tap(up->center());
     app.frames(3);
+    auto* scena = Code::Core::scenaCorrente();
+    if (!scena->HaOggettiSopra() || !scena->HaOggettiSotto()) {
+        missing = QStringLiteral("an item behind the batter and one in front of him after bring forward");
+        return std::nullopt;
+    }
     PageShot s = takeShot(app, QRectF(24, 176, 526, 0));
     s.marks.push_back(Mark::tap(up->center()));
     s.pointers.push_back({0, up->center() + QPointF(-20, -30)});

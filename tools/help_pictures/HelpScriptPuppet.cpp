@@ -273,8 +273,8 @@ std::optional<PageShot> page9(Walk& walk, QString& missing)
     app.frames(3);
     PageShot s = takeShot(app, QRectF(24, 176, 526, 0));
     s.marks.push_back(Mark::drag(from, to));
-    s.marks.push_back(Mark::pinch(app.rectOf(*object).center()));
-    s.pointers.push_back({1, app.rectOf(*object).center() + QPointF(90, -40)});
+    // Two fingers zoom the scene, not the object: the top row turns and resizes it.
+    if (auto zoom = itemMenuButton(app, MenuOggetto::btZoomMeno)) s.pointers.push_back({1, zoom->center() + QPointF(0, 30)});
     app.tap(emptySpot(app, walk));
     app.frames(3);
     return s;

@@ -32,7 +32,7 @@ double ObjectSelectorView::oldScrollPosition = 0;
 ObjectSelectorView::ObjectSelectorView(ScreenData data)
     : PickerScreen(std::move(data), QN::ML::Msg(242, QStringLiteral("OGGETTI")), BACKGROUND, oldScrollPosition),
       oggettiCont_(platform::TileLayout::create()),
-      grid_(*oggettiCont_, objectSizing(kTileGap * iconScale()), 0, false, false)
+      grid_(*oggettiCont_, objectSizing(kTileGap * iconScale()), 0, false)
 {
     oggettiCont_->setName(QStringLiteral("oggettiCont"));
     const double gap = kTileGap * ScalaIcone();

@@ -26,20 +26,6 @@ constexpr double kButtonGap = 16;     // x ScalaIcone, between bar buttons
 constexpr double kBandLine = 4;       // the ink line under the band
 constexpr double kGridInset = 12;     // x ScalaIcone: air between the bands and the cells
 
-// The face's caption field holds its text vertically centred in its box
-// (the field itself only aligns across).
-void centreCaption(Code::TastoManager& button)
-{
-    auto face = std::dynamic_pointer_cast<platform::Clip>(button.bottone());
-    auto field = face ? std::dynamic_pointer_cast<platform::TextField>(face->findDescendant(QStringLiteral("titolo")))
-                      : nullptr;
-    if (!field) return;
-    const double box = field->fieldHeight();
-    const double text = field->textHeight() + 2 * platform::TextField::kGutter;
-    if (text >= box) return;
-    field->setY(field->y() + (box - text) / 2);
-    field->setHeight(text);
-}
 }  // namespace
 
 PickerScreen::PickerScreen(ScreenData data, const QString& titleText, const QString& backgroundClass,
@@ -118,7 +104,6 @@ std::shared_ptr<Code::TastoManager> PickerScreen::addButton(const QString& name,
     auto button = Code::TastoManager::create(caption, faceClass, false);
     button->setName(name);
     button->completeCreation();
-    centreCaption(*button);
     addChild(button);
     buttons_.push_back(button);
     button->addEventListener(

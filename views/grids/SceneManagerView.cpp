@@ -53,7 +53,7 @@ SceneManagerView::SceneManagerView(ScreenData data)
     : PickerScreen(std::move(data), QN::ML::Msg(140, QStringLiteral("Galleria")).toUpper(), BACKGROUND,
                    oldScrollPosition),
       sceneCont_(platform::Group::create()),
-      grid_(*sceneCont_, gallerySizing(), 1, true)
+      grid_(*sceneCont_, gallerySizing(), 1)
 {
     sceneCont_->setName(QStringLiteral("sceneCont"));
     scrollerBox().setContent(sceneCont_);

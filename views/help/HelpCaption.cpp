@@ -32,17 +32,6 @@ Look lookOf(CaptionStyle style)
     return {0xFFFFFF, 4, 20, 12, 24, false};
 }
 
-// A word wrapped across two lines (a break after a hyphen is a word's own).
-bool breaksAWord(const platform::TextField& field)
-{
-    const QString& text = field.text();
-    for (int i = 1; i < text.size(); ++i) {
-        if (text[i].isSpace() || text[i - 1].isSpace() || text[i - 1] == QLatin1Char('-')) continue;
-        if (field.lineIndexOfChar(i) != field.lineIndexOfChar(i - 1)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 HelpCaption::HelpCaption(const Caption& caption, const QString& text) : field_(platform::TextField::create())
@@ -78,24 +67,20 @@ void HelpCaption::fitText(const QRectF& box, CaptionStyle style)
 {
     const Look look = lookOf(style);
     const double pad = look.padding + (look.corner < 0 ? box.height() / 4 : 0);
-    const double innerW = std::max(1.0, box.width() - 2 * pad);
-    const double innerH = std::max(1.0, box.height() - 2 * look.padding);
     platform::TextFormat format;
+    format.size = look.textSize;
     format.bold = look.bold;
     format.color = kInk;
     format.align = platform::TextAlign::Center;
-    field_->setWidth(innerW);
-    // The largest size whose lines fit the card without breaking a word: a
-    // longer translation shrinks rather than spilling over what the page shows.
-    for (double size = look.textSize; size >= kSmallestText; size -= 1) {
-        format.size = size;
-        field_->setFormat(format);
-        fits_ = field_->textHeight() + 2 * platform::TextField::kGutter <= innerH && !breaksAWord(*field_);
-        if (fits_) break;
-    }
-    const double textH = field_->textHeight() + 2 * platform::TextField::kGutter;
-    field_->setPosition(box.x() + pad, box.y() + look.padding + std::max(0.0, (innerH - textH) / 2));
-    field_->setHeight(textH);
+    field_->setFormat(format);
+    // The largest size whose balanced lines fit the card without breaking a
+    // word: a longer translation shrinks rather than spilling over what the
+    // page shows.
+    field_->setFit(platform::TextFit{0, kSmallestText, true});
+    field_->setPosition(box.x() + pad, box.y() + look.padding);
+    field_->setWidth(std::max(1.0, box.width() - 2 * pad));
+    field_->setHeight(std::max(1.0, box.height() - 2 * look.padding));
+    fits_ = field_->fitsBox();
 }
 
 }  // namespace views::help

@@ -41,7 +41,7 @@ std::vector<Page> build()
     // Objects.
     p.push_back({{title(412, "AGGIUNGI OGGETTO apre gli oggetti: tocca quello che vuoi aggiungere.")}});
     p.push_back({{title(413, "L'oggetto compare al centro: trascinalo dove vuoi."),
-                  note(414, "Con due dita lo ingrandisci e lo ruoti.", QRectF(566, 560, 194, 220))}});
+                  note(414, "Con i tasti in alto lo ruoti e ne cambi la grandezza.", QRectF(566, 250, 194, 250))}});
     // Balloons and their text window.
     p.push_back({{title(415, "AGGIUNGI FUMETTO mette un fumetto nella scena e apre la finestra del testo.")}});
     p.push_back({{title(416, "Scrivi le tue parole e tocca OK.")}});
@@ -49,8 +49,8 @@ std::vector<Page> build()
     p.push_back({{title(418, "Trascina la punta della coda verso chi parla. Tocca due volte il fumetto per "
                              "cambiare le parole.")}});
     // Backgrounds and framing.
-    p.push_back({{title(419, "CAMBIA SFONDO: tocca due volte un'immagine o un colore per metterlo dietro la "
-                             "scena.")}});
+    p.push_back({{title(419, "CAMBIA SFONDO: tocca due volte un'immagine, o una delle sfumature di colore in cima "
+                             "all'elenco.")}});
     p.push_back({{title(420, "Uno sfondo con un'immagine si può inquadrare."),
                   note(421, "Trascinalo con un dito.", QRectF(8, 250, 150, 170)),
                   note(422, "Con due dita lo ingrandisci.", QRectF(610, 250, 150, 170)),
@@ -60,17 +60,19 @@ std::vector<Page> build()
                   tag(426, "OK: fatto", QRectF(596, 790, 164, 64))}});
     // The item menu's buttons, one by one.
     p.push_back({{title(427, "Specchia: gira l'elemento selezionato da destra a sinistra.")}});
-    p.push_back({{title(428, "Ruota: tieni premuto per far girare l'elemento.")}});
+    p.push_back({{title(428, "Ruota: tieni premuta una delle due frecce per far girare l'elemento da quella parte.")}});
     p.push_back({{title(429, "Ingrandisci e riduci: tieni premuto per cambiare la grandezza.")}});
     p.push_back({{title(430, "Porta avanti: mette l'elemento davanti a quello che copre."),
                   note(431, "Porta indietro: lo mette dietro.", QRectF(566, 480, 194, 170))}});
     p.push_back({{title(432, "Elimina: tocca il cestino, oppure trascina l'elemento sul cestino.")}});
     // Scene zoom.
-    p.push_back({{title(433, "Con due dita su un punto vuoto ingrandisci la scena; questo tasto la rimette com'era.")}});
+    p.push_back({{title(433, "Due dita ingrandiscono la scena, un dito su un punto vuoto la sposta; questo tasto "
+                             "la rimette a posto.")}});
     // The gallery and sharing.
-    p.push_back({{title(434, "GALLERIA salva la vignetta e apre la galleria: tocca due volte una vignetta per "
+    p.push_back({{title(434, "SALVA SULLA GALLERIA la salva e apre la galleria: tocca due volte una vignetta per "
                              "riaprirla, o creane una nuova.")}});
-    p.push_back({{title(435, "CONDIVIDI: salva l'immagine sul dispositivo o inviala per e-mail.")}});
+    p.push_back({{title(435, "CONDIVIDI: salva l'immagine sul dispositivo, inviala per e-mail o pubblicala su Facebook o "
+                             "Twitter.")}});
     // The custom puppet, in six steps.
     p.push_back({{title(436, "Una marionetta con la tua faccia: tocca NUOVA MARIONETTA tra le marionette, poi "
                              "scatta o scegli una foto.")}});

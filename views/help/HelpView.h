@@ -90,6 +90,11 @@ public:
     double footerHeight() const { return footerHeight_; }
     double scalaIcone() const { return scalaIcone_; }
     double stripWidth() const { return stripWidth_; }
+    // The strip's drawn track under the dots (none when its clip is missing).
+    const platform::ClipPtr& stripArt() const { return stripArt_; }
+    // How far the first and the last dot's centres stand in from the strip's
+    // ends: half the strip's height, the middle of its round caps.
+    double dotsPadding() const;
 
 protected:
     void layoutScreen(const QSizeF& size) override;

@@ -117,6 +117,8 @@ void HelpView::buildFooter()
     addChild(lbVersion_);
 }
 
+double HelpView::dotsPadding() const { return kStripHeight * scalaIcone_ / 2; }
+
 QSize HelpView::pagePixels() const
 {
     const double f = Code::Core::curScaleFactor() > 0 ? Code::Core::curScaleFactor() : 1.0;

@@ -112,10 +112,13 @@ void HelpView::DisegnaPunti()
     auto& g = imgPuntiPagine_->graphics();
     g.clear();
     if (totPages_ <= 0) return;
-    const double w = stripWidth_;
+    // The dots keep inside the strip's track: the end ones stand at the
+    // middle of its round caps, so the current one never hangs past them.
+    const double pad = dotsPadding();
+    const double w = std::max(0.0, stripWidth_ - 2 * pad);
     const double d = 6 * scalaIcone_;
     const double step = totPages_ > 1 ? std::min(w / (totPages_ - 1), 30 * scalaIcone_) : 0.0;
-    const double x0 = (w - step * (totPages_ - 1)) / 2;
+    const double x0 = pad + (w - step * (totPages_ - 1)) / 2;
     for (int i = 0; i < totPages_; ++i) {
         const bool current = i == curPage();
         g.beginFill(kDot, current ? 1.0 : 0.5);

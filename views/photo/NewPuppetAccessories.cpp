@@ -1,3 +1,7 @@
+// Step 5 of the custom-puppet editor: set-up on entry, the still test
+// puppet shown as one picture, the holders and the selection, the touch-down
+// rule, the drag and the eight buttons. The strip is in
+// NewPuppetAccessoriesStrip.cpp, the bake in NewPuppetAccessoriesBake.cpp.
 #include "views/photo/NewPuppetAccessories.h"
 
 #include "Code/Core.h"
@@ -6,33 +10,22 @@
 #include "Code/TastoManager.h"
 #include "Components/PlacedPhotoPicture.h"
 #include "Components/PuppetCtrl.h"
-#include "QN/Util/QNLog.h"
 #include "platform/Runtime.h"
 #include "platform/clips/Clip.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
-#include "platform/display/PixelBuffer.h"
 #include "platform/input/InputEvents.h"
-#include "platform/widgets/Ink.h"
 #include "platform/widgets/Scroller.h"
 #include "views/navigation/ScreenUnits.h"
 #include "views/photo/NewPuppetView.h"
 
-#include <QElapsedTimer>
 #include <cmath>
 
 namespace views {
 
 namespace {
-const QString kGroup = QStringLiteral("NewPuppetView");
-constexpr double kCellGap = 6;
 constexpr double kButtonGap = 10;
-using platform::kInk;
-constexpr QRgb kStripCream = 0xFFF4DC;
-// The largest side a baked head may have: accessories further out are cut
-// off there rather than making a picture the display cannot hold.
-constexpr double kMaxBakedSide = 4096;
 
 struct ButtonSpec {
     const char* name;
@@ -59,30 +52,6 @@ NewPuppetAccessories::NewPuppetAccessories(NewPuppetView& view) : view_(view)
 
 NewPuppetAccessories::~NewPuppetAccessories() { repeat_.release(); }
 
-double NewPuppetAccessories::stripHeight() const { return kStripHeight * Code::Core::ScalaIcone(); }
-
-void NewPuppetAccessories::makeStrip()
-{
-    stripFrame_ = platform::DisplayContainer::create();
-    stripFrame_->setName(QStringLiteral("stripFrame"));
-    stripFrame_->setMouseEnabled(false);
-    grpAccessori_ = platform::DisplayContainer::create();
-    grpAccessori_->setName(QStringLiteral("grpAccessori"));
-    scrollerBoxAccessori_ = platform::Scroller::create(platform::Scroller::Axis::Horizontal);
-    scrollerBoxAccessori_->setName(QStringLiteral("scrollerBoxAccessori"));
-    scrollerBoxAccessori_->setContent(grpAccessori_);
-    // Not clipped (a clipped strip paints through an off-screen layer on
-    // every frame): the box's white surround, above it, hides what lies
-    // beyond the box and takes the presses there.
-    scrollerBoxAccessori_->setClipContent(false);
-    view_.addChildAt(stripFrame_, view_.getChildIndex(view_.cornice().get()));
-    view_.addChildAt(scrollerBoxAccessori_, view_.getChildIndex(view_.cornice().get()));
-    grpAccessori_->addEventListener(
-        platform::PointerEvent::CLICK,
-        [this](platform::Event& e) { stripClicked(static_cast<platform::PointerEvent&>(e).stagePos()); }, 0,
-        lifetime_.weak());
-}
-
 void NewPuppetAccessories::makeButtons()
 {
     column1_ = platform::DisplayContainer::create();
@@ -107,25 +76,17 @@ void NewPuppetAccessories::makeButtons()
     }
     view_.addChild(column1_);
     view_.addChild(column2_);
+    // Nothing is selected yet: Move up and Move down show off from the start.
+    updateFlags();
 }
 
 void NewPuppetAccessories::place()
 {
     const QRectF box(view_.contGroup() ? view_.contGroup()->x() : 0, view_.contGroup() ? view_.contGroup()->y() : 0,
                      view_.boxWidth(), view_.boxHeight());
-    const double h = stripHeight();
-    const QRectF strip(box.left(), box.bottom() - h, box.width(), h);
-    scrollerBoxAccessori_->setPosition(strip.left(), strip.top());
-    scrollerBoxAccessori_->setLayoutSize(strip.width(), strip.height());
-    auto& g = stripFrame_->graphics();
-    g.clear();
-    g.beginFill(kStripCream);
-    g.lineStyle(3, kInk);
-    g.drawRoundRect(strip.left() + 1.5, strip.top() + 1.5, strip.width() - 3, strip.height() - 3, 20);
-    g.endFill();
-
+    placeStrip(box);
     // The columns stand at the box's sides, above the strip.
-    const double area = box.height() - h - 2 * kButtonGap;
+    const double area = box.height() - stripHeight() - 2 * kButtonGap;
     const double side = std::max(1.0, std::min(80 * Code::Core::ScalaIcone(), (area - 3 * kButtonGap) / 4));
     for (int c = 0; c < 2; ++c) {
         auto& column = c == 0 ? column1_ : column2_;
@@ -143,6 +104,7 @@ void NewPuppetAccessories::place()
 void NewPuppetAccessories::show(bool shown)
 {
     for (const auto& o : {std::static_pointer_cast<platform::DisplayObject>(stripFrame_),
+                          std::static_pointer_cast<platform::DisplayObject>(stripBorder_),
                           std::static_pointer_cast<platform::DisplayObject>(scrollerBoxAccessori_),
                           std::static_pointer_cast<platform::DisplayObject>(column1_),
                           std::static_pointer_cast<platform::DisplayObject>(column2_)})
@@ -187,60 +149,6 @@ void NewPuppetAccessories::enter()
     }
 }
 
-void NewPuppetAccessories::buildSomeCells()
-{
-    // A few cells now and the rest on later frames: the step shows at once
-    // and no frame waits for the whole strip.
-    const QStringList& list = accessoriList();
-    const double s = Code::Core::ScalaIcone();
-    // Each cell is drawn at the screen's resolution (W x 120 units at the
-    // icon scale), so the strip shows sharp and paints by copying pixels.
-    const double px = s / unitsPerPixel();
-    // Cells until this frame's share of time is spent (at least one), so a
-    // slow device takes more frames rather than longer ones.
-    QElapsedTimer spent;
-    spent.start();
-    for (int n = 0; (n == 0 || spent.elapsed() < kFrameBudgetMs) && cells_.size() < static_cast<std::size_t>(list.size());
-         ++n) {
-        const QString& cls = list[static_cast<int>(cells_.size())];
-        platform::PixelBufferPtr picture;
-        double w = kCellMinWidth;
-        if (auto clip = platform::ClipLibrary::instance().create(cls)) {
-            const QRectF c = clip->getRect(clip.get());
-            if (c.width() > 0 && c.height() > 0) {
-                const double k = std::min({kStripHeight / c.width(), kStripHeight / c.height(), 1.0});
-                w = std::floor(std::max(c.width() * k, kCellMinWidth));
-                picture = platform::PixelBuffer::create(std::round(w * px), std::round(kStripHeight * px), true,
-                                                        0x00FFFFFF);
-                if (picture) {
-                    QTransform m;
-                    m.scale(px, px);
-                    m.translate((w - c.width() * k) / 2, (kStripHeight - c.height() * k) / 2);
-                    m.scale(k, k);
-                    m.translate(-c.x(), -c.y());
-                    picture->draw(*clip, m, {}, true);
-                }
-            }
-        }
-        if (!picture) {
-            QN::QNLog::Log(QStringLiteral("Accessory %1 has no picture").arg(cls), QN::QNLog::ALARM, kGroup);
-            picture = platform::PixelBuffer::create(std::round(w * px), std::round(kStripHeight * px), true, 0x00FFFFFF);
-        }
-        // One picture pixel on one screen pixel: the strip paints by copying.
-        auto cell = platform::Bitmap::create(picture, false);
-        cell->setName(cls);
-        cell->setScale(unitsPerPixel());
-        cell->setPosition(stripX_, 0);
-        stripX_ += picture->width() * unitsPerPixel() + kCellGap;
-        grpAccessori_->addChild(cell);
-        cells_.push_back(cell);
-    }
-    if (cells_.size() < static_cast<std::size_t>(list.size()))
-        platform::Runtime::instance().callLater([this] { buildSomeCells(); }, lifetime_.weak());
-    else
-        building_ = false;
-}
-
 void NewPuppetAccessories::CentraTesta()
 {
     const auto& puppet = view_.puppet();
@@ -256,19 +164,6 @@ void NewPuppetAccessories::CentraTesta()
     r = puppet->testa()->getRect(box.get());
     puppet->setPosition(puppet->x() + view_.boxWidth() / 2 - r.center().x(), puppet->y() + hA / 2 - r.center().y());
     if (view_.passo() == 5) freezePuppet();
-}
-
-void NewPuppetAccessories::stripClicked(QPointF stagePoint)
-{
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        const QRectF r = cells_[i]->getBounds(nullptr);
-        // Strictly inside: a click on the gap's edge belongs to no cell.
-        if (stagePoint.x() > r.left() && stagePoint.x() < r.right() && stagePoint.y() > r.top() &&
-            stagePoint.y() < r.bottom()) {
-            addAccessory(static_cast<int>(i));
-            return;
-        }
-    }
 }
 
 std::shared_ptr<platform::DisplayContainer> NewPuppetAccessories::addAccessory(int index)
@@ -391,49 +286,6 @@ void NewPuppetAccessories::clickButton(const QString& name)
         selected_.reset();
     }
     updateFlags();
-}
-
-void NewPuppetAccessories::salvaAccessori()
-{
-    savedDeltaTesta_.reset();
-    const auto& puppet = view_.puppet();
-    const auto& layer = view_.accessoriCont();
-    const auto& face = view_.faceBitmap();
-    if (layer->numChildren() == 0 || !puppet || !puppet->btTesta() || !face) return;
-    select(nullptr);
-    const platform::DisplayObject& shown = *puppet->btTesta();
-    // The layer is shown only in this step; measure and draw it as it lies.
-    const QRectF a = layer->getRect(&shown);
-    const QRectF c = layer->getRect(layer.get());
-    if (c.width() <= 0 || c.height() <= 0) return;
-    const QRectF faceRect(0, 0, face->width(), face->height());
-    const QRectF bound(faceRect.center() - QPointF(kMaxBakedSide, kMaxBakedSide) / 2,
-                       QSizeF(kMaxBakedSide, kMaxBakedSide));
-    const QRectF R0 = faceRect.united(a) & bound;
-    const QRectF R(std::floor(R0.left()), std::floor(R0.top()), std::ceil(R0.right()) - std::floor(R0.left()),
-                   std::ceil(R0.bottom()) - std::floor(R0.top()));
-    auto picture = platform::PixelBuffer::create(R.width(), R.height(), true, 0x00FFFFFF);
-    if (!picture) return;
-    QTransform toFace;
-    toFace.translate(-R.left(), -R.top());
-    picture->draw(*face, toFace, {}, true);
-    const double k = a.width() / c.width();
-    QTransform m;
-    m.translate(a.left() - R.left(), a.top() - R.top());
-    m.scale(k, k);
-    m.translate(-c.left(), -c.top());
-    picture->draw(*layer, m, {}, true);
-    savedDeltaTesta_ = R.topLeft();
-    puppet->replaceTestaBitmap(picture->toImage(), R.left(), R.top());
-}
-
-void NewPuppetAccessories::rimuoviAccessori()
-{
-    const auto& puppet = view_.puppet();
-    const auto& face = view_.faceBitmap();
-    if (!savedDeltaTesta_ || !puppet || !face) return;
-    puppet->replaceTestaBitmap(face->toImage(), -savedDeltaTesta_->x(), -savedDeltaTesta_->y());
-    savedDeltaTesta_.reset();
 }
 
 }  // namespace views

@@ -9,14 +9,19 @@
 //
 // Next from step 5 bakes the accessories into the head picture
 // (`salvaAccessori`): the cut face and the accessories layer, mapped into
-// the face picture's pixels, in one picture that grows only where an
+// the face picture's pixels (finer ones when the cut came out smaller than
+// a whole face, see bakeDensity), in one picture that grows only where an
 // accessory sticks out; Back from step 6 puts the plain face back
 // (`rimuoviAccessori`) and keeps the holders, so the next Next bakes them
 // once again, not twice.
+//
+// Files: NewPuppetAccessories.cpp (entry, holders, selection, buttons),
+// NewPuppetAccessoriesStrip.cpp (the strip), NewPuppetAccessoriesBake.cpp.
 #include "Components/HoldToRepeat.h"
 #include "platform/Lifetime.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -26,6 +31,7 @@
 namespace platform {
 class Bitmap;
 class DisplayContainer;
+class PixelBuffer;
 class DisplayObject;
 class Scroller;
 }  // namespace platform
@@ -64,7 +70,11 @@ public:
     void salvaAccessori();
     void rimuoviAccessori();
     // A new test puppet shows the plain face.
-    void faceReplaced() { savedDeltaTesta_.reset(); }
+    void faceReplaced()
+    {
+        savedDeltaTesta_.reset();
+        bakedDensity_ = 1;
+    }
 
     // Puts accessory `index` of the list on the head (a strip click on its
     // cell); null without a test puppet or for an index out of range.
@@ -89,6 +99,8 @@ public:
     bool permettiSpostaSuAccessorio = false;
     bool permettiSpostaGiuAccessorio = false;
     const std::optional<QPointF>& savedDeltaTesta() const { return savedDeltaTesta_; }
+    // Baked pixels per face pixel for this cut face: 1 for every whole face.
+    static double bakeDensity(const platform::PixelBuffer& face);
 
     // The eight buttons by name ("btAccZoomPiu", ...), and their actions.
     std::shared_ptr<Code::TastoManager> button(const QString& name) const;
@@ -101,6 +113,7 @@ private:
     void freezePuppet();
     void thawPuppet();
     void makeStrip();
+    void placeStrip(const QRectF& box);
     void buildSomeCells();
     void makeButtons();
     void stepSelected(const QString& name);
@@ -108,7 +121,7 @@ private:
     bool isHolder(const platform::DisplayObject* o) const;
 
     NewPuppetView& view_;
-    std::shared_ptr<platform::DisplayContainer> stripFrame_, grpAccessori_;
+    std::shared_ptr<platform::DisplayContainer> stripFrame_, stripBorder_, grpAccessori_;
     std::shared_ptr<platform::Scroller> scrollerBoxAccessori_;
     std::vector<std::shared_ptr<platform::Bitmap>> cells_;
     double stripX_ = 0;  // where the next cell goes
@@ -117,6 +130,7 @@ private:
     std::vector<std::pair<QString, std::shared_ptr<Code::TastoManager>>> buttons_;
     std::weak_ptr<platform::DisplayContainer> selected_;
     std::optional<QPointF> savedDeltaTesta_;
+    double bakedDensity_ = 1;  // of the picture the head wears while baked
     std::shared_ptr<platform::Bitmap> frozen_;
     Components::HoldToRepeat repeat_{Components::HoldToRepeat::kEditorButtons};
     platform::Lifetime lifetime_;

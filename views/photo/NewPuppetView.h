@@ -16,22 +16,32 @@
 // and holds, bottom to top, the photo layer, the outline layer, the result
 // layer (the test puppet) and the accessories layer, all at its origin.
 //
-// Files: NewPuppetView.cpp (set-up, step machine, teardown),
-// NewPuppetViewPhoto.cpp (steps 1 and 2: gestures, nudge box, faint copy,
-// face cut), NewPuppetViewLayout.cpp (where everything lies),
-// NewPuppetViewBody.cpp (steps 3, 4 and 6: body, head bar, try, save),
-// NewPuppetViewAccessories.cpp (step 5).
+// The screen keeps what every step shares: the box (NewPuppetBox), the top
+// row (Back, Next, the caption), the gesture recogniser and the step
+// machine (SetPasso, Next, Back). Each step is an object of its own with its
+// state and controls: NewPuppetPhotoStep (1), NewPuppetFaceCutStep (2),
+// NewPuppetBodyStep (3: the grid, the record and the test puppet),
+// NewPuppetHeadStep (4), NewPuppetAccessories (5), NewPuppetTryStep (6).
+// They are made with the screen and make their display objects at set-up,
+// in stacking order (the accessories step is made whole at set-up), and
+// reach one another through the screen's accessors below.
+//
+// Files: NewPuppetView.cpp (set-up, step machine, gestures, teardown),
+// NewPuppetViewTopRow.cpp (the step buttons and the captions), the steps'
+// own files, NewPuppetBox.* and NewPuppetLayout.* (where everything lies).
 #include "views/navigation/Screen.h"
 
-#include "Components/FaceCut.h"
-#include "Components/HoldToRepeat.h"
 #include "Components/PhotoPlacement.h"
-#include "platform/EventDispatcher.h"
 #include "platform/Lifetime.h"
 #include "platform/display/PixelBuffer.h"
+#include "views/photo/NewPuppetBodyStep.h"
+#include "views/photo/NewPuppetBox.h"
+#include "views/photo/NewPuppetFaceCutStep.h"
+#include "views/photo/NewPuppetHeadStep.h"
 #include "views/photo/NewPuppetLayout.h"
+#include "views/photo/NewPuppetPhotoStep.h"
+#include "views/photo/NewPuppetTryStep.h"
 
-#include <QPointF>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,7 +51,6 @@ class Bitmap;
 class Clip;
 class DisplayContainer;
 class Label;
-class Scroller;
 class Shape;
 class Event;
 }  // namespace platform
@@ -78,7 +87,7 @@ public:
     int passo() const { return passo_; }
     QString currentState() const { return stateOf(passo_); }
     // Set-up has run (after any orientation switch) and the photo is placed.
-    bool isReady() const { return faceMask_ != nullptr; }
+    bool isReady() const { return faceMask() != nullptr; }
 
     void SetPasso(int n);
     void Next();
@@ -90,50 +99,54 @@ public:
     // The working box and its layers.
     double boxWidth() const { return boxWidth_; }
     double boxHeight() const { return boxHeight_; }
-    const std::shared_ptr<platform::DisplayContainer>& contGroup() const { return contGroup_; }
-    const std::shared_ptr<platform::DisplayContainer>& fotoContExt() const { return fotoContExt_; }
-    const std::shared_ptr<platform::DisplayContainer>& fotoCont() const { return fotoCont_; }
-    const std::shared_ptr<platform::DisplayContainer>& maskCont() const { return maskCont_; }
-    const std::shared_ptr<platform::DisplayContainer>& resultCont() const { return resultCont_; }
-    const std::shared_ptr<platform::DisplayContainer>& accessoriCont() const { return accessoriCont_; }
-    // The white surround of the box with its frame line, above the layers.
-    const std::shared_ptr<platform::DisplayContainer>& cornice() const { return cornice_; }
-    const std::shared_ptr<platform::Bitmap>& foto() const { return foto_; }
-    const std::shared_ptr<platform::Bitmap>& fotoSfondo() const { return fotoSfondo_; }
-    const std::shared_ptr<Components::FaceMask>& faceMask() const { return faceMask_; }
-    // The last face cut (null before the first), and whether it was whole.
-    const platform::PixelBufferPtr& faceBitmap() const { return faceBitmap_; }
-    bool faceCutComplete() const { return faceCutComplete_; }
-    int faceCutCount() const { return faceCutCount_; }
+    const std::shared_ptr<platform::DisplayContainer>& contGroup() const { return box_.contGroup(); }
+    const std::shared_ptr<platform::DisplayContainer>& fotoContExt() const { return box_.fotoContExt(); }
+    const std::shared_ptr<platform::DisplayContainer>& fotoCont() const { return box_.fotoCont(); }
+    const std::shared_ptr<platform::DisplayContainer>& maskCont() const { return box_.maskCont(); }
+    const std::shared_ptr<platform::DisplayContainer>& resultCont() const { return box_.resultCont(); }
+    const std::shared_ptr<platform::DisplayContainer>& accessoriCont() const { return box_.accessoriCont(); }
+    // The white surround of the box with its frame line, above the layers;
+    // in step 3 the line goes round the body grid instead.
+    const std::shared_ptr<platform::DisplayContainer>& cornice() const { return box_.cornice(); }
+    const std::shared_ptr<platform::Shape>& boxFrame() const { return box_.boxFrame(); }
+    const std::shared_ptr<platform::Shape>& gridFrame() const { return box_.gridFrame(); }
 
-    Components::PhotoPlacement::HolderPose photoPose() const;
-    void setPhotoPose(const Components::PhotoPlacement::HolderPose& pose);
+    // Steps 1 and 2.
+    const std::shared_ptr<platform::Bitmap>& foto() const { return photo_->foto(); }
+    const std::shared_ptr<platform::Bitmap>& fotoSfondo() const { return photo_->fotoSfondo(); }
+    const std::shared_ptr<Components::FaceMask>& faceMask() const { return faceCut_->faceMask(); }
+    // The last face cut (null before the first), and whether it was whole.
+    const platform::PixelBufferPtr& faceBitmap() const { return faceCut_->faceBitmap(); }
+    bool faceCutComplete() const { return faceCut_->faceCutComplete(); }
+    int faceCutCount() const { return faceCut_->faceCutCount(); }
+    Components::PhotoPlacement::HolderPose photoPose() const { return photo_->photoPose(); }
+    void setPhotoPose(const Components::PhotoPlacement::HolderPose& pose) { photo_->setPhotoPose(pose); }
 
     // Controls.
     const std::shared_ptr<Code::TastoManager>& btCancel() const { return btCancel_; }
     const std::shared_ptr<Code::TastoManager>& btBack() const { return btBack_; }
     const std::shared_ptr<Code::TastoManager>& btNext() const { return btNext_; }
     const std::shared_ptr<Code::TastoManager>& btOk() const { return btOk_; }
-    const std::shared_ptr<Code::TastoManager>& btSimmetria() const { return btSimmetria_; }
-    const std::shared_ptr<platform::Clip>& cbSpecchio() const { return cbSpecchio_; }
-    const std::shared_ptr<platform::Clip>& boxModificaMaschera() const { return boxModificaMaschera_; }
+    const std::shared_ptr<Code::TastoManager>& btSimmetria() const { return faceCut_->btSimmetria(); }
+    const std::shared_ptr<platform::Clip>& cbSpecchio() const { return faceCut_->cbSpecchio(); }
+    const std::shared_ptr<platform::Clip>& boxModificaMaschera() const { return photo_->nudgeBox(); }
     const std::shared_ptr<platform::Label>& caption() const { return caption_; }
     const std::shared_ptr<platform::Label>& instruction() const { return instruction_; }
     Code::GestureManager* gestures() const { return gestures_.get(); }
     const NewPuppetLayout::Layout& layout() const { return layout_; }
 
     // Steps 3 to 6.
-    const std::shared_ptr<Components::PuppetSelector>& puppetSelector() const { return puppetSelector_; }
-    const std::shared_ptr<Components::PuppetCtrl>& puppet() const { return puppet_; }
-    const std::shared_ptr<Code::InfoPuppet>& infoPuppet() const { return infoPuppet_; }
-    const std::shared_ptr<platform::Clip>& btFaceEditBar() const { return btFaceEditBar_; }
-    const std::optional<std::vector<double>>& savedPuppetPosition() const { return savedPuppetPosition_; }
+    const std::shared_ptr<Components::PuppetSelector>& puppetSelector() const { return body_->puppetSelector(); }
+    const std::shared_ptr<Components::PuppetCtrl>& puppet() const { return body_->puppet(); }
+    const std::shared_ptr<Code::InfoPuppet>& infoPuppet() const { return body_->infoPuppet(); }
+    const std::shared_ptr<platform::Clip>& btFaceEditBar() const { return head_->bar(); }
+    const std::optional<std::vector<double>>& savedPuppetPosition() const { return try_->savedPuppetPosition(); }
     NewPuppetAccessories* accessories() const { return accessories_.get(); }
-    const Components::HoldToRepeat& faceEditRepeat() const { return faceEditRepeat_; }
+    const Components::HoldToRepeat& faceEditRepeat() const { return head_->repeat(); }
     // Runs the body choice (Next of step 3, or the grid's "itemSelected").
     void ScegliCorpoSelezionato();
     // Fits the test puppet to 80 % of the box, centred.
-    void CentraPuppet();
+    void CentraPuppet() { body_->CentraPuppet(); }
 
 protected:
     void layoutScreen(const QSizeF& size) override;
@@ -144,79 +157,46 @@ private:
     // Set-up.
     void InitView();
     void SetImage();
-    void makeControls();
-    void placeControls();
-    std::shared_ptr<Code::TastoManager> stepButton(const QString& face);
-    void showStepControls();
-    void placeCaption();
-    void fitText(platform::Label& label, const QString& text, double size, int lines);
+    void makeGestures();
     void onBackKey(platform::Event& e);
     void leave();
 
-    // Steps 1 and 2 (NewPuppetViewPhoto.cpp).
-    void makePhotoLayers();
+    // The top row (NewPuppetViewTopRow.cpp) and where every step's parts lie.
+    void makeStepButtons();
+    std::shared_ptr<Code::TastoManager> stepButton(const QString& face);
+    void makeCaptions();
+    void placeControls();
+    void showStepControls();
+    void placeCaption();
+    void fitText(platform::Label& label, const QString& text, double size, int lines);
+
+    // The screen's gestures, handed to the step they are for.
     void onTouchDown(Code::QNGestureEvent& e);
     void onMove(Code::QNGestureEvent& e);
-    void onBoxPress(platform::Event& e);
-    void toggleMirror();
-    void updateFaintCopy();
-    void enterOutlineStep();
-    void leaveOutlineStep();
-    void EstraiTesta();
     bool touchesButton(const platform::DisplayObject* touched) const;
 
-    // Steps 3, 4 and 6 (NewPuppetViewBody.cpp).
-    void makeBodyControls();
-    void placeBodyControls();
-    void showBodyStep(int n);
-    void releaseBodyStep();
-    void enterAccessoriesStep();
-    void onPuppetLoaded();
-    void onHeadBarPress(platform::Event& e);
-    void removeTestPuppet();
+    void onTestPuppetShown();
     void SavePuppet();
 
     int passo_ = 1;
     bool initialised_ = false;
     ScreenData returnedObject_;
     double scalaIcone_ = 1;
-    double hTastiTop_ = 100;
     double boxWidth_ = 0;
     double boxHeight_ = 0;
     NewPuppetLayout::Layout layout_;
-    int photoWidth_ = 0;
-    int photoHeight_ = 0;
-    platform::PixelBufferPtr photo_;
 
-    std::shared_ptr<platform::DisplayContainer> contGroup_, fotoContExt_, fotoCont_, maskCont_, resultCont_,
-        accessoriCont_;
-    std::shared_ptr<platform::DisplayContainer> cornice_;  // white surround and the box frame
-    std::shared_ptr<platform::Shape> surround_;
-    std::shared_ptr<platform::Bitmap> foto_, fotoSfondo_;
-    // Step 2 shows the placed photo drawn once at screen resolution: faint,
-    // and masked by the outline (the holder is hidden meanwhile).
-    platform::PixelBufferPtr placedPhoto_;
-    std::shared_ptr<platform::Bitmap> placedFaint_, placedMasked_;
-    std::shared_ptr<Components::FaceMask> faceMask_;
-    platform::PixelBufferPtr faceBitmap_;
-    bool faceCutComplete_ = true;
-    int faceCutCount_ = 0;
+    NewPuppetBox box_;
+    std::unique_ptr<NewPuppetPhotoStep> photo_;
+    std::unique_ptr<NewPuppetFaceCutStep> faceCut_;
+    std::unique_ptr<NewPuppetBodyStep> body_;
+    std::unique_ptr<NewPuppetHeadStep> head_;
+    std::unique_ptr<NewPuppetAccessories> accessories_;  // made at set-up
+    std::unique_ptr<NewPuppetTryStep> try_;
+
     std::unique_ptr<Code::GestureManager> gestures_;
-
-    std::shared_ptr<Code::TastoManager> btCancel_, btBack_, btNext_, btOk_, btSimmetria_;
-    std::shared_ptr<platform::Clip> cbSpecchio_, boxModificaMaschera_;
+    std::shared_ptr<Code::TastoManager> btCancel_, btBack_, btNext_, btOk_;
     std::shared_ptr<platform::Label> caption_, instruction_;
-
-    // Steps 3 to 6.
-    std::shared_ptr<Components::PuppetSelector> puppetSelector_;
-    std::shared_ptr<platform::Scroller> scrollerCorpo_;
-    platform::ListenerId puppetLoadListener_ = 0;
-    std::shared_ptr<Code::InfoPuppet> infoPuppet_;
-    std::shared_ptr<Components::PuppetCtrl> puppet_;
-    std::shared_ptr<platform::Clip> btFaceEditBar_;
-    Components::HoldToRepeat faceEditRepeat_{Components::HoldToRepeat::kEditorButtons};
-    std::optional<std::vector<double>> savedPuppetPosition_;
-    std::unique_ptr<NewPuppetAccessories> accessories_;
 
     platform::Lifetime lifetime_;
 };

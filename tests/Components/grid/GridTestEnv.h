@@ -4,7 +4,7 @@
 // (a pixel is a unit), an empty catalogue
 // the test fills, the cell caches emptied, and thumbnail files of every
 // kind of health in storage.
-#include "Code/CoreTestEnv.h"
+#include "../../Code/CoreTestEnv.h"
 #include "Code/Libreria.h"
 #include "Code/StageScreenHost.h"
 #include "Components/grid/IconCells.h"

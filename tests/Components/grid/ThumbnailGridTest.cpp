@@ -4,6 +4,8 @@
 #include "Components/grid/GridCells.h"
 #include "Components/grid/ThumbnailGrid.h"
 #include "GridTestEnv.h"
+#include "platform/Diagnostics.h"
+#include "support/GridCellReference.h"
 #include "platform/Tweener.h"
 #include "platform/widgets/Group.h"
 #include "platform/widgets/Scroller.h"
@@ -33,9 +35,9 @@ protected:
         stage->addChild(container);
     }
 
-    std::unique_ptr<ThumbnailGrid> makeGrid(int loadsPerStep = 0, bool readAgain = false)
+    std::unique_ptr<ThumbnailGrid> makeGrid(int loadsPerStep = 0)
     {
-        auto grid = std::make_unique<ThumbnailGrid>(*container, kPuppets, loadsPerStep, readAgain);
+        auto grid = std::make_unique<ThumbnailGrid>(*container, kPuppets, loadsPerStep);
         ThumbnailGrid::Hooks hooks;
         hooks.tap = [this](IconCell& c) { taps.push_back(&c); };
         hooks.doubleTap = [this](IconCell& c) { doubleTaps.push_back(&c); };
@@ -45,10 +47,11 @@ protected:
         return grid;
     }
     template <class Cell, class Records>
-    std::unique_ptr<ThumbnailGrid> open(const Records& records, int loadsPerStep = 0, bool readAgain = false)
+    std::unique_ptr<ThumbnailGrid> open(const Records& records, int loadsPerStep = 0, double width = kStageW)
     {
-        auto grid = makeGrid(loadsPerStep, readAgain);
-        grid->build(kStageW, 1);
+        container->setLayoutSize(width, container->layoutHeight());
+        auto grid = makeGrid(loadsPerStep);
+        grid->build(width, 1);
         Components::buildCells<Cell>(*grid, records);
         grid->endBuild();
         return grid;
@@ -104,7 +107,7 @@ TEST_F(ThumbnailGridTest, OneAtATimeLoadsNeverOverlap)
 {
     std::vector<std::shared_ptr<Code::InfoScena>> scenes;
     for (int i = 0; i < 5; ++i) scenes.push_back(savedScene(i));
-    auto grid = open<IconScena>(scenes, 1, true);
+    auto grid = open<IconScena>(scenes, 1);
     int most = 0;
     ASSERT_TRUE(runUntil([&] {
         most = std::max(most, grid->loadsUnderWay());
@@ -144,6 +147,27 @@ TEST_F(ThumbnailGridTest, ABrokenThumbnailLeavesItsCellEmptyAndLoadingGoesOn)
     EXPECT_EQ(cells[4]->thumbnail(), Thumb::Loaded);
     EXPECT_EQ(cells[5]->thumbnail(), Thumb::Loaded);
     EXPECT_GE(logCount(QStringLiteral("refused")), 1) << "a name that is not a plain file name is never read";
+}
+
+// A scene may have no thumbnail (the gallery's listing drops one that does
+// not show its file): its cell stays empty and nothing is reported, unlike
+// a thumbnail that is there but broken.
+TEST_F(ThumbnailGridTest, ASceneWithoutThumbnailLeavesItsCellEmptyWithoutAnError)
+{
+    QStringList reports;  // the picture loader's, as the app logs them
+    platform::setDiagnosticSink([&](const QString& m) { reports << m; });
+    std::vector<std::shared_ptr<Code::InfoScena>> scenes = {savedScene(1, FileKind::Missing), savedScene(2),
+                                                            savedScene(3, FileKind::Truncated)};
+    auto grid = open<IconScena>(scenes, 1, true);
+    ASSERT_TRUE(settled(grid));
+    platform::setDiagnosticSink({});
+    const auto cells = grid->cells();
+    EXPECT_EQ(cells[0]->thumbnail(), Thumb::Failed);
+    EXPECT_FALSE(cells[0]->img()->bitmapData());
+    EXPECT_EQ(cells[1]->thumbnail(), Thumb::Loaded);
+    EXPECT_EQ(cells[2]->thumbnail(), Thumb::Failed);
+    EXPECT_EQ(reports.filter(scenes[0]->guid).size(), 0) << "a missing thumbnail is no error";
+    EXPECT_EQ(reports.filter(scenes[2]->guid).size(), 1) << "a broken one is";
 }
 
 TEST_F(ThumbnailGridTest, AFullyCachedOpeningStartsNoLoad)
@@ -218,14 +242,14 @@ TEST_F(ThumbnailGridTest, ReSavedScenesReloadTheirKeptCellReadingTheFileAgain)
     auto a = savedScene(1, FileKind::Picture, 0xFFFF0000);
     auto b = savedScene(2, FileKind::Picture, 0xFF00FF00);
     const std::vector<std::shared_ptr<Code::InfoScena>> scenes = {a, b};
-    auto first = open<IconScena>(scenes, 1, true);
+    auto first = open<IconScena>(scenes, 1);
     ASSERT_TRUE(settled(first));
     Components::releaseCells<IconScena>(*first);
 
     // `a` saved again: same address, new content, new time.
     writeThumbnail(QStringLiteral("scene/") + a->fileMiniatura, FileKind::Picture, 0xFF0000FF, {60, 45}, "JPG");
     a->timeCreation = 1234;
-    auto second = open<IconScena>(scenes, 1, true);
+    auto second = open<IconScena>(scenes, 1);
     EXPECT_EQ(second->queuedCount(), 1) << "only the re-saved scene reloads";
     ASSERT_TRUE(settled(second));
     const auto cells = second->cells();
@@ -235,6 +259,50 @@ TEST_F(ThumbnailGridTest, ReSavedScenesReloadTheirKeptCellReadingTheFileAgain)
     EXPECT_GT(qBlue(centre), 200);
     EXPECT_LT(qRed(centre), 60);
     EXPECT_EQ(static_cast<IconScena*>(cells[0].get())->version, 1234);
+}
+
+TEST_F(ThumbnailGridTest, ACachedCellIsDecodedAgainForAnotherCellSizeAndKeptForTheSameOne)
+{
+    const auto records = puppets(6);
+    auto first = open<IconPuppet>(records);
+    ASSERT_TRUE(settled(first));
+    Components::releaseCells<IconPuppet>(*first);
+
+    // 500 units across: three columns of 154.7 units in place of 188 (the
+    // screen turned, or another host of the same kind of grid).
+    auto second = open<IconPuppet>(records, 0, 500);
+    ASSERT_DOUBLE_EQ(second->cells()[0]->layoutWidth(), 500.0 / 3 - 12);
+    EXPECT_EQ(second->queuedCount(), 6) << "no picture decoded for the old size is kept";
+    for (const auto& c : second->cells()) EXPECT_FALSE(c->img()->bitmapData()) << "nor shown while the new one comes";
+    ASSERT_TRUE(settled(second));
+    std::size_t held = 0;
+    for (const auto& c : second->cells()) {
+        EXPECT_EQ(testsupport::cellPictureMismatch(*c, *stage).toStdString(), "");
+        held += std::size_t(c->img()->bitmapData()->width()) * c->img()->bitmapData()->height() * 4;
+    }
+    Components::releaseCells<IconPuppet>(*second);
+
+    auto third = open<IconPuppet>(records, 0, 500);
+    EXPECT_EQ(third->queuedCount(), 0) << "decoded for exactly this size: kept";
+    EXPECT_EQ(third->residentBytes(), held) << "kept pictures count in the grid's budget";
+    for (const auto& c : third->cells()) EXPECT_EQ(testsupport::cellPictureMismatch(*c, *stage).toStdString(), "");
+}
+
+TEST_F(ThumbnailGridTest, ACellResizedWhileItsThumbnailLoadsEndsWithThePictureForItsNewSize)
+{
+    auto cell = std::make_shared<IconPuppet>(builtInPuppet());
+    stage->addChild(cell);
+    cell->setCellSize(100, 120);
+    int ends = 0;
+    cell->loadThumbnail([&](bool ok) {
+        ++ends;
+        EXPECT_TRUE(ok);
+    });
+    cell->setCellSize(200, 240);
+    ASSERT_TRUE(runUntil([&] { return ends > 0; }));
+    rt().advanceFrames(2);
+    EXPECT_EQ(ends, 1) << "the load that started again ends once, for the grid waiting on it";
+    EXPECT_EQ(testsupport::cellPictureMismatch(*cell, *stage).toStdString(), "");
 }
 
 TEST_F(ThumbnailGridTest, DeletingTheFirstCellSlidesTheOthersOnePlaceBackInTurnAndRowsBelowJump)
@@ -281,7 +349,7 @@ TEST_F(ThumbnailGridTest, DeletingWhileThumbnailsLoadKeepsLoadingToTheEnd)
 {
     std::vector<std::shared_ptr<Code::InfoScena>> scenes;
     for (int i = 0; i < 4; ++i) scenes.push_back(savedScene(i));
-    auto grid = open<IconScena>(scenes, 1, true);
+    auto grid = open<IconScena>(scenes, 1);
     rt().advanceFrames(1);
     const auto cells = grid->cells();
     ASSERT_EQ(cells[0]->thumbnail(), Thumb::Loading) << "the one load under way";

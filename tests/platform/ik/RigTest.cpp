@@ -1,10 +1,11 @@
 // The rig model on a small arm: torso (fixed) > upper arm (free) > forearm
 // (limited to -90..0) > hand handle, plus a fixed head.
-#include "platform/ik/FakeClipParts.h"
+#include "FakeClipParts.h"
 #include "platform/Diagnostics.h"
 #include "platform/ik/IKService.h"
 #include "platform/ik/JointMover.h"
 #include "platform/ik/Rig.h"
+#include "ParamName.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -237,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                                         d.joints[1].parent = "handle";
                                         d.joints[3].children << "upper";
                                         d.joints[0].children.removeOne("upper");
-                                    }}));
+                                    }}),
+    [](const auto& info) { return testnames::word(info.param.what); });
 
 class NullParts : public PartSource {
 public:

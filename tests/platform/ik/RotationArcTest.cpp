@@ -1,4 +1,5 @@
 #include "platform/ik/RotationArc.h"
+#include "ParamName.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ArcCase{"shoulder", kWideShoulder, 0, true}, ArcCase{"shoulder", kWideShoulder, 51, true},
                       ArcCase{"shoulder", kWideShoulder, 60, false}, ArcCase{"shoulder", kWideShoulder, 100, false},
                       ArcCase{"shoulder", kWideShoulder, 166, false}, ArcCase{"single", kSingleAngle, 9, true},
-                      ArcCase{"single", kSingleAngle, 8.2, false}, ArcCase{"single", kSingleAngle, 9.1, false}));
+                      ArcCase{"single", kSingleAngle, 8.2, false}, ArcCase{"single", kSingleAngle, 9.1, false}),
+    [](const auto& info) { return testnames::word(info.param.what) + "_at_" + testnames::number(info.param.degrees); });
 
 TEST(ArcWidth, MatchesTheRangeItStores)
 {
@@ -95,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"zero width", kSingleAngle, 9, 30, 9},
                       // Starting a hair outside: first onto the nearer bound.
                       TurnCase{"outside below", kSingleAngle, 8.2, -5, 9},
-                      TurnCase{"outside above", arcOfDegrees(-120, 10), 10.005, 0, 10}));
+                      TurnCase{"outside above", arcOfDegrees(-120, 10), 10.005, 0, 10}),
+    [](const auto& info) { return testnames::word(info.param.what); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The computer's stand-in for the native half: honest answers, real network
 // interfaces and real in-place encoding; and the bridge on top of it.
-#include "QN/NativeQuenterraFixture.h"
+#include "../../QN/NativeQuenterraFixture.h"
 #include "platform/native/ComputerNativeQuenterra.h"
 #include "platform/native/ExtensionError.h"
 #include "platform/native/ExtensionRegistry.h"

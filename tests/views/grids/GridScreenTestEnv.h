@@ -4,7 +4,7 @@
 // whose first screen stands in for the editor screen and records what each
 // screen hands back.
 #include "Components/MessageBox.h"
-#include "Components/grid/GridTestEnv.h"
+#include "../../Components/grid/GridTestEnv.h"
 #include "QN/Util/UT.h"
 #include "platform/Tweener.h"
 #include "views/grids/PuppetSelectorView.h"

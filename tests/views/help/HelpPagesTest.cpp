@@ -106,3 +106,34 @@ TEST_F(HelpPagesTest, EveryCaptionFitsItsCardInBothLanguages)
             }
     }
 }
+
+// A caption that sends the user to a control names it as the page's picture
+// shows it, in the user's language: the main menu's items (the gallery item
+// of a changed scene reads SAVE TO GALLERY), the pickers' buttons, OK; the
+// share page names every button of the share menu its picture shows.
+TEST_F(HelpPagesTest, CaptionsNameTheControlsAsThePicturesShowThem)
+{
+    const std::vector<std::pair<int, std::vector<int>>> quoted = {
+        {401, {136}}, {402, {210}}, {409, {15}}, {412, {135}}, {415, {137}}, {416, {15}}, {419, {138}},
+        {426, {15}},  {434, {165}}, {435, {141}}, {436, {212}}, {446, {15}},
+    };
+    // The networks of the share menu's cards (its captions end with them).
+    const std::vector<int> networks = {62, 170};
+    const auto shown = [](int id) {
+        return QN::ML::Msg(id, QString()).replace(QLatin1Char('\n'), QLatin1Char(' ')).toUpper();
+    };
+    for (const QString& language : {QStringLiteral("it"), QStringLiteral("en_uk")}) {
+        loadCatalogue(language);
+        for (const auto& [caption, controls] : quoted) {
+            const QString text = QN::ML::Msg(caption, QString());
+            for (const int control : controls)
+                EXPECT_TRUE(text.contains(shown(control))) << language.toStdString() << ": caption " << caption
+                                                           << " does not name \"" << shown(control).toStdString() << "\"";
+        }
+        for (const int card : networks) {
+            const QString network = shown(card).section(QLatin1Char(' '), -1);
+            EXPECT_TRUE(QN::ML::Msg(435, QString()).toUpper().contains(network))
+                << language.toStdString() << ": the share page leaves out " << network.toStdString();
+        }
+    }
+}

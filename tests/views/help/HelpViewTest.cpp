@@ -4,6 +4,7 @@
 // page and footer on screens of several shapes.
 #include "HelpViewTestEnv.h"
 #include "platform/AppPaths.h"
+#include "platform/display/Renderer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -294,7 +295,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, HelpViewLayoutTest,
                          ::testing::Values(LayoutCase{{480, 1000}, 0.625, 180, 180},  // free 360: centred
                                            LayoutCase{{600, 900}, 0.78125, 12, 88},    // free 100: the footer's minimum, the page above
                                            LayoutCase{{768, 1024}, 1, 0, 105},         // the page's shape: the footer over its edge
-                                           LayoutCase{{700, 1000}, 700.0 / 768, 0, 100}));  // free 67: over the edge too
+                                           LayoutCase{{700, 1000}, 700.0 / 768, 0, 100}),  // free 67: over the edge too
+                         [](const auto& info) {
+                             return std::to_string(info.param.pixels.width()) + "x" +
+                                    std::to_string(info.param.pixels.height());
+                         });
 
 TEST_F(HelpViewTest, TheDotsMarkThePageShownAndFitTheStrip)
 {
@@ -303,7 +308,7 @@ TEST_F(HelpViewTest, TheDotsMarkThePageShownAndFitTheStrip)
     view.caricaPagina(4);
     const double s = Code::Core::ScalaIcone();
     const double w = view.stripWidth();
-    const double step = std::min(w / 29, 30 * s);
+    const double step = std::min((w - 2 * view.dotsPadding()) / 29, 30 * s);
     const QRectF dots = view.imgPuntiPagine()->getRect(view.imgPuntiPagine().get());
     // From the first dot's left to the last's right, the middle one larger
     // (radius 6 x ScalaIcone, the others half that), centred on the strip.
@@ -311,6 +316,60 @@ TEST_F(HelpViewTest, TheDotsMarkThePageShownAndFitTheStrip)
     EXPECT_NEAR(dots.height(), 12 * s, 0.5);
     EXPECT_NEAR(dots.center().x(), w / 2, 0.5);
     EXPECT_NEAR(dots.center().y(), 10, 0.5);
+}
+
+// On the first and on the last page the large dot stays inside the strip's
+// dark track, its rim included, on a phone and both tablets.
+TEST_F(HelpViewTest, TheCurrentDotStaysInsideTheStripOnTheFirstAndTheLastPage)
+{
+    for (const auto& [pixels, density] : {std::pair<QSize, int>{{768, 1024}, 160}, {{480, 800}, 240}, {{1536, 2048}, 320}}) {
+        SCOPED_TRACE(pixels.width());
+        setDensity(density);
+        start(pixels);
+        views::HelpView& view = openHelp();
+        const QRectF track = view.stripArt()->getBounds(stage.get());
+        const double rim = 3 * Code::Core::ScalaIcone() / Code::Core::curScaleFactor();
+        for (const int page : {0, 29}) {
+            view.caricaPagina(page);
+            finishSlides();
+            const QRectF dots = view.imgPuntiPagine()->getBounds(stage.get());
+            EXPECT_GE(dots.left(), track.left() + rim) << "page " << page + 1;
+            EXPECT_LE(dots.right(), track.right() - rim) << "page " << page + 1;
+        }
+        closeHelp();
+        endRun();
+    }
+}
+
+// On a phone the page stands above the footer, its lower edge in view: it
+// shows no grass band or footer green of its own there, so the footer's band
+// is the only one (a landscape phone turns to portrait first).
+TEST_F(HelpViewTest, OnAPhoneThePageShowsNoBandOfItsOwnAboveTheFooter)
+{
+    for (const QSize pixels : {QSize(480, 800), QSize(800, 480)}) {
+        SCOPED_TRACE(pixels.width());
+        setDensity(240);
+        start(pixels);
+        views::HelpView& view = openHelp();
+        for (int i = 0; i < 30; ++i) rt().advanceFrames(1);
+        ASSERT_GT(Code::Core::ScreenHeight(), Code::Core::ScreenWidth()) << "the help is in portrait";
+        const QImage screen = platform::Renderer::snapshot(*stage);
+        const double f = Code::Core::curScaleFactor();
+        const int footerTop = static_cast<int>((Code::Core::ScreenHeight() - view.footerHeight()) / f);
+        // The footer's own green (tools/gen_help_clips.py), darker than the page's.
+        const QColor footerGreen(57, 148, 30);
+        int band = 0, total = 0;
+        for (int y = footerTop - 40; y < footerTop - 2; ++y)
+            for (int x = 0; x < screen.width(); ++x, ++total) {
+                const QColor c(screen.pixel(x, y));
+                if (std::abs(c.red() - footerGreen.red()) < 14 && std::abs(c.green() - footerGreen.green()) < 14 &&
+                    std::abs(c.blue() - footerGreen.blue()) < 14)
+                    ++band;
+            }
+        EXPECT_LT(band, total / 50) << band << " of " << total << " pixels above the footer are the footer's green";
+        closeHelp();
+        endRun();
+    }
 }
 
 // A picture that is missing or cannot be read leaves its page with the

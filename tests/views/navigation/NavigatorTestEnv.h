@@ -3,7 +3,7 @@
 // 240 (a pixel is a unit), a navigator on it with linear easing (so a
 // transition's middle frame is its middle), the log captured, and screens
 // that record their notices in one journal.
-#include "Code/CoreTestEnv.h"
+#include "../../Code/CoreTestEnv.h"
 #include "platform/Tweener.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/input/Stage.h"

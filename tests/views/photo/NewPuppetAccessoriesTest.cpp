@@ -7,11 +7,14 @@
 
 #include "Code/GestureManager.h"
 #include "Code/TastoManager.h"
+#include "Components/FaceMask.h"
 #include "Components/PuppetCtrl.h"
 #include "Components/PuppetSelector.h"
 #include "platform/display/Bitmap.h"
 #include "platform/widgets/Scroller.h"
 #include "views/photo/NewPuppetAccessories.h"
+
+#include <map>
 
 namespace {
 
@@ -22,11 +25,16 @@ protected:
         PhotoScreensTestEnv::SetUp();
         Code::Core::libreria()->puppets.push_back(body(QStringLiteral("adamo")));
     }
-    // The editor on step 5 with a test puppet and the whole strip.
-    views::NewPuppetView* atAccessoriesStep()
+    // The editor on step 5 with a test puppet and the whole strip; the
+    // outline is collapsed into a point first when asked.
+    views::NewPuppetView* atAccessoriesStep(bool collapsedOutline = false)
     {
         auto* e = openEditor(photo({600, 800}));
         e->Next();
+        if (collapsedOutline) {
+            const QPointF p = e->faceMask()->punto(0);
+            for (int i = 0; i < Components::FaceMask::kPunti; ++i) e->faceMask()->setPunto(i, p);
+        }
         e->Next();
         EXPECT_TRUE(runUntil([&] { return e->puppetSelector()->LoadCompleted(); }));
         e->puppetSelector()->Seleziona(e->puppetSelector()->cells().at(0).get());
@@ -129,10 +137,18 @@ TEST_F(NewPuppetAccessoriesTest, TheMoveFlagsFlipsZoomsAndTheTouchDownRule)
     acc->clickButton(QStringLiteral("btAccFlip"));
     EXPECT_NEAR(b->scaleX(), sx * 1.01, 1e-12);
 
-    // A touch on the button column keeps the selection; one on nothing clears it.
-    const QPointF onButton = acc->button(QStringLiteral("btAccDelete"))->getRect(nullptr).center();
-    injector->press(onButton);
-    injector->release(onButton);
+    // A touch on a button column keeps the selection (Flip acts on it);
+    // Delete there takes the selected one away; a touch on nothing clears it.
+    const auto touch = [&](const QString& button) {
+        const QPointF on = acc->button(button)->getRect(nullptr).center();
+        injector->press(on);
+        injector->release(on);
+    };
+    touch(QStringLiteral("btAccFlip"));
+    EXPECT_EQ(acc->accesorioSelezionato(), b.get());
+    EXPECT_NEAR(b->scaleX(), -sx * 1.01, 1e-12);
+    EXPECT_EQ(acc->holders().size(), 3u);
+    touch(QStringLiteral("btAccDelete"));
     EXPECT_EQ(acc->holders().size(), 2u);
     EXPECT_EQ(acc->accesorioSelezionato(), nullptr);  // deleted
     acc->select(a);
@@ -193,6 +209,61 @@ TEST_F(NewPuppetAccessoriesTest, TheBakeGrowsTheHeadOnlyForWhatSticksOutAndHappe
     e->Next();
     EXPECT_EQ(headPicture(*e), baked);
     EXPECT_EQ(e->infoPuppet()->TestaBitmapData, first);
+}
+
+// A face cut from an outline dragged into a point is one pixel, but the
+// accessories are drawn for the head: they bake with as many pixels as on a
+// whole face and show sharp in the try step, and Back puts the one-pixel
+// face back where it was.
+TEST_F(NewPuppetAccessoriesTest, AccessoriesOnACollapsedOutlineBakeAsFinelyAsOnAWholeFace)
+{
+    std::map<bool, qint64> moustachePixels;
+    for (const bool collapsed : {false, true}) {
+        SCOPED_TRACE(collapsed ? "collapsed outline" : "whole outline");
+        startScreen({480, 800}, 240);
+        Code::Core::libreria()->puppets.push_back(body(QStringLiteral("adamo")));
+        auto* e = atAccessoriesStep(collapsed);
+        ASSERT_EQ(e->faceBitmap()->width() == 1, collapsed);
+        const QSize plain = headPicture(*e);
+        const QRectF faceOnScreen = e->puppet()->btTesta()->getRect(nullptr);
+        e->accessories()->addAccessory(0);  // moustaches
+        e->Next();
+        ASSERT_EQ(e->passo(), 6);
+        // The moustache's pixels in the baked head: the photo's blue face aside.
+        const QImage& baked = e->infoPuppet()->TestaBitmapData;
+        qint64 n = 0;
+        for (int y = 0; y < baked.height(); ++y)
+            for (int x = 0; x < baked.width(); ++x) {
+                const QRgb c = baked.pixel(x, y);
+                n += qAlpha(c) > 128 && qBlue(c) < 0x99;
+            }
+        moustachePixels[collapsed] = n;
+        EXPECT_LE(std::max(baked.width(), baked.height()), 4096);
+
+        // On the screen: a sharp edge somewhere over the head (a blur of a
+        // few pixels blown up changes by a few levels from pixel to pixel).
+        auto frame = platform::PixelBuffer::create(stage->stageWidth(), stage->stageHeight(), false, 0xFFFFFFFF);
+        frame->draw(*stage);
+        const QRect head = e->puppet()->btTesta()->getRect(nullptr).toAlignedRect() & QRect(0, 0, frame->width(), frame->height());
+        int sharpest = 0;
+        for (int y = head.top(); y <= head.bottom(); ++y)
+            for (int x = head.left(); x < head.right(); ++x) {
+                const QRgb a = frame->pixel(x, y), b = frame->pixel(x + 1, y);
+                sharpest = std::max({sharpest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                     std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_GT(sharpest, 100);
+
+        // Back: the plain face where it was, at its size.
+        e->Back();
+        EXPECT_EQ(headPicture(*e), plain);
+        const QRectF again = e->puppet()->btTesta()->getRect(nullptr);
+        EXPECT_NEAR(again.left(), faceOnScreen.left(), 0.5);
+        EXPECT_NEAR(again.top(), faceOnScreen.top(), 0.5);
+        EXPECT_NEAR(again.width(), faceOnScreen.width(), 0.5);
+    }
+    EXPECT_GT(moustachePixels[false], 1000);
+    EXPECT_NEAR(double(moustachePixels[true]) / double(moustachePixels[false]), 1, 0.2);
 }
 
 TEST_F(NewPuppetAccessoriesTest, AnAccessoryFarOutsideTheBoxBakesIntoABoundedPicture)

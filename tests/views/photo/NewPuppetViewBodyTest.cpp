@@ -1,6 +1,7 @@
 // The custom-puppet editor's body, head, try and save steps: a body chosen
 // in the grid makes a hidden test puppet wearing the face, shown at 80 % of
-// the box once loaded; the record is made once and reused; the head bar
+// the box once loaded; the record is made once and reused, and a face cut
+// anew is worn as on a fresh record; the head bar
 // repeats by the editor's rule and stops at the puppet's limits; the try
 // step poses the puppet and Back restores the saved pose; the save writes
 // the three puppet files with the icon in the tried pose, puts the record
@@ -9,12 +10,18 @@
 
 #include "Code/TastoManager.h"
 #include "Code/VLEvent.h"
+#include "Components/FaceMask.h"
 #include "Components/MessageBox.h"
 #include "Components/PuppetCtrl.h"
 #include "Components/PuppetSelector.h"
 #include "rigs/PuppetClip.h"
 #include "platform/clips/Clip.h"
 #include "support/GlobalStateReset.h"
+#include "views/photo/NewPuppetAccessories.h"
+#include "support/GridCellReference.h"
+#include "QN/Util/UT.h"
+#include "platform/widgets/Scroller.h"
+#include "views/grids/PuppetSelectorView.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -107,6 +114,68 @@ TEST_F(NewPuppetViewBodyTest, AnotherBodyReusesTheRecordAndKeepsTheHeadAdjustmen
     EXPECT_DOUBLE_EQ(record->testaShiftY, -3);
     EXPECT_NEAR(record->testaScale, 1.2, 1e-9);
     EXPECT_EQ(e->resultCont()->numChildren(), 1);
+}
+
+// Back to the outline after a bake and its undo (which fix the face's
+// placement in the record), and a face of another shape cut: the next body
+// wears the new face as a fresh record of that body would, not where the
+// earlier face was put, and the record no longer says it has a fixed place.
+TEST_F(NewPuppetViewBodyTest, AFaceCutAnewDropsThePlacementFixedForTheEarlierFace)
+{
+    struct Case {
+        const char* name;
+        bool collapsed;  // the first outline dragged into a point (a 1 x 1 face), else made wide
+    };
+    for (const Case c : {Case{"a wide outline first", false}, Case{"an outline dragged into a point first", true}}) {
+        SCOPED_TRACE(c.name);
+        startScreen({480, 800}, 240);
+        lib().puppets.push_back(body(QStringLiteral("adamo")));
+        auto* e = openEditor(photo({600, 800}));
+        auto& m = *e->faceMask();
+        std::array<QPointF, Components::FaceMask::kPunti> outline;
+        for (int i = 0; i < Components::FaceMask::kPunti; ++i) outline[std::size_t(i)] = m.punto(i);
+        e->Next();
+        for (int i = 0; i < Components::FaceMask::kPunti; ++i) {
+            const QPointF wide = outline[std::size_t(i)] + QPointF(i >= 2 && i <= 4 ? 60 : i >= 8 && i <= 10 ? -60 : 0, 0);
+            m.setPunto(i, c.collapsed ? outline[0] : wide);
+        }
+        e->Next();
+        ASSERT_TRUE(runUntil([&] { return e->puppetSelector()->LoadCompleted(); }));
+        choose(*e, 0);
+        e->Next();
+        ASSERT_NE(e->accessories()->addAccessory(0), nullptr);
+        e->Next();  // baked: the placement is fixed
+        ASSERT_EQ(e->passo(), 6);
+        e->Back();  // the undo keeps it fixed
+        ASSERT_TRUE(e->infoPuppet()->testaBtSetPosition);
+        for (int i = 0; i < 3; ++i) e->Back();
+        ASSERT_EQ(e->passo(), 2);
+        for (int i = 0; i < Components::FaceMask::kPunti; ++i) m.setPunto(i, outline[std::size_t(i)]);
+        e->Next();
+        const auto record = e->infoPuppet();
+        EXPECT_FALSE(record->testaBtSetPosition);
+        EXPECT_EQ(record->testaBtPosX, 0);
+        EXPECT_EQ(record->testaBtPosY, 0);
+        EXPECT_EQ(record->testaBtScale, 1);
+        choose(*e, 0);
+
+        auto fresh = std::make_shared<Code::InfoPuppet>();
+        fresh->setCustom(true);
+        fresh->className = record->className;
+        fresh->TestaBitmapData = e->faceBitmap()->toImage();
+        Components::PuppetCtrl reference(fresh);
+        reference.loadPuppet();
+        ASSERT_NE(reference.btTesta(), nullptr);
+        const auto& worn = *e->puppet()->btTesta();
+        EXPECT_NEAR(worn.x(), reference.btTesta()->x(), 1e-6);
+        EXPECT_NEAR(worn.y(), reference.btTesta()->y(), 1e-6);
+        EXPECT_NEAR(worn.scaleX(), reference.btTesta()->scaleX(), 1e-9);
+        // So the puppet keeps its build: the face no larger on it than a fresh one.
+        const QRectF face = worn.getRect(e->puppet().get());
+        const QRectF whole = e->puppet()->getRect(e->puppet().get());
+        const QRectF expected = reference.btTesta()->getRect(&reference);
+        EXPECT_NEAR(face.height() / whole.height(), expected.height() / reference.getRect(&reference).height(), 0.01);
+    }
 }
 
 TEST_F(NewPuppetViewBodyTest, TheHeadBarRepeatsByTheEditorRuleAndStopsAtThePuppetsLimits)
@@ -250,6 +319,43 @@ TEST_F(NewPuppetViewBodyTest, CancellingAfterABodyWasChosenSavesNothing)
     ASSERT_TRUE(HubScreen::lastReturned.has_value());
     EXPECT_FALSE(HubScreen::lastReturned->has(QStringLiteral("infoPuppet")));
     EXPECT_TRUE(QDir(platform::AppPaths::inStorage(QStringLiteral("puppets"))).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(NewPuppetViewBodyTest, TheBodyGridAndThePuppetPickerEachShowPicturesDecodedForTheirOwnCells)
+{
+    // The two hosts share the puppet cells' cache, with cells of two sizes.
+    navigator->registry().add<views::PuppetSelectorView>(QStringLiteral("PuppetSelectorView"));
+    const auto openPicker = [&] {
+        EXPECT_TRUE(navigator->pushView(QStringLiteral("PuppetSelectorView"), {}, Code::Core::getJumpTransiction()));
+        settle();
+        auto* picker = dynamic_cast<views::PuppetSelectorView*>(navigator->activeView().get());
+        if (!picker) return 0.0;
+        const auto& grid = picker->puppetSelector().grid();
+        EXPECT_TRUE(runUntil([&] { return grid.LoadComplete() && grid.loadsUnderWay() == 0; }));
+        const auto check = testsupport::checkShownCells(grid, picker->scrollerBox(), *stage);
+        EXPECT_EQ(check.shownCells, 2);
+        EXPECT_EQ(check.failures.toStdString(), "");
+        const double width = grid.geometry().cell.width();
+        injector->backKey();
+        settle();
+        return width;
+    };
+    const double pickerCell = openPicker();
+
+    auto* e = atBodyStep();
+    const auto& grid = e->puppetSelector()->grid();
+    ASSERT_TRUE(runUntil([&] { return grid.loadsUnderWay() == 0; }));
+    EXPECT_NE(grid.geometry().cell.width(), pickerCell) << "the body step's cells have a size of their own";
+    const auto* scroller = QN::UT::FindOuterControl<platform::Scroller>(e->puppetSelector().get());
+    ASSERT_TRUE(scroller);
+    const auto check = testsupport::checkShownCells(grid, *scroller, *stage);
+    EXPECT_EQ(check.shownCells, 2);
+    EXPECT_EQ(check.failures.toStdString(), "");
+    for (int i = 0; i < 3; ++i) e->Back();
+    settle();
+    ASSERT_FALSE(editor());
+
+    openPicker();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // screen is a stand-in editor screen that keeps what comes back, the photo
 // screens registered by their names, an empty catalogue the test fills, and
 // input injected by mouse.
-#include "Code/CoreTestEnv.h"
+#include "../../Code/CoreTestEnv.h"
 #include "Code/Core.h"
 #include "Code/CoreStartupHooks.h"
 #include "Code/InfoPuppet.h"
@@ -129,7 +129,9 @@ protected:
         settle();
         auto* editor = this->editor();
         EXPECT_NE(editor, nullptr);
-        if (editor) EXPECT_TRUE(runUntil([&] { return editor->isReady(); }));
+        if (editor) {
+            EXPECT_TRUE(runUntil([&] { return editor->isReady(); }));
+        }
         return editor;
     }
     views::NewPuppetView* editor() const { return dynamic_cast<views::NewPuppetView*>(navigator->activeView().get()); }

@@ -1,8 +1,8 @@
-#include "Code/CoreDeviceTests.h"
+#include "Code/CoreDeviceKind.h"
 
 #include <limits>
 
-namespace Code::DeviceTests {
+namespace Code::DeviceKind {
 namespace {
 
 bool has(const QString& text, const char* needle)
@@ -74,4 +74,4 @@ QString chooseLanguage(const QString& deviceLanguage, bool desktopRun)
     return QStringLiteral("en_uk");
 }
 
-}  // namespace Code::DeviceTests
+}  // namespace Code::DeviceKind

@@ -1,11 +1,12 @@
 #pragma once
-// The device tests and the language choice, as pure rules on a device
-// profile. All comparisons ignore letter case.
+// What kind of device the app runs on (a desktop run, iOS, Android, which
+// iPad, the iOS version) and the language chosen for it, as pure rules on a
+// device profile. All comparisons ignore letter case.
 #include "platform/DeviceProfile.h"
 
 #include <QString>
 
-namespace Code::DeviceTests {
+namespace Code::DeviceKind {
 
 // A desktop run (development mode): an operating-system name with "mac os",
 // "windows" or "linux" in it, unless the name or the manufacturer marks an
@@ -23,4 +24,4 @@ int iosMajorVersion(const platform::DeviceProfile& p);
 // "it" for an Italian device that is not a desktop run, else "en_uk".
 QString chooseLanguage(const QString& deviceLanguage, bool desktopRun);
 
-}  // namespace Code::DeviceTests
+}  // namespace Code::DeviceKind

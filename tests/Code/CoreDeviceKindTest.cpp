@@ -1,5 +1,5 @@
 #include "support/GlobalStateReset.h"
-#include "Code/CoreDeviceTests.h"
+#include "Code/CoreDeviceKind.h"
 #include "CoreTestEnv.h"
 
 using namespace Code;
@@ -21,7 +21,7 @@ platform::DeviceProfile profile(const char* os, const char* manufacturer)
 }
 }  // namespace
 
-TEST(CoreDeviceTests, NamesAreComparedIgnoringCase)
+TEST(CoreDeviceKind, NamesAreComparedIgnoringCase)
 {
     const DeviceCase cases[] = {
         // os, manufacturer, desktop, ios, android, ipad, ipad2+, iOS major
@@ -44,16 +44,16 @@ TEST(CoreDeviceTests, NamesAreComparedIgnoringCase)
     for (const auto& c : cases) {
         const platform::DeviceProfile p = profile(c.os, c.manufacturer);
         SCOPED_TRACE(c.os);
-        EXPECT_EQ(DeviceTests::isDesktopRun(p), c.desktop);
-        EXPECT_EQ(DeviceTests::isIOS(p), c.ios);
-        EXPECT_EQ(DeviceTests::isAndroid(p), c.android);
-        EXPECT_EQ(DeviceTests::isIpad(p), c.ipad);
-        EXPECT_EQ(DeviceTests::isIpad2OrLater(p), c.ipad2OrLater);
-        EXPECT_EQ(DeviceTests::iosMajorVersion(p), c.iosMajor);
+        EXPECT_EQ(DeviceKind::isDesktopRun(p), c.desktop);
+        EXPECT_EQ(DeviceKind::isIOS(p), c.ios);
+        EXPECT_EQ(DeviceKind::isAndroid(p), c.android);
+        EXPECT_EQ(DeviceKind::isIpad(p), c.ipad);
+        EXPECT_EQ(DeviceKind::isIpad2OrLater(p), c.ipad2OrLater);
+        EXPECT_EQ(DeviceKind::iosMajorVersion(p), c.iosMajor);
     }
 }
 
-TEST(CoreDeviceTests, ItalianOnlyForAnItalianDeviceThatIsNotADesktopRun)
+TEST(CoreDeviceKind, ItalianOnlyForAnItalianDeviceThatIsNotADesktopRun)
 {
     const struct {
         const char* language;
@@ -65,7 +65,7 @@ TEST(CoreDeviceTests, ItalianOnlyForAnItalianDeviceThatIsNotADesktopRun)
         {"", false, "en_uk"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DeviceTests::chooseLanguage(QString::fromUtf8(c.language), c.desktop), QLatin1String(c.chosen))
+        EXPECT_EQ(DeviceKind::chooseLanguage(QString::fromUtf8(c.language), c.desktop), QLatin1String(c.chosen))
             << c.language << " desktop " << c.desktop;
 }
 
