@@ -69,8 +69,11 @@ template <class CellPtr>
 std::vector<CellPtr> reachable(const LiveEditor& app, const std::vector<CellPtr>& cells)
 {
     std::vector<CellPtr> out;
+    const QRectF screen(0, 0, app.stage().stageWidth(), app.stage().stageHeight());
     for (const auto& cell : cells) {
         if (!cell || !cell->stage()) continue;
+        // The stage finds targets off its edges too (a scrolled list's far cells).
+        if (!screen.contains(centreOf(*cell))) continue;
         const auto target = app.stage().targetAt(centreOf(*cell));
         for (const DisplayObject* n = target.get(); n; n = n->parent())
             if (n == cell.get()) {

@@ -105,6 +105,7 @@ LiveEditor::LiveEditor(const Options& options) : saved_(std::make_unique<Saved>(
     stage_->addChild(navigator_);
     navigator_->setFirstView(views::ScreenNames::MainView);
     window_->show();
+    showOneToOne();
     QCoreApplication::processEvents();  // exposed, with its backing store
     // Paints at the end of each frame, after the window has asked for it.
     rt().onExitFrame([this] { paintPending(); }, lifetime_.weak(), -1000);
@@ -257,7 +258,21 @@ void LiveEditor::frames(int n) { rt().advanceFrames(n); }
 
 // What the event loop does between frames: posted events (the window's
 // update request, which paints, among them).
-void LiveEditor::paintPending() { QCoreApplication::sendPostedEvents(); }
+void LiveEditor::paintPending()
+{
+    showOneToOne();
+    QCoreApplication::sendPostedEvents();
+}
+
+// The window fits the device screen to the screen it opens on (the offscreen
+// platform's is smaller than a tablet), at start and at every turn. The
+// checks read the window's own pixels against a drawing at the device's, so
+// the window is kept at the device's size: shown one to one.
+void LiveEditor::showOneToOne()
+{
+    const QSize device(stage_->stageWidth(), stage_->stageHeight());
+    if (window_->size() != device) window_->resize(device);
+}
 
 bool LiveEditor::settle(int maxFrames)
 {

@@ -95,6 +95,7 @@ public:
 private:
     void sendMouse(int type, QPointF p, bool buttonDown);
     void paintPending();
+    void showOneToOne();
 
     // The process as it was before (restored by the destructor).
     struct Saved;
