@@ -4,19 +4,22 @@
 #include "Code/Core.h"
 #include "Code/InfoBackground.h"
 #include "QN/Util/QNLog.h"
+#include "platform/Runtime.h"
 #include "platform/display/RasterCacheBudget.h"
 
 namespace Code {
 
 namespace {
 const QString kGroup = QStringLiteral("Scena");
+// Above the host window's frame listener (priority 0), which asks for the paint.
+constexpr int kLayerCheckPriority = 100;
 }
 
 Scena::Scena()
     : background_(platform::DisplayContainer::create()),
-      layerSotto_(platform::Bitmap::create()),
+      layerSotto_(ScenaItemLayer::create()),
       container_(platform::DisplayContainer::create()),
-      layerSopra_(platform::Bitmap::create())
+      layerSopra_(ScenaItemLayer::create())
 {
     background_->setName(QStringLiteral("background"));
     layerSotto_->setName(QStringLiteral("layerSotto"));
@@ -34,6 +37,10 @@ Scena::Scena()
     drawBackground(InfoBackground::kWhite);
     Modificato = false;
     InizializzaControlli();
+    // Before the window draws a frame (its own frame listener runs later),
+    // the layers are checked against what the scene holds.
+    platform::Runtime::instance().onExitFrame([this] { keepLayersCurrent(); }, lifetime_.weak(),
+                                              kLayerCheckPriority);
 }
 
 // No events from here: Core may itself be going away.

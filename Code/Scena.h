@@ -11,9 +11,11 @@
 // scale factor, so dragging, zooming or posing the selection redraws one
 // item between two bitmaps. They are redrawn only by AggiornaLayer, on the
 // events that change what they hold (selection, edit modes, reordering,
-// loading), never while the selection moves or the scene is zoomed; item
-// edit mode pales the lower layer as a whole and draws no item again (see
-// Code/ScenaLayers.cpp). On the live screen the scene's own white, the
+// loading) and before any frame, snapshot or thumbnail whose layers would
+// no longer show what the scene holds, never while the selection moves or
+// the scene is zoomed; item edit mode pales the lower layer as a whole and
+// draws no item again (see Code/ScenaLayers.cpp). The layers take presses
+// only on the items they show. On the live screen the scene's own white, the
 // background and the lower layer show from one composed picture (its
 // backdrop), since they lie still under the live selection.
 //
@@ -21,7 +23,10 @@
 // the view zoom (1..2), never saved and ignored by the snapshot.
 #include "Code/IOggettoScenaKinds.h"
 #include "Code/ScenaFileFormat.h"
+#include "Code/ScenaItemLayer.h"
+#include "Code/ScenaItemPicture.h"
 #include "platform/Runtime.h"
+#include "platform/TestAccess.h"
 #include "platform/Lifetime.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
@@ -69,9 +74,9 @@ public:
 
     // Children -------------------------------------------------------------
     const platform::DisplayContainerPtr& background() const { return background_; }
-    const std::shared_ptr<platform::Bitmap>& layerSotto() const { return layerSotto_; }
+    std::shared_ptr<platform::Bitmap> layerSotto() const { return layerSotto_; }
     const platform::DisplayContainerPtr& container() const { return container_; }
-    const std::shared_ptr<platform::Bitmap>& layerSopra() const { return layerSopra_; }
+    std::shared_ptr<platform::Bitmap> layerSopra() const { return layerSopra_; }
 
     // Selection ------------------------------------------------------------
     const platform::DisplayObjectPtr& selezione() const { return selezione_; }
@@ -152,10 +157,17 @@ public:
 
     // A new buffer of the screen in real pixels with the scene as shown, at
     // zoom 1; the caller owns it. Null (logged) before the metrics are known.
-    platform::PixelBufferPtr getSnapShot() const;
+    platform::PixelBufferPtr getSnapShot();
 
     // Layer refreshes so far (tests and benchmarks watch it).
     int layerRefreshCount() const { return layerRefreshes_; }
+    // Whether the cached layers show exactly what the scene now holds: the
+    // items each stands for, unchanged since drawn, at the present screen
+    // size, in the present look (or nothing cached shows at all).
+    bool layersCurrent() const;
+    // Refreshes the layers unless they are current. Runs before every frame
+    // is drawn, and before the snapshot and the thumbnail.
+    void keepLayersCurrent();
 
     // Input and item operations (Code/ScenaInput*.cpp, Code/ScenaOperations*.cpp)
     // The scene's own gestures pick, select and drag items, zoom and pan the
@@ -222,6 +234,9 @@ public:
     bool isLoadPending() const { return loadPending_; }
 
 private:
+    template <typename>
+    friend struct ::testsupport::Access;  // the scene's own pick, for tests
+
     // Scene file ---------------------------------------------------------------
     struct PendingPuppet {
         std::weak_ptr<platform::DisplayObject> node;
@@ -251,22 +266,26 @@ private:
     std::vector<PendingPuppet> pendingPuppets_;
 
     // Layers (Code/ScenaLayers.cpp)
-    // What the two pictures of items were drawn from: the selection, the
-    // items in order with their tree revisions (the selection's left out:
-    // it is live), the screen size.
-    struct LayerStamp {
-        const platform::DisplayObject* selection = nullptr;
-        QSize size;
-        std::vector<std::pair<const platform::DisplayObject*, std::uint64_t>> items;
-        bool operator==(const LayerStamp&) const = default;
+    // Which items each picture stands for: below the selection (all without
+    // one) and above it.
+    struct LayerRanges {
+        int selected = -1;
+        ScenaItemPicture::Items below, above;
+    };
+    // How the lower layer shows its pictures.
+    struct LayerLook {
+        bool shown = false;
+        bool edit = false;            // paled over the veil
+        bool backgroundEdit = false;  // at half opacity
+        bool operator==(const LayerLook&) const = default;
     };
     void AggiornaLayer();
-    // `itemPicturesMayStay`: an edit-mode change, which alters only how the
-    // pictures of items show, keeps them when they are current.
-    void refreshLayers(bool itemPicturesMayStay);
-    bool drawItemLayers(QSize size, int selected);
-    void showLayers(QSize size, bool upperHasItems);
-    LayerStamp currentLayerStamp(QSize size, int selected) const;
+    LayerRanges layerRanges() const;
+    LayerLook currentLook() const;
+    bool drawItemLayers(QSize size, const LayerRanges& r);
+    void showLayers(QSize size, const LayerRanges& r);
+    void hideLayers();
+    void dropPaled();
     void deleteObject(const platform::DisplayObjectPtr& item);
     void addItemOnTop(const platform::DisplayObjectPtr& item);
     void placeAtCentre(platform::DisplayObject& item, double scale) const;
@@ -284,19 +303,19 @@ private:
     void writeCustomBackgroundFiles(const platform::PixelBuffer& capture);
 
     platform::DisplayContainerPtr background_;
-    std::shared_ptr<platform::Bitmap> layerSotto_;
+    std::shared_ptr<ScenaItemLayer> layerSotto_;
     platform::DisplayContainerPtr container_;
-    std::shared_ptr<platform::Bitmap> layerSopra_;
+    std::shared_ptr<ScenaItemLayer> layerSopra_;
 
     platform::DisplayObjectPtr selezione_;
     std::vector<std::shared_ptr<IPuppetScena>> puppets_;
     bool inEditObject_ = false;
     bool controlliAttivi_ = false;
     int layerRefreshes_ = 0;
-    platform::PixelBufferPtr itemsBelow_, itemsAbove_, paled_;
-    LayerStamp layersDrawnFor_;
-    // The items the lower picture holds, bottom up, with their tree revisions.
-    std::vector<std::pair<const platform::DisplayObject*, std::uint64_t>> belowHolds_;
+    ScenaItemPicture itemsBelow_, itemsAbove_;
+    platform::PixelBufferPtr paled_;  // both pictures paled over the veil, in item edit mode
+    std::uint64_t paledRevision_ = 0;
+    LayerLook lookShown_;
 
     // Background
     std::shared_ptr<InfoBackground> infoBackground_;

@@ -105,6 +105,7 @@ void Scena::SaveToFile()
     const QString digest = SceneDigest::of(root.printDocument());
     root.setAttribute(SceneDigest::ATTRIBUTE, digest);
     const QByteArray document = root.printDocument();
+    keepLayersCurrent();  // the thumbnail draws the scene as shown
     const QByteArray thumbnail = SceneDigest::stamp(ScenaFileThumbnail::encode(*this), digest);
 
     // The folder's copies only add files, so they go first. Then the scene

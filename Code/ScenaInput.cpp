@@ -97,6 +97,9 @@ platform::DisplayObjectPtr Scena::GetOggettoCliccato(QPointF point) const
     const double f = Core::curScaleFactor();
     if (f <= 0) return nullptr;
     const QPointF q(std::round(point.x() / f), std::round(point.y() / f));
+    // In item edit mode the edited item is drawn above all the others (they
+    // are paled in the lower layer): it is the first under the finger.
+    if (inEditObject_ && selezione_ && selezione_->hitTestPoint(q, true)) return selezione_;
     // Top first; items drawn through the cached layers are hidden but their
     // shapes still count.
     const auto& items = container_->children();

@@ -136,7 +136,7 @@ void Scena::EditObjectStart()
     const auto selected = puppetCorrente();
     for (const auto& p : puppets_) p->setTrasformazioneAttiva(p == selected);
     inEditObject_ = true;
-    refreshLayers(true);
+    AggiornaLayer();
     Core::ScenaChanged();
     Core::InvalidaInterfaccia();
     Modificato = true;
@@ -147,7 +147,7 @@ void Scena::EditObjectEnd()
     if (!inEditObject_) return;
     if (const auto puppet = puppetCorrente()) puppet->setTrasformazioneAttiva(false);
     inEditObject_ = false;
-    refreshLayers(true);
+    AggiornaLayer();
     Core::ScenaChanged();
     Core::InvalidaInterfaccia();
 }

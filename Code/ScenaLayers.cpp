@@ -5,9 +5,15 @@
 // edit mode the lower and upper layers show them as they are. Edit mode's
 // look belongs to the lower layer as a whole: one pass lays both pictures,
 // paled, over the half-white veil into a third picture, which the lower
-// layer shows while the upper one hides. Entering and leaving edit mode thus
-// draws no item again as long as the items' pictures are current: the same
-// selection, the same items in the same order, none changed since.
+// layer shows while the upper one hides.
+//
+// Each picture carries the record of what it shows (ScenaItemPicture), so
+// it is reused, or extended by the items it lacks, only while the record
+// proves it current; otherwise it is cleared and drawn again. Before every
+// frame, and before the snapshot and the thumbnail, the scene checks that
+// what its layers show is what the scene now holds (`layersCurrent`) and
+// refreshes them when it is not: an item's clip or picture that arrives
+// late, a change of screen size, a look that changed without a refresh.
 #include "Code/Core.h"
 #include "Code/Scena.h"
 #include "QN/Util/QNLog.h"
@@ -30,16 +36,10 @@ QSize screenPixels()
     return QSize(r.x(), r.y());
 }
 
-// `buffer` cleared to transparent, made again only when the size changed.
-bool clearedBuffer(platform::PixelBufferPtr& buffer, QSize size)
+QTransform unitsToPixels()
 {
-    if (buffer && !buffer->isDisposed() && buffer->size() == size) {
-        buffer->fill(kClear);
-    } else {
-        if (buffer) buffer->dispose();
-        buffer = platform::PixelBuffer::create(size.width(), size.height(), true, kClear);
-    }
-    return buffer != nullptr;
+    const double f = Core::curScaleFactor();
+    return QTransform::fromScale(1 / f, 1 / f);
 }
 
 // The washed-out look of the items around the one being edited.
@@ -53,23 +53,47 @@ void showBuffer(platform::Bitmap& layer, const platform::PixelBufferPtr& buffer,
     layer.setVisible(true);
 }
 
+using Items = ScenaItemPicture::Items;
+
 }  // namespace
 
-Scena::LayerStamp Scena::currentLayerStamp(QSize size, int selected) const
+Scena::LayerRanges Scena::layerRanges() const
 {
-    LayerStamp stamp;
-    stamp.size = size;
-    stamp.selection = selezione_.get();
     const auto& items = container_->children();
-    stamp.items.reserve(items.size());
-    for (int i = 0; i < static_cast<int>(items.size()); ++i)
-        stamp.items.emplace_back(items[i].get(), i == selected ? 0 : items[i]->treeRevision());
-    return stamp;
+    const int n = static_cast<int>(items.size());
+    const int s = selezione_ ? container_->getChildIndex(selezione_.get()) : -1;
+    const Items all(items.data(), items.size());
+    if (s < 0) return {s, all, {}};
+    return {s, all.first(static_cast<std::size_t>(s)), all.subspan(static_cast<std::size_t>(s) + 1, n - s - 1)};
 }
 
-void Scena::AggiornaLayer() { refreshLayers(false); }
+bool Scena::layersCurrent() const
+{
+    const auto& items = container_->children();
+    const bool sottoShown = layerSotto_->visible(), sopraShown = layerSopra_->visible();
+    if (items.empty()) return !sottoShown && !sopraShown;
+    if (!sottoShown && !sopraShown) return true;  // nothing cached shows (a scene being loaded)
+    const QSize size = screenPixels();
+    const QTransform toPixels = unitsToPixels();
+    const LayerRanges r = layerRanges();
+    if (!(lookShown_ == currentLook()) || layerSotto_->alpha() != (editBackground_ ? 0.5 : 1)) return false;
+    if (!itemsBelow_.shows(r.below, size, toPixels)) return false;
+    if (inEditObject_) {
+        // The paled picture is made from both pictures at each refresh.
+        return !sopraShown && sottoShown && paled_ && layerSotto_->buffer() == paled_ &&
+               paled_->revision() == paledRevision_ && (r.above.empty() || itemsAbove_.shows(r.above, size, toPixels));
+    }
+    if (!sottoShown || layerSotto_->buffer() != itemsBelow_.pixels()) return false;
+    if (r.above.empty()) return !sopraShown;
+    return sopraShown && layerSopra_->buffer() == itemsAbove_.pixels() && itemsAbove_.shows(r.above, size, toPixels);
+}
 
-void Scena::refreshLayers(bool itemPicturesMayStay)
+void Scena::keepLayersCurrent()
+{
+    if (!screenPixels().isEmpty() && !layersCurrent()) AggiornaLayer();
+}
+
+void Scena::AggiornaLayer()
 {
     const QSize size = screenPixels();
     if (size.isEmpty()) {
@@ -81,32 +105,59 @@ void Scena::refreshLayers(bool itemPicturesMayStay)
     const auto& items = container_->children();
     const int n = static_cast<int>(items.size());
     if (n == 0) {
-        layerSotto_->setVisible(false);
-        layerSopra_->setVisible(false);
-        layersDrawnFor_ = {};
-        belowHolds_.clear();
+        hideLayers();
         return;
     }
-    const int s = selezione_ ? container_->getChildIndex(selezione_.get()) : -1;
-    const bool upperHasItems = s >= 0 && s < n - 1;
-    const bool current = itemPicturesMayStay && layersDrawnFor_ == currentLayerStamp(size, s) && itemsBelow_ &&
-                         (!upperHasItems || itemsAbove_);
-    if (!current && !drawItemLayers(size, s)) {  // too large a screen: already reported by the buffer
-        layerSotto_->setVisible(false);
-        layerSopra_->setVisible(false);
-        layersDrawnFor_ = {};
-        belowHolds_.clear();
+    const LayerRanges r = layerRanges();
+    if (!drawItemLayers(size, r)) {  // too large a screen: already reported by the buffer
+        hideLayers();
+        for (int i = 0; i < n; ++i) items[i]->setVisible(true);  // shown live rather than not at all
         return;
     }
-    for (int i = 0; i < n; ++i) items[i]->setVisible(i == s);
-    layersDrawnFor_ = currentLayerStamp(size, s);
-    belowHolds_.clear();
-    for (int i = 0; i < (s < 0 ? n : s); ++i) belowHolds_.emplace_back(items[i].get(), items[i]->treeRevision());
-    showLayers(size, upperHasItems);
+    for (int i = 0; i < n; ++i) items[i]->setVisible(i == r.selected);
+    // Recorded once every item has its final visibility, which is part of
+    // its revision.
+    itemsBelow_.finish(r.below);
+    if (!r.above.empty()) itemsAbove_.finish(r.above);
+    showLayers(size, r);
 }
 
-bool Scena::drawItemLayers(QSize size, int selected)
+void Scena::hideLayers()
 {
+    layerSotto_->setVisible(false);
+    layerSopra_->setVisible(false);
+    layerSotto_->clearShownItems();
+    layerSopra_->clearShownItems();
+    // A picture no layer shows holds nothing any more; its pixels are
+    // cleared before the next use.
+    itemsBelow_.forget();
+    itemsAbove_.forget();
+    dropPaled();
+    lookShown_ = {};
+}
+
+void Scena::dropPaled()
+{
+    if (paled_) paled_->dispose();
+    paled_.reset();
+    platform::RasterCacheBudget::instance().setReserved(0);
+}
+
+bool Scena::drawItemLayers(QSize size, const LayerRanges& r)
+{
+    const auto& items = container_->children();
+    const int n = static_cast<int>(items.size());
+    const QTransform toPixels = unitsToPixels();
+
+    // Both pictures are judged before anything is drawn: drawing shows and
+    // hides items, which changes their revisions.
+    if (r.above.empty()) itemsAbove_.clear();  // nothing lies above the selection
+    const int firstBelow = itemsBelow_.prepare(r.below, size, toPixels);
+    const int firstAbove = r.above.empty() ? 0 : itemsAbove_.prepare(r.above, size, toPixels);
+    if (firstBelow < 0 || firstAbove < 0) return false;
+    if (firstBelow == static_cast<int>(r.below.size()) && firstAbove == static_cast<int>(r.above.size()))
+        return true;  // both current: an edit-mode change draws nothing
+
     // One pass for the budget of cached pictures: both layers' parts count
     // as used together.
     platform::RasterCacheBudget::instance().beginPass();
@@ -114,57 +165,39 @@ bool Scena::drawItemLayers(QSize size, int selected)
     struct GiveBackFreeMemory {
         ~GiveBackFreeMemory() { platform::releaseFreeHeapMemory(); }
     } giveBack;
-    const auto& items = container_->children();
-    const int n = static_cast<int>(items.size());
-    const double f = Core::curScaleFactor();
-    const QTransform toPixels = QTransform::fromScale(1 / f, 1 / f);
 
-    const bool upperHasItems = selected >= 0 && selected < n - 1;
-    if (!upperHasItems && itemsAbove_) {
-        // Nothing lies above the selection: the upper picture goes first.
-        itemsAbove_->dispose();
-        itemsAbove_.reset();
+    // Drawing the items a picture lacks on top of those it shows paints
+    // exactly what drawing them all would (a deselection, a selection
+    // further up). Their pictures (a custom face) are smoothed as on the
+    // screen, so an item looks the same in a layer and live.
+    const int belowEnd = static_cast<int>(r.below.size());
+    if (firstBelow < belowEnd) {
+        for (int i = 0; i < n; ++i) items[i]->setVisible(i >= firstBelow && i < belowEnd);
+        itemsBelow_.pixels()->draw(*container_, toPixels, {}, true);
     }
-    // The lower picture holds items [0, k) as drawn in order; when they are
-    // still the first items, unchanged, the ones it lacks are drawn on top,
-    // which paints exactly what drawing them all would (after a deselection,
-    // a selection further up).
-    const int needed = selected < 0 ? n : selected;
-    int first = static_cast<int>(belowHolds_.size());
-    bool extend = itemsBelow_ && !itemsBelow_->isDisposed() && itemsBelow_->size() == size && first <= needed;
-    for (int i = 0; extend && i < first; ++i)
-        extend = belowHolds_[i] == std::make_pair<const platform::DisplayObject*, std::uint64_t>(
-                                       items[i].get(), items[i]->treeRevision());
-    if (!extend) {
-        first = 0;
-        if (!clearedBuffer(itemsBelow_, size)) return false;
-    }
-    belowHolds_.clear();  // until the refresh ends
-    if (first < needed) {
-        for (int i = 0; i < n; ++i) items[i]->setVisible(i >= first && i < needed);
-        itemsBelow_->draw(*container_, toPixels);
-    }
-
-    if (upperHasItems) {
-        if (!clearedBuffer(itemsAbove_, size)) return false;
-        for (int i = 0; i < n; ++i) items[i]->setVisible(i > selected);
-        itemsAbove_->draw(*container_, toPixels);
+    const int aboveStart = r.selected + 1;
+    if (!r.above.empty() && aboveStart + firstAbove < n) {
+        for (int i = 0; i < n; ++i) items[i]->setVisible(i >= aboveStart + firstAbove);
+        itemsAbove_.pixels()->draw(*container_, toPixels, {}, true);
     }
     return true;
 }
 
-void Scena::showLayers(QSize size, bool upperHasItems)
+Scena::LayerLook Scena::currentLook() const { return {true, inEditObject_, editBackground_}; }
+
+void Scena::showLayers(QSize size, const LayerRanges& r)
 {
     const double f = Core::curScaleFactor();
     layerSotto_->setAlpha(editBackground_ ? 0.5 : 1);
+    lookShown_ = currentLook();
     if (!inEditObject_) {
-        showBuffer(*layerSotto_, itemsBelow_, f);
-        showBuffer(*layerSopra_, itemsAbove_, f);
-        layerSopra_->setVisible(upperHasItems);
+        showBuffer(*layerSotto_, itemsBelow_.pixels(), f);
+        layerSotto_->setShownItems(itemsBelow_.heldItems());
+        showBuffer(*layerSopra_, itemsAbove_.pixels(), f);
+        layerSopra_->setShownItems(itemsAbove_.heldItems());
+        layerSopra_->setVisible(!r.above.empty());
         // Made again, in parallel, at the next edit mode.
-        if (paled_) paled_->dispose();
-        paled_.reset();
-        platform::RasterCacheBudget::instance().setReserved(0);
+        dropPaled();
         return;
     }
     // Every other item, paled over the veil, under the edited one. While it
@@ -180,20 +213,28 @@ void Scena::showLayers(QSize size, bool upperHasItems)
         // Every pixel is written by the pass below: not cleared first.
         paled_ = platform::PixelBuffer::fromImage(QImage(size, QImage::Format_ARGB32_Premultiplied));
         if (!paled_) {
-            layerSotto_->setVisible(false);
-            layerSopra_->setVisible(false);
+            hideLayers();
+            for (const auto& item : container_->children()) item->setVisible(true);
             return;
         }
     }
-    std::vector<const QImage*> layers{&itemsBelow_->image()};
-    if (upperHasItems) layers.push_back(&itemsAbove_->image());
+    std::vector<const QImage*> layers{&itemsBelow_.pixels()->image()};
+    std::vector<platform::DisplayObjectPtr> shown = itemsBelow_.heldItems();
+    if (!r.above.empty()) {
+        layers.push_back(&itemsAbove_.pixels()->image());
+        const auto above = itemsAbove_.heldItems();
+        shown.insert(shown.end(), above.begin(), above.end());
+    }
     platform::composeTintedLayers(paled_->mutableImage(), qPremultiply(kVeil), layers, paledColours());
     paled_->touch();
+    paledRevision_ = paled_->revision();
     showBuffer(*layerSotto_, paled_, f);
+    layerSotto_->setShownItems(shown);
     layerSopra_->setVisible(false);
+    layerSopra_->clearShownItems();
 }
 
-platform::PixelBufferPtr Scena::getSnapShot() const
+platform::PixelBufferPtr Scena::getSnapShot()
 {
     const QSize size = screenPixels();
     if (size.isEmpty()) {
@@ -201,11 +242,11 @@ platform::PixelBufferPtr Scena::getSnapShot() const
                        QStringLiteral("Scena"));
         return nullptr;
     }
+    keepLayersCurrent();
     auto shot = platform::PixelBuffer::create(size.width(), size.height(), true, kClear);
     if (!shot) return nullptr;
-    const double f = Core::curScaleFactor();
     // Drawing the scene as a source leaves out its own transform: the zoom.
-    shot->draw(*this, QTransform::fromScale(1 / f, 1 / f), {}, true);
+    shot->draw(*this, unitsToPixels(), {}, true);
     return shot;
 }
 

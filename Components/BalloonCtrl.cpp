@@ -99,13 +99,18 @@ void BalloonCtrl::aggiorna()
     ovale_->setScale(bodyScale);
     ovaleBordo_->setScale(bodyScale);
 
-    // Tested against the body as it is now, before the frame changes below.
+    for (const platform::ClipPtr& framed : {ovale_, ovaleBordo_, freccia_, frecciaBordo_})
+        framed->gotoAndStop(tipoBallon);
+    // Against the body as it is now drawn, so a scene file read back lays
+    // the tail where it was shown.
+    pushTipOutOfBody();
+}
+
+void BalloonCtrl::pushTipOutOfBody()
+{
     BalloonTail::pushOut(
         puntoOrigine_, [this](QPointF tip) { return tipOnBody(tip); },
         [this](QPointF tip) { setPuntoOrigine(tip); });
-
-    for (const platform::ClipPtr& framed : {ovale_, ovaleBordo_, freccia_, frecciaBordo_})
-        framed->gotoAndStop(tipoBallon);
 }
 
 bool BalloonCtrl::tipOnBody(QPointF tip) const

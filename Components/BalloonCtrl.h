@@ -13,8 +13,9 @@
 // that lies on the body is pushed outward until it leaves it. The tail is
 // dragged by its tip (the press on `handle`, or the scene's call to
 // `handleMouseDown`) and follows the finger whatever the item's scale and
-// rotation; a drag does not lay out, so a tip dragged into the body stays
-// there until the next `aggiorna()`.
+// rotation; a drag does not lay out while the finger moves, and its release
+// pushes a tip left on the body out of it, as the next `aggiorna()` (a scene
+// file read back) would.
 //
 // The text window and the scene loader set the public fields and then call
 // `aggiorna()`.
@@ -117,6 +118,8 @@ public:
 private:
     void placeTail(QPointF tip);
     bool tipOnBody(QPointF tip) const;
+    // While the tip lies on the body, it moves out along the line from the centre.
+    void pushTipOutOfBody();
     void dragMove(QPointF stagePos);
     void dragEnd();
 

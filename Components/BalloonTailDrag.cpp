@@ -1,8 +1,9 @@
 // The tail drag: from a press on the grip (or the scene's call) to the next
 // release, every pointer move shifts the tip by the finger's movement in the
 // balloon's own coordinates, so the tip stays under the finger at any item
-// scale and rotation. The stage listeners are weak and live only while a
-// drag is under way.
+// scale and rotation. The moves never lay out; the release pushes a tip
+// left on the body out of it. The stage listeners are weak and live only
+// while a drag is under way.
 #include "Code/Core.h"
 #include "Components/BalloonCtrl.h"
 #include "QN/Util/QNLog.h"
@@ -44,6 +45,9 @@ void BalloonCtrl::dragEnd()
 {
     lastPosMouse_.reset();
     tailDrag_.end();
+    // A tip left on the body leaves it now, as the next layout (a scene file
+    // read back) would move it: what the user sees is what is saved.
+    pushTipOutOfBody();
 }
 
 }  // namespace Components

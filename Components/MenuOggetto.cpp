@@ -111,6 +111,12 @@ void MenuOggetto::onEnterFrame()
         oggettoSelezionato_ = selected;
         isScenaZoomed_ = zoomed;
         UpdateButtons();
+    } else if (bottoni_[btMoveUp] && contains(bottoni_[btMoveUp].get())) {
+        // Once the items have changed and then rested a frame (not on every
+        // frame of a tail drag, which moves the selection's drawing).
+        const std::uint64_t revision = scena->container()->treeRevision();
+        if (revision != movesJudgedAt_ && revision == itemsSeenAt_) judgeMoveButtons(*scena);
+        itemsSeenAt_ = revision;
     }
 
     trackDeleteTarget();
@@ -190,14 +196,22 @@ void MenuOggetto::addButtons(Code::Scena& scena)
     if (!dragging && !edit) {
         add(btMoveUp, R::Column, A::FromStart);
         add(btMoveDown, R::Column, A::FromStart);
-        // Judged anew at each rebuild: a move that changes nothing is not offered.
-        const bool up = scena.HaOggettiSopra();
-        const bool down = scena.HaOggettiSotto();
-        bottoni_[btMoveUp]->setEnabled(up);
-        bottoni_[btMoveUp]->setAlpha(up ? 1 : kDisabledAlpha);
-        bottoni_[btMoveDown]->setEnabled(down);
-        bottoni_[btMoveDown]->setAlpha(down ? 1 : kDisabledAlpha);
+        judgeMoveButtons(scena);
     }
+}
+
+// A move that changes nothing is not offered. Judged at each rebuild and
+// again once the items have changed meanwhile (an object whose clip arrives
+// after it was selected, an item turned or scaled with the menu).
+void MenuOggetto::judgeMoveButtons(Code::Scena& scena)
+{
+    const bool up = scena.HaOggettiSopra();
+    const bool down = scena.HaOggettiSotto();
+    bottoni_[btMoveUp]->setEnabled(up);
+    bottoni_[btMoveUp]->setAlpha(up ? 1 : kDisabledAlpha);
+    bottoni_[btMoveDown]->setEnabled(down);
+    bottoni_[btMoveDown]->setAlpha(down ? 1 : kDisabledAlpha);
+    movesJudgedAt_ = scena.container()->treeRevision();
 }
 
 void MenuOggetto::add(Bottone b, MenuRiga riga, MenuAllineamento allineamento)

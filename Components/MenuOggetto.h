@@ -9,8 +9,9 @@
 // (rotate, zoom) applies its step and nothing else happens that frame; else
 // an item dropped on the delete button is deleted, a change of the watched
 // state rebuilds the buttons, and the delete button lights up (frame 3)
-// while a dragged item's finger is on it. Presses are ignored while a
-// message box is open. Its coordinates are the screen's application units.
+// while a dragged item's finger is on it; the move buttons are judged again
+// once the items have changed and rest. Presses are ignored while a message
+// box is open. Its coordinates are the screen's application units.
 #include "Components/MenuOggettoLayout.h"
 #include "Components/MenuOggettoSeams.h"
 #include "platform/Lifetime.h"
@@ -18,6 +19,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -94,6 +96,7 @@ private:
     void onEnterFrame();
     void trackDeleteTarget();
     void addButtons(Code::Scena& scena);
+    void judgeMoveButtons(Code::Scena& scena);
     void add(Bottone b, MenuRiga riga, MenuAllineamento allineamento);
     void addVariantButtons(Code::Scena& scena);
     void showTextWindow(Code::Scena& scena);
@@ -120,6 +123,10 @@ private:
     bool IsOggettoInTrasinamento_ = false;
     platform::DisplayObjectPtr oggettoSelezionato_;
     bool isScenaZoomed_ = false;
+    // The items' tree revision the move buttons were judged at, and the one
+    // seen at the frame before.
+    std::uint64_t movesJudgedAt_ = 0;
+    std::uint64_t itemsSeenAt_ = 0;
 
     platform::Lifetime lifetime_;
 };

@@ -86,7 +86,7 @@ void MenuShareScena::salva()
     }
     // One save per opening: quick second clicks, and clicks after a failure, do nothing.
     if (save_ != Save::None) return;
-    const Code::Scena* scena = Code::Core::scenaCorrente();
+    Code::Scena* scena = Code::Core::scenaCorrente();
     const platform::PixelBufferPtr snapshot = scena ? scena->getSnapShot() : nullptr;
     if (!snapshot) {
         QN::QNLog::Log(QStringLiteral("No picture of the scene to save"), QN::QNLog::ERRORE, kGroup);

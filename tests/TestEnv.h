@@ -22,8 +22,14 @@ protected:
         platform::AppPaths::setDocumentsDir(tempDir_.filePath(QStringLiteral("documents")));
         platform::AppPaths::setPicturesDir(tempDir_.filePath(QStringLiteral("pictures")));
         platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
+        // The tween engine's own ease, whatever start-up set in a test before.
+        platform::Tweener::setDefaultEase(QEasingCurve(QEasingCurve::Linear));
     }
-    void TearDown() override { platform::Runtime::instance().reset(); }
+    void TearDown() override
+    {
+        platform::Runtime::instance().reset();
+        platform::Tweener::setDefaultEase(QEasingCurve(QEasingCurve::Linear));
+    }
 
     platform::Runtime& rt() { return platform::Runtime::instance(); }
     QString tempPath(const QString& name) const { return tempDir_.filePath(name); }

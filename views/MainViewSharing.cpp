@@ -43,7 +43,7 @@ QN::NativeQuenterra& bridge()
 // frame. `quiet`: a failure of `next` is not logged (the share sheet's rule).
 void withSharePicture(std::function<void(const QString& path)> next, bool quiet = false)
 {
-    const Code::Scena* scena = Code::Core::scenaCorrente();
+    Code::Scena* scena = Code::Core::scenaCorrente();
     const platform::PixelBufferPtr shot = scena ? scena->getSnapShot() : nullptr;
     if (!shot) {
         QN::QNLog::Log(QStringLiteral("No picture of the scene to share"), QN::QNLog::ERRORE, kGroup);

@@ -42,6 +42,10 @@ void Bitmap::paintContent(QPainter& painter, const ColorTransform& ct, const Ren
         painter.setOpacity(1);
         return;
     }
+    if (!ctx.cachedPictures) {
+        painter.drawImage(QPointF(0, 0), tintedImage(buffer_->image(), ct));
+        return;
+    }
     if (tinted_.isNull() || !(tintedWith_ == ct) || tintedRevision_ != buffer_->revision()) {
         tinted_ = tintedImage(buffer_->image(), ct);
         tintedWith_ = ct;

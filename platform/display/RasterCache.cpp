@@ -1,5 +1,6 @@
 #include "platform/display/RasterCache.h"
 
+#include "platform/display/DisplayObject.h"
 #include "platform/display/ImageOps.h"
 #include "platform/display/RasterCacheBudget.h"
 #include "platform/display/RasterPrefetch.h"
@@ -76,7 +77,7 @@ RasterCache::Plan RasterCache::plan(const QTransform& device, const QRect& devic
             // at the whole-pixel place it is shown at.
             const QRect needed = drawn.translated(QPointF(step) - shift).toAlignedRect() & deviceRect;
             const QPoint at = origin_ + step;
-            if (QRect(at, image_.size()).contains(needed)) return {Plan::Reuse, {}, at};
+            if (QRect(at, image_.size()).contains(needed)) return {Plan::Reuse, {}, at, !whole};
         }
     }
     return {Plan::Render, visible, {}};
@@ -121,6 +122,10 @@ void RasterCache::keep(const Request& r)
 void RasterCache::paint(QPainter& painter, const ColorTransform& ct, const RenderContext& ctx,
                         const QRectF& localBounds, double devicePadding, std::uint64_t revision, const DrawFn& draw)
 {
+    if (!ctx.cachedPictures) {
+        draw(painter, ct);
+        return;
+    }
     const QTransform device = painter.transform();
     const QRect deviceRect(0, 0, painter.device()->width(), painter.device()->height());
     const Plan p = plan(device, deviceRect, plainDevice(painter), ct, ctx, localBounds, devicePadding, revision);
@@ -133,6 +138,9 @@ void RasterCache::paint(QPainter& painter, const ColorTransform& ct, const Rende
     case Plan::Direct: draw(painter, ct); return;
     case Plan::Reuse:
         drawPicture(painter, device, p.at, image_);
+        // Not quite where a fresh drawing puts it: the next frame paints
+        // again, and a picture at rest is drawn exactly then.
+        if (p.snapped) DisplayObject::noteChange();
         if (!ctx.keepPictures) return;
         lastTranslation_ = QPointF(device.dx(), device.dy());
         budget.use(*this);

@@ -17,7 +17,10 @@
 // - A change by a fraction of a pixel draws it again, except where the
 //   context allows snapping (the live screen): there a moving picture is
 //   placed at the nearest whole pixel (at most half a pixel off) and drawn
-//   exactly again once it is painted twice at the same place.
+//   exactly again once it is painted twice at the same place. Showing a
+//   snapped picture counts as a change of the display, so the screen is
+//   painted again on the next frame even when nothing else moves: the frame
+//   a motion ends on is exact.
 // - Content larger than kMaxPixels on the device is drawn directly and holds
 //   no picture; content that misses the device is neither drawn nor cached.
 // - Kept pictures share one byte budget (RasterCacheBudget); an evicted
@@ -110,6 +113,7 @@ private:
         enum Kind { Skip, Direct, DirectReleasing, Reuse, Render } kind = Skip;
         QRect area;  // Render: the pixels to draw
         QPoint at;   // Reuse: where the picture goes
+        bool snapped = false;  // Reuse: up to half a pixel from the exact place
     };
     Plan plan(const QTransform& device, const QRect& deviceRect, bool plainDevice, const ColorTransform& ct,
               const RenderContext& ctx, const QRectF& localBounds, double devicePadding,

@@ -22,6 +22,9 @@ struct RenderContext {
     // False leaves every cache as it was: art without a valid picture is
     // painted straight onto the target (previews, thumbnails).
     bool keepPictures = true;
+    // False paints every part straight onto the target and keeps no picture
+    // of any kind: a drawing from scratch to check the cached ones against.
+    bool cachedPictures = true;
     // The pictures this draw needs, drawn ahead in parallel (null: each is
     // drawn when painted).
     RasterPrefetch* prefetch = nullptr;

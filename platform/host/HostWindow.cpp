@@ -125,12 +125,18 @@ void HostWindow::frameTick()
         else
             settling_.invalidate();
     }
-    if (DisplayObject::changeCount() != paintedChange_) update();
+    if (wholeFrameOwed_ || DisplayObject::changeCount() != paintedChange_) update();
 }
 
-void HostWindow::paintEvent(QPaintEvent*)
+void HostWindow::paintEvent(QPaintEvent* event)
 {
     const QSize device(stage_->stageWidth(), stage_->stageHeight());
+    // Qt asks for part of the window only when a child widget (a text area's
+    // editor) changed. The stage is painted through that clip, but the
+    // pictures it draws take this paint for a whole frame (a moving picture
+    // counts as shown where it was placed): the next frame paints the whole
+    // window, so no part of it keeps an older frame.
+    wholeFrameOwed_ = !QRegion(rect()).subtracted(event->region()).isEmpty();
     paintedChange_ = DisplayObject::changeCount();
     RasterCacheBudget::instance().beginPass();
     // White shows only where the stage leaves pixels uncovered; under an

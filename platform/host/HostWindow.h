@@ -84,6 +84,7 @@ private:
     QImage backBuffer_;
     ScreenScaler scaler_;
     std::uint64_t paintedChange_ = 0;
+    bool wholeFrameOwed_ = false;  // the last paint covered part of the window
     int paints_ = 0;
     int wheelRemainder_ = 0;
     bool mousePressOnScreen_ = false;  // the button went down on the device screen

@@ -174,7 +174,20 @@ TEST(CoreTransitions, ForwardSlidesUpOverAndBackSlidesDownAway)
     EXPECT_TRUE(back.suspendBackgroundProcessing);
 }
 
-class CoreNativeBridgeTest : public CoreTestEnv {};
+// The bridge keeps its context for the run: each test starts without one.
+class CoreNativeBridgeTest : public CoreTestEnv {
+protected:
+    void SetUp() override
+    {
+        CoreTestEnv::SetUp();
+        testsupport::resetNativeBridgeState();
+    }
+    void TearDown() override
+    {
+        testsupport::resetNativeBridgeState();
+        CoreTestEnv::TearDown();
+    }
+};
 
 TEST_F(CoreNativeBridgeTest, WithoutTheExtensionEveryReadIsNullAndLogged)
 {

@@ -1,6 +1,6 @@
-// The scene canvas: its children, the cached layers read pixel by pixel,
-// selection, item edit mode, adding and deleting items, the modified flag
-// and the snapshot.
+// The scene canvas: its children, the cached layers read pixel by pixel
+// (and never showing anything but what the scene holds), selection, item
+// edit mode, adding and deleting items, the modified flag and the snapshot.
 #include "Code/InfoBackground.h"
 #include "Code/InfoOggetto.h"
 #include "Code/InfoPuppet.h"
@@ -8,6 +8,7 @@
 #include "Components/ObjectCtrl.h"
 #include "CoreTestEnv.h"
 #include "ScenaTestItems.h"
+#include "platform/input/Stage.h"
 
 using Code::Core;
 using Code::Scena;
@@ -453,4 +454,53 @@ TEST_F(ScenaTest, AnAddedBalloonStartsEditModeAtOnce)
     EXPECT_DOUBLE_EQ(made->scaleX(), Core::ScalaInserimentoOggetti());
     EXPECT_TRUE(scena->inEditObject());
     EXPECT_EQ(events, (QStringList{VLEvent::SCENA_CHANGED, VLEvent::AGGIORNA_INTERFACCIA}));
+}
+
+// The layers never show anything but what the scene holds.
+TEST_F(ScenaTest, AnEmptiedSceneKeepsNoPixelsOfItsItemsForTheNext)
+{
+    a = addRect(kRed, {15, 15});
+    scena->setSelezione(a);
+    scena->setSelezione(nullptr);
+    ASSERT_TRUE(isOpaque(sotto(kOnA), kRed));
+    scena->NewScena();
+    b = addRect(kGreen, {60, 15});
+    scena->setSelezione(b);
+    scena->setSelezione(nullptr);  // the green square into the lower layer
+    EXPECT_TRUE(isClear(sotto(kOnA))) << "the red square of the scene before";
+    EXPECT_TRUE(isOpaque(sotto(kOnB), kGreen));
+}
+
+TEST_F(ScenaTest, AnItemChangedBehindTheLayersIsDrawnAgainBeforeTheNextFrame)
+{
+    addThree();
+    scena->setSelezione(c);
+    scena->setSelezione(nullptr);
+    const int refreshes = scena->layerRefreshCount();
+    rt().advanceFrames(2);
+    EXPECT_EQ(scena->layerRefreshCount(), refreshes) << "nothing changed: nothing is drawn";
+    // An item drawn into a layer changes (a clip that arrives late).
+    a->setPosition(60, 150);
+    EXPECT_FALSE(scena->layersCurrent());
+    rt().advanceFrames(1);
+    EXPECT_TRUE(scena->layersCurrent());
+    EXPECT_TRUE(isClear(sotto(kOnA)));
+    EXPECT_TRUE(isOpaque(sotto({75, 165}), kRed));
+}
+
+TEST_F(ScenaTest, ALayerTakesPressesOnlyWhereItsItemsAreDrawn)
+{
+    auto stage = platform::Stage::create(240, 320);
+    auto view = platform::DisplayContainer::create();
+    view->setScale(1 / 0.75);
+    stage->addChild(view);
+    view->addChild(scena);
+    addThree();
+    scena->setSelezione(a);  // green and blue drawn through the upper layer
+    ASSERT_TRUE(scena->layerSopra()->visible());
+    const auto at = [&](QPointF units) { return stage->targetAt(units / 0.75).get(); };
+    // On the green square: the scene, which picks the item itself.
+    EXPECT_EQ(at(kOnB), scena.get());
+    // Elsewhere the upper layer is no target: the live selection takes the press.
+    EXPECT_EQ(at(kOnA), a.get());
 }

@@ -194,7 +194,9 @@ TEST_F(BalloonCtrlTest, ATipAtTheCentreStaysThereWithAnEmptyTail)
     EXPECT_EQ(b->testoTxt()->text(), BalloonCtrl::defaulttext());  // the layout ran to its end
 }
 
-TEST_F(BalloonCtrlTest, ThePushOutTestsTheBodyOfThePreviousLayout)
+// The push-out tests the body as the layout draws it, so a scene file read
+// back (which lays the balloon out once) puts the tail where it was shown.
+TEST_F(BalloonCtrlTest, ThePushOutTestsTheBodyOfTheTypeJustSet)
 {
     auto b = makeBalloon();
     b->testo = QStringLiteral("CIAO!");  // width 150: body scale 150 / 226
@@ -206,12 +208,12 @@ TEST_F(BalloonCtrlTest, ThePushOutTestsTheBodyOfThePreviousLayout)
     ASSERT_FALSE(onBody(*b, tip));
     b->tipoBallon = 1;
     b->aggiorna();
-    EXPECT_EQ(b->puntoOrigine(), tip);
     EXPECT_EQ(b->ovale()->currentFrame(), 1);
-    ASSERT_TRUE(onBody(*b, tip));
-    b->aggiorna();  // the next layout sees the ellipse
     EXPECT_FALSE(onBody(*b, b->puntoOrigine()));
     EXPECT_GT(b->puntoOrigine().x(), tip.x());
+    const QPointF laidOut = b->puntoOrigine();
+    b->aggiorna();  // a second layout has nothing left to move
+    EXPECT_EQ(b->puntoOrigine(), laidOut);
 }
 
 TEST_F(BalloonCtrlTest, TheItemMenuOffersOnlyDeleteAndMirroringDoesNothing)

@@ -96,15 +96,23 @@ TEST_F(BalloonTailDragTest, TheScenesCallStartsTheDragFromThePointerPosition)
     EXPECT_FALSE(balloon->lastPosMouse().has_value());
 }
 
-TEST_F(BalloonTailDragTest, ADragDoesNotLayOutSoATipDraggedIntoTheBodyStaysUntilTheNext)
+// While the finger moves, the tip follows it even onto the body (no layout);
+// the release pushes it off the body along the same line, as a scene file
+// read back would.
+TEST_F(BalloonTailDragTest, ATipDraggedOntoTheBodyFollowsTheFingerAndLeavesTheBodyOnRelease)
 {
     InputInjector input(*stage, InputInjector::Source::Touch);
-    input.drag(tipOnStage(), balloon->localToGlobal({15, 8}), 6);
+    const QPointF from = tipOnStage(), onBody = balloon->localToGlobal({15, 8});
+    input.press(from);
+    for (int i = 1; i <= 6; ++i) input.move(from + (onBody - from) * (i / 6.0));
     expectNear(balloon->puntoOrigine(), {15, 8});
     ASSERT_TRUE(balloon->ovale()->hitTestPoint(tipOnStage(), true));
-    balloon->aggiorna();
+    input.release(onBody);
     EXPECT_FALSE(balloon->ovale()->hitTestPoint(tipOnStage(), true));
     EXPECT_NEAR(balloon->puntoOrigine().y() / balloon->puntoOrigine().x(), 8.0 / 15, 1e-9);
+    const QPointF released = balloon->puntoOrigine();
+    balloon->aggiorna();
+    EXPECT_EQ(balloon->puntoOrigine(), released);
 }
 
 TEST_F(BalloonTailDragTest, DisposeRemovesTheGripListenerButLetsADragUnderWayEnd)

@@ -136,17 +136,7 @@ bool editorShowsParkedTab(const App& app)
         return r;
     app.type(QStringLiteral("ciao mondo"));
 
-    // Ok is the green face of the item menu's top row, at the right.
-    const QRectF topRight(QPointF(screen.width() * 0.7, 0), QPointF(screen.width(), screen.height() * 0.2));
-    std::optional<QPointF> ok;
-    if (auto r = app.waitFor(QStringLiteral("the item menu offers Ok"),
-                             [&] {
-                                 ok = app.findColour(topRight, kGreenOk, 25, 200);
-                                 return ok.has_value();
-                             });
-        !r)
-        return r;
-    app.click(*ok);
+    if (auto r = pressItemMenuOk(app, QStringLiteral("the item menu offers Ok")); !r) return r;
     if (auto r = app.waitFor(QStringLiteral("the text edit ends"),
                              [&] { return !app.findColour(whole, kTitleBlue, 20, 400) && editorShowsParkedTab(app); });
         !r)

@@ -186,20 +186,7 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
     if (auto r = app.waitFor(QStringLiteral("the save question again"), [&] { return messageBoxShows(app, trip); }); !r) return r;
     app.click(MessageBoxPlaces(screen, trip.iconScale).button(0, 3));  // "Si"
     if (auto r = app.waitFor(QStringLiteral("the gallery opens"), [&] { return galleryShows(app, trip); }); !r) return r;
-    // Once every thumbnail has come, the gallery as the second start must find it.
-    QImage last;
-    if (auto r = app.waitFor(QStringLiteral("the gallery's thumbnails settle"),
-                             [&] {
-                                 const QImage now = galleryPicture(app, trip);
-                                 const bool same = !last.isNull() && now == last;
-                                 last = now;
-                                 app.pause(400);
-                                 return same;
-                             });
-        !r)
-        return r;
-    trip.galleryAsLeft = last;
-    return ::testing::AssertionSuccess();
+    return keepTheGalleryAsLeft(trip);
 }
 
 }  // namespace journey

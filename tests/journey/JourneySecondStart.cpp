@@ -46,7 +46,8 @@ QImage cellOf(const QImage& picture, const App& app, const Trip& trip, int cell)
     const QFileInfoList files = scenes.entryInfoList({QStringLiteral("*.xml")}, QDir::Files, QDir::Time);
     if (files.size() < 2) return ::testing::AssertionFailure() << "the gallery holds fewer than two scenes";
     const QString newest = scenes.filePath(files.first().completeBaseName() + QStringLiteral("_icon.jpg"));
-    const QString other = scenes.filePath(files.last().completeBaseName() + QStringLiteral("_icon.jpg"));
+    // The second newest scene's: the gallery's second cell showed it.
+    const QString other = scenes.filePath(files.at(1).completeBaseName() + QStringLiteral("_icon.jpg"));
     if (!QFile::remove(newest) || !QFile::copy(other, newest))
         return ::testing::AssertionFailure() << "cannot replace " << newest.toStdString();
     trip.cutShortCell = 0;
@@ -135,10 +136,12 @@ QImage cellOf(const QImage& picture, const App& app, const Trip& trip, int cell)
     if (trip.cutShortCell >= 0) {
         app.pause(500);  // every thumbnail that exists has arrived by now
         now = galleryPicture(app, trip);
+        // The scene saved last may be nearly blank (one object on white), so
+        // the cell is held against the picture copied over its thumbnail.
         const QImage cell = cellOf(now, app, trip, trip.cutShortCell);
-        const QImage cellAsLeft = cellOf(trip.galleryAsLeft, app, trip, trip.cutShortCell);
-        if (differingShare(cell, cellAsLeft) < 0.2)
-            return ::testing::AssertionFailure() << "the cell of the scene saved last still shows a picture";
+        const QImage copiedAsShown = cellOf(trip.galleryAsLeft, app, trip, trip.cutShortCell + 1);
+        if (differingShare(cell, copiedAsShown) < 0.2)
+            return ::testing::AssertionFailure() << "the cell of the scene saved last shows another version's picture";
         if (QFileInfo::exists(trip.cutShortThumbnail))
             return ::testing::AssertionFailure() << "the thumbnail of another version was left in place";
         if (!app.runLog().contains(QStringLiteral("Removed the thumbnail")))

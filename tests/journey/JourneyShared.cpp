@@ -33,4 +33,36 @@ bool messageBoxShows(const App& app, const Trip& trip)
 
 bool titleBandShows(const App& app) { return near(app.pixel(QPointF(app.screenUnits().width() * 0.3, 20)), kBandYellow, 30); }
 
+::testing::AssertionResult pressItemMenuOk(App& app, const QString& step)
+{
+    // Ok is the green face of the item menu's top row, at the right.
+    const QSizeF screen = app.screenUnits();
+    const QRectF topRight(QPointF(screen.width() * 0.7, 0), QPointF(screen.width(), screen.height() * 0.2));
+    std::optional<QPointF> ok;
+    if (auto r = app.waitFor(step,
+                             [&] {
+                                 ok = app.findColour(topRight, kGreenOk, 25, 200);
+                                 return ok.has_value();
+                             });
+        !r)
+        return r;
+    app.click(*ok);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult keepTheGalleryAsLeft(Trip& trip)
+{
+    // Once every thumbnail has come, the gallery as the second start must find it.
+    App& app = trip.app;
+    QImage last;
+    return app.waitFor(QStringLiteral("the gallery's thumbnails settle"), [&] {
+        const QImage now = galleryPicture(app, trip);
+        const bool same = !last.isNull() && now == last;
+        last = now;
+        app.pause(400);
+        if (same) trip.galleryAsLeft = now;
+        return same;
+    });
+}
+
 }  // namespace journey

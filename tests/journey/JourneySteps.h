@@ -47,6 +47,12 @@ struct Trip {
 ::testing::AssertionResult dressTheNewPuppet(Trip& trip);
 ::testing::AssertionResult thePickerListsItFirst(Trip& trip);
 
+// What the scene shows is what it holds (JourneySceneTruthSteps.cpp): from
+// the gallery, a new portrait scene with one object, saved; in a landscape
+// scene, a balloon's tail dragged while an object lies above the balloon.
+::testing::AssertionResult aNewPortraitSceneSavesOnlyItsOwnObject(Trip& trip);
+::testing::AssertionResult dragABalloonsTailUnderAnObject(Trip& trip);
+
 // The help, opened in landscape (JourneyHelpSteps.cpp).
 ::testing::AssertionResult newLandscapeSceneFromTheGallery(Trip& trip);
 ::testing::AssertionResult readTheHelpInLandscape(Trip& trip);
@@ -79,5 +85,10 @@ bool galleryShows(const App& app, const Trip& trip);
 bool helpShowsPage(const App& app, const Trip& trip, int page);
 bool editorShowsParkedTab(const App& app);
 QImage galleryPicture(const App& app, const Trip& trip);
+// Waits (as `step`) for the item menu's Ok and presses it.
+::testing::AssertionResult pressItemMenuOk(App& app, const QString& step);
+// Waits until the gallery's thumbnails stop changing and keeps the gallery
+// as the second start must find it.
+::testing::AssertionResult keepTheGalleryAsLeft(Trip& trip);
 
 }  // namespace journey

@@ -51,13 +51,17 @@ TEST_P(WholeJourneyRealXTest, FromAFreshStartToASecondStart)
     ASSERT_TRUE(dressTheNewPuppet(trip));
     ASSERT_TRUE(thePickerListsItFirst(trip));
     // Saved once more (a second copy on the same storage is turned away); a
-    // new landscape scene, the help opened there and the background picker,
-    // first opened in portrait.
+    // new portrait scene with one object shows and saves that object alone;
+    // a new landscape scene, the help opened there and the background picker,
+    // first opened in portrait; a balloon's tail dragged while an object lies
+    // above it.
     ASSERT_TRUE(saveWithTheQuestionAnsweredYes(trip));
     ASSERT_TRUE(aSecondCopyIsTurnedAway(trip));
+    ASSERT_TRUE(aNewPortraitSceneSavesOnlyItsOwnObject(trip));
     ASSERT_TRUE(newLandscapeSceneFromTheGallery(trip));
     ASSERT_TRUE(readTheHelpInLandscape(trip));
     ASSERT_TRUE(theBackgroundPickerInLandscape(trip));
+    ASSERT_TRUE(dragABalloonsTailUnderAnObject(trip));
     // The end, and a second start: the gallery, the custom puppet and the
     // settings as they were left (but for a thumbnail a save cut short would
     // have left, which goes), the help on its first page.

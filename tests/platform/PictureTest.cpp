@@ -150,3 +150,34 @@ TEST_F(PictureTest, HostWindowRepaintsOnlyAfterChanges)
     EXPECT_EQ(window.size(), QSize(300, 200));
     DeviceProfile::setCurrent(DeviceProfile::fromArguments({"app"}));
 }
+
+// Qt repaints only a child widget's part of the window when that child
+// changes; the stage painted through that clip would leave the rest of the
+// window with an older frame, so the window paints itself whole next frame.
+TEST_F(PictureTest, APaintOfPartOfTheWindowIsFollowedByAWholeOne)
+{
+    DeviceProfile::setCurrent(DeviceProfile::fromArguments({"app", "--screen", "200x300"}));
+    auto stage = Stage::create(10, 10);
+    HostWindow window(stage);
+    window.show();
+    QCoreApplication::processEvents();
+    auto dot = Shape::create();
+    dot->graphics().beginFill(0xFF0000);
+    dot->graphics().drawRect(0, 0, 20, 20);
+    stage->addChild(dot);
+    // A child widget (as a text area's editor is) far from the dot changes.
+    QWidget child(&window);
+    child.setGeometry(150, 250, 20, 20);
+    child.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    int paints = window.paintCount();
+    child.move(160, 260);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    ASSERT_GT(window.paintCount(), paints) << "the child's old and new places are painted";
+    paints = window.paintCount();
+    rt().advanceFrames(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    EXPECT_GT(window.paintCount(), paints) << "the whole window follows on the next frame";
+    EXPECT_EQ(window.grab(QRect(5, 5, 1, 1)).toImage().pixelColor(0, 0), QColor(Qt::red));
+    DeviceProfile::setCurrent(DeviceProfile::fromArguments({"app"}));
+}

@@ -220,14 +220,20 @@ TEST_F(RasterCacheTest, ScreenSnapsMovingPictureAndRedrawsItAtRest)
     ASSERT_EQ(p.part->rasterCache().renderCount(), 1u);
 
     p.cachedHolder->setPosition(100.6, 90.3);  // moves by (10.4, -4.8): snapped to (10, -5)
+    const std::uint64_t changesBefore = DisplayObject::changeCount();
     paintScreen();
     EXPECT_EQ(p.part->rasterCache().renderCount(), 1u);
     EXPECT_LE(maxDifference(screen, directAt(100.2, 90.1)), kTolerance);
     EXPECT_GT(maxDifference(screen, directAt(100.6, 90.3)), kTolerance);  // not yet in its exact place
+    // Showing it there counts as a change: the window paints the next frame
+    // too, even when nothing else moves, and that frame is exact.
+    EXPECT_GT(DisplayObject::changeCount(), changesBefore);
 
+    const std::uint64_t changesAtRest = DisplayObject::changeCount();
     paintScreen();  // the same place again: at rest
     EXPECT_EQ(p.part->rasterCache().renderCount(), 2u);
     EXPECT_LE(maxDifference(screen, directAt(100.6, 90.3)), kTolerance);
+    EXPECT_EQ(DisplayObject::changeCount(), changesAtRest) << "an exact picture asks for no further frame";
 }
 
 TEST_F(RasterCacheTest, ArtOffTheBufferIsNeitherDrawnNorKept)

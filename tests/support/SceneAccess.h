@@ -1,0 +1,17 @@
+#pragma once
+// The scene's own pick, for checks that compare it with what is drawn.
+#include "Code/Scena.h"
+#include "platform/TestAccess.h"
+
+namespace testsupport {
+
+template <>
+struct Access<Code::Scena> {
+    // The item a gesture at `units` (the editor screen's coordinates) picks.
+    static platform::DisplayObjectPtr itemAt(const Code::Scena& scena, QPointF units)
+    {
+        return scena.GetOggettoCliccato(units);
+    }
+};
+
+}  // namespace testsupport
