@@ -1,10 +1,10 @@
 #include "tools/help_pictures/HelpApp.h"
 
-#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/Libreria.h"
 #include "Code/LibreriaListing.h"
 #include "Code/StageScreenHost.h"
+#include "Components/AppStartup.h"
 #include "Components/MenuMain.h"
 #include "Components/MenuOggetto.h"
 #include "Components/MenuWindow.h"
@@ -57,7 +57,7 @@ void HelpApp::start()
         QStringLiteral("--density"), QString::number(kDensity),
         QStringLiteral("--lang"), QStringLiteral("en"),
     };
-    Code::AppStartup::prepareProcess(arguments);
+    Components::AppStartup::prepareProcess(arguments);
     rt().reset();
 
     stage_ = platform::Stage::create(kPixelsWide, kPixelsHigh);
@@ -67,7 +67,7 @@ void HelpApp::start()
     stage_->addChild(navigator_);
     navigator_->setFirstView(views::ScreenNames::MainView);
     // As in the app: Core once the application is complete.
-    rt().callLater([this] { core_ = std::make_unique<Code::Core>(*host_, Code::AppStartup::hooks()); });
+    rt().callLater([this] { core_ = std::make_unique<Code::Core>(*host_, Components::AppStartup::hooks()); });
     frames(2);
     waitUntil([] {
         const Code::Libreria* lib = Code::Core::libreria();
