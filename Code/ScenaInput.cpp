@@ -6,13 +6,12 @@
 // begin on menus too; `InObjectChild(objectTouched)` sorts those out.
 #include "Code/Core.h"
 #include "Code/GestureManager.h"
+#include "Code/InterfaceState.h"
 #include "Code/QNGestureEvent.h"
 #include "Code/Scena.h"
 #include "Code/ScenaInputBalloonTail.h"
-#include "Components/MenuWindow.h"
 #include "QN/Util/QNLog.h"
 #include "platform/Runtime.h"
-#include "Components/EditorScreen.h"
 
 #include <cmath>
 
@@ -28,7 +27,7 @@ constexpr int kInsideSceneDepth = 7;  // ancestors looked at by InObjectChild
 // scale factor alone (the screen lies at the stage origin).
 QPointF toStagePixels(QPointF units)
 {
-    if (const auto view = Components::EditorScreen::instance()) return view->view().localToGlobal(units);
+    if (const auto stagePoint = InterfaceState::current().editorToStage(units)) return *stagePoint;
     return units / Core::curScaleFactor();
 }
 
@@ -133,10 +132,10 @@ void Scena::gestureTouchDownHandler(QNGestureEvent& e)
     if (!refused && hit) setSelezione(hit);  // a press on a draggable item selects it before any tap
 
     if (editBackground_) {
-        const Components::MenuWindow* menu = Components::MenuWindow::menuEditBackground();
+        InterfaceState& ui = InterfaceState::current();
         const double f = Core::curScaleFactor();
-        permettiMoveScena_ = menu && menu->Visibile() && e.TouchPoint && f > 0 &&
-                             menu->IsPointOut(e.TouchPoint->x() / f, e.TouchPoint->y() / f);
+        permettiMoveScena_ = ui.backgroundMenuOpen() && e.TouchPoint && f > 0 &&
+                             ui.outsideBackgroundMenu(e.TouchPoint->x() / f, e.TouchPoint->y() / f);
     } else if (!inEditObject_) {
         permettiMoveScena_ = !hit || !refused;
     } else if (e.NumeroDita <= 1) {
@@ -160,8 +159,8 @@ void Scena::gestureTapHandler(QNGestureEvent& e)
     lastTapInfo_ = {now, hit, point, doppio};  // a third quick tap counts as a first one again
 
     if (doppio && editBackground_) {
-        if (Components::MenuWindow* menu = Components::MenuWindow::menuEditBackground(); menu && menu->Visibile())
-            menu->HideMenu();  // its hiding ends background edit mode
+        if (InterfaceState& ui = InterfaceState::current(); ui.backgroundMenuOpen())
+            ui.closeBackgroundMenu();  // its hiding ends background edit mode
     } else if (!inEditObject_) {
         setSelezione(hit);
         if (doppio && selezione_ && startsItemEditMode(selezione_.get())) EditObjectStart();

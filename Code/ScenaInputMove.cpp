@@ -2,9 +2,9 @@
 // background in background edit mode, and zooming and panning the scene.
 // Two fingers never scale or turn an item; the item menu does that.
 #include "Code/Core.h"
+#include "Code/InterfaceState.h"
 #include "Code/QNGestureEvent.h"
 #include "Code/Scena.h"
-#include "Components/MenuWindow.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ void Scena::gestureMoveZoomRotateHandler(QNGestureEvent& e)
 {
     if (!stage()) return;
     // A bottom menu takes the gestures over it, except the background-position one.
-    if (!editBackground_ && Components::MenuWindow::menuVisibili() > 0) return;
+    if (!editBackground_ && InterfaceState::current().openBottomMenus() > 0) return;
     const QPointF delta = e.DeltaTouchPoint.value_or(QPointF());
 
     if (permettiTrascinamento_ && selezione_ && e.NumeroDita == 1) {

@@ -7,12 +7,12 @@
 #include "Code/LibreriaListing.h"
 #include "Code/Scena.h"
 #include "Code/SceneDigest.h"
+#include "Components/AppStartup.h"
 #include "Components/PuppetCtrl.h"
 #include "CoreTestEnv.h"
 #include "platform/EcmaNumber.h"
 #include "platform/ik/PoseList.h"
 #include "rigs/PuppetClip.h"
-#include "Components/BalloonCtrl.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -201,8 +201,7 @@ protected:
         };
         hooks.createScena = [] {
             auto scena = Code::Scena::createForStartup();
-            scena->setPuppetFactory(Components::PuppetCtrl::factory());
-            scena->setBalloonFactory([] { return Components::BalloonCtrl::createForScene(); });
+            Components::AppStartup::setItemFactories(*scena);
             return scena;
         };
         startCore(hooks);

@@ -1,11 +1,11 @@
 #include "tools/help_pictures/HelpApp.h"
 
 #include "Code/AppLibreriaHooks.h"
-#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/Libreria.h"
 #include "Code/LibreriaListing.h"
 #include "Code/StageScreenHost.h"
+#include "Components/AppStartup.h"
 #include "Components/MenuMain.h"
 #include "Components/MenuOggetto.h"
 #include "Components/MenuWindow.h"
@@ -59,7 +59,7 @@ void HelpApp::start()
         QStringLiteral("--density"), QString::number(kDensity),
         QStringLiteral("--lang"), QStringLiteral("en"),
     };
-    Code::AppStartup::prepareProcess(arguments);
+    Components::AppStartup::prepareProcess(arguments);
     rt().reset();
 
     stage_ = platform::Stage::create(kPixelsWide, kPixelsHigh);
@@ -71,7 +71,7 @@ void HelpApp::start()
     // As in the app: Core once the application is complete; the installed
     // samples get fixed times before the gallery is listed, so the gallery's
     // order is the same every run.
-    Code::StartupHooks hooks = Code::AppStartup::hooks();
+    Code::StartupHooks hooks = Components::AppStartup::hooks();
     hooks.startLibreria = [this] {
         Code::LibreriaHooks libraryHooks = Code::appLibreriaHooks();
         libraryHooks.installSampleScenes = [install = libraryHooks.installSampleScenes,
