@@ -5,6 +5,7 @@
 #include "Code/Scena.h"
 #include "Components/grid/IconCells.h"
 #include "QN/Util/UT.h"
+#include "platform/clips/ClipLibrary.h"
 #include "platform/display/RasterCacheBudget.h"
 
 #include <QFile>
@@ -53,6 +54,7 @@ MemorySample MemorySample::take(Mark mark, int actions, int opens)
     s.cachedCells = static_cast<int>(
         Components::IconPuppet::cacheIcone().size() + Components::IconScena::cacheIcone().size() +
         Components::IconObject::cacheIcone().size() + Components::IconBackground::cacheIcone().size());
+    s.clipFiles = platform::ClipLibrary::instance().parseCount();
     if (Code::Scena* scena = Code::Core::scenaCorrente())
         s.sceneItems = static_cast<int>(scena->container()->children().size());
     return s;
@@ -62,7 +64,7 @@ QString MemorySample::describe() const
 {
     static const char* const marks[] = {"start", "opens", "actions", "empty", "nocells", "end", "closed"};
     return QStringLiteral("%1 actions %2 opens %3 resident_MB %4 (files %5) heap_MB in use %6 free %7 pictures_MB %8 "
-                          "gallery %9 cells %10 (gallery %11) items %12")
+                          "gallery %9 cells %10 (gallery %11) clip files %12 items %13")
         .arg(QString::fromLatin1(marks[static_cast<int>(mark)]), -7)
         .arg(actions, 5)
         .arg(opens, 3)
@@ -74,6 +76,7 @@ QString MemorySample::describe() const
         .arg(galleryScenes, 3)
         .arg(cachedCells, 4)
         .arg(cachedSceneCells, 3)
+        .arg(clipFiles, 3)
         .arg(sceneItems, 3);
 }
 

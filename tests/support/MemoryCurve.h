@@ -32,6 +32,7 @@ struct MemorySample {
     int cachedCells = 0;      // thumbnail cells the grids' caches keep
     int cachedSceneCells = 0; // of them, the gallery's
     int sceneItems = 0;       // items of the scene shown
+    int clipFiles = 0;        // drawn-asset files parsed (the library keeps each)
 
     // This process now, at those counts.
     static MemorySample take(Mark mark, int actions, int opens);
