@@ -4,7 +4,9 @@
 # curve printed after every 25 opens and every 500 actions. Not a CI test.
 #   scripts/soak.sh [build dir] [soak_editor options...]      default build
 # In a release build resident memory may grow by at most 10 MB after the
-# first 50 opens. In the sanitizer build (VORLANI_SANITIZE) the sanitizers
+# first 50 opens, measured on a new empty scene with the grids' cached cells
+# dropped (they grow with the scenes the session saves; the growth with them
+# is printed too). In the sanitizer build (VORLANI_SANITIZE) the sanitizers
 # judge instead: any report or leak fails the run; the curve is printed but
 # not judged (the sanitizer's own shadow and quarantine grow with use).
 # The app's log goes to <build>/test-output/soak/app.log.
