@@ -417,7 +417,8 @@ ActionOutcome EditorActions::goToGallery(const EditorAction& a)
             break;
         }
         const auto& cell = cells[index(a.u[0], cells.size())];
-        out.note += QStringLiteral(" opened %1").arg(cell->infoScena()->guid);
+        out.opened = cell->infoScena()->guid;
+        out.note += QStringLiteral(" opened %1").arg(out.opened);
         app_.doubleClick(centreOf(*cell));
         break;
     }

@@ -76,6 +76,7 @@ std::optional<std::vector<EditorAction>> parseSequence(const QString& text);
 struct ActionOutcome {
     bool applied = false;  // input was sent
     QString note;          // what it did, for the log of a sequence
+    QString opened;        // the GUID of the saved scene it opened from the gallery
 };
 
 class EditorActions {
