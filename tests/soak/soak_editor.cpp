@@ -158,7 +158,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "soak_editor: cannot read \"%s\" (see the head of tests/soak/soak_editor.cpp)\n", argv[i]);
         return 2;
     }
-    // As the app's process allocates (Code::AppStartup).
+    // As the app's process allocates (Components::AppStartup).
     platform::useMemoryPolicyForPictures();
     QTemporaryDir folder;
     if (!folder.isValid()) {
