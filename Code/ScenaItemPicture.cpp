@@ -23,6 +23,12 @@ bool ScenaItemPicture::shows(Items items, QSize size, const QTransform& toPixels
     return held_.size() == items.size() && currentLead(items, size, toPixels) >= 0;
 }
 
+int ScenaItemPicture::shownTail(Items items, QSize size, const QTransform& toPixels) const
+{
+    if (held_.empty() || held_.size() > items.size()) return 0;
+    return shows(items.last(held_.size()), size, toPixels) ? static_cast<int>(held_.size()) : 0;
+}
+
 int ScenaItemPicture::prepare(Items items, QSize size, const QTransform& toPixels)
 {
     const int lead = currentLead(items, size, toPixels);

@@ -29,6 +29,9 @@ public:
     // The pixels (of `size`, drawn through `toPixels`) show exactly `items`
     // as they are now.
     bool shows(Items items, QSize size, const QTransform& toPixels) const;
+    // How many of the last of `items` the pixels show, exactly and as they
+    // are now; 0 when they show anything else.
+    int shownTail(Items items, QSize size, const QTransform& toPixels) const;
     // Makes the picture ready to hold `items`: when it shows a leading part
     // of them as they are now, those pixels stay and the index of the first
     // item still to draw is returned; otherwise the pixels are cleared to

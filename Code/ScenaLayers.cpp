@@ -151,11 +151,26 @@ bool Scena::drawItemLayers(QSize size, const LayerRanges& r)
 
     // Both pictures are judged before anything is drawn: drawing shows and
     // hides items, which changes their revisions.
-    if (r.above.empty()) itemsAbove_.clear();  // nothing lies above the selection
+    const int belowEnd = static_cast<int>(r.below.size());
+    // With nothing above the selection (a deselection), the upper picture
+    // may still show the top items of the lower one exactly: laid over the
+    // lower picture once the items between are drawn, it saves drawing
+    // each of them again.
+    int topShown = r.above.empty() ? itemsAbove_.shownTail(r.below, size, toPixels) : 0;
     const int firstBelow = itemsBelow_.prepare(r.below, size, toPixels);
     const int firstAbove = r.above.empty() ? 0 : itemsAbove_.prepare(r.above, size, toPixels);
+    if (firstBelow < 0 || firstAbove < 0 || firstBelow > belowEnd - topShown) topShown = 0;
+    // Nothing lies above the selection: that picture goes once used.
+    struct DropUnusedAbove {
+        ScenaItemPicture& above;
+        bool unused;
+        ~DropUnusedAbove()
+        {
+            if (unused) above.clear();
+        }
+    } dropAbove{itemsAbove_, r.above.empty()};
     if (firstBelow < 0 || firstAbove < 0) return false;
-    if (firstBelow == static_cast<int>(r.below.size()) && firstAbove == static_cast<int>(r.above.size()))
+    if (firstBelow == belowEnd && firstAbove == static_cast<int>(r.above.size()))
         return true;  // both current: an edit-mode change draws nothing
 
     // One pass for the budget of cached pictures: both layers' parts count
@@ -170,10 +185,14 @@ bool Scena::drawItemLayers(QSize size, const LayerRanges& r)
     // exactly what drawing them all would (a deselection, a selection
     // further up). Their pictures (a custom face) are smoothed as on the
     // screen, so an item looks the same in a layer and live.
-    const int belowEnd = static_cast<int>(r.below.size());
-    if (firstBelow < belowEnd) {
-        for (int i = 0; i < n; ++i) items[i]->setVisible(i >= firstBelow && i < belowEnd);
+    const int drawnBelowEnd = belowEnd - topShown;
+    if (firstBelow < drawnBelowEnd) {
+        for (int i = 0; i < n; ++i) items[i]->setVisible(i >= firstBelow && i < drawnBelowEnd);
         itemsBelow_.pixels()->draw(*container_, toPixels, {}, true);
+    }
+    if (topShown > 0) {
+        platform::layOver(itemsBelow_.pixels()->mutableImage(), itemsAbove_.pixels()->image());
+        itemsBelow_.pixels()->touch();
     }
     const int aboveStart = r.selected + 1;
     if (!r.above.empty() && aboveStart + firstAbove < n) {

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QThreadPool>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -17,6 +19,13 @@ namespace {
 // to them is one the thread sanitizer can see (Qt's pools hand off through
 // locks it cannot). Made on first use and never destroyed: a job still
 // running at exit touches only what it keeps alive itself.
+//
+// Each thread is a long-lived job of Qt's global thread pool, which gets one
+// more thread for each. Qt's raster engine splits a large fill over that
+// pool unless the painting thread is one of its own: so a picture drawn on
+// a worker fills on that worker, instead of handing its spans to threads
+// every other worker also waits on (a pool inside a pool: most of a layer
+// refresh's time went to those hand-offs, and more cores made it slower).
 class WorkerPool {
 public:
     explicit WorkerPool(int threads) : threads_(threads) {}
@@ -27,15 +36,25 @@ public:
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(job));
         // A thread of its own unless an idle one is left for it.
+        stopping_ = false;
         if (static_cast<int>(queue_.size()) > idle_ && started_ < threads_) {
-            // A QThread, not a bare thread: Qt's data for the thread then
-            // belongs to an object the pool keeps, not to the thread's storage.
-            QThread* thread = QThread::create([this] { run(); });
-            threadObjects_.push_back(thread);
-            thread->start();
+            QThreadPool* qtPool = QThreadPool::globalInstance();
+            qtPool->setMaxThreadCount(qtPool->maxThreadCount() + 1);
+            qtPool->start([this] { run(); });
             ++started_;
         }
         wake_.notify_one();
+    }
+
+    // Waits for the jobs, then lets the threads go back to Qt's pool, which
+    // waits for them when it is destroyed. A later job starts them again.
+    void stop()
+    {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
+        stopping_ = true;
+        wake_.notify_all();
+        done_.wait(lock, [&] { return started_ == 0; });
     }
 
     void waitForDone()
@@ -50,8 +69,15 @@ private:
         std::unique_lock lock(mutex_);
         for (;;) {
             ++idle_;
-            wake_.wait(lock, [&] { return !queue_.empty(); });
+            wake_.wait(lock, [&] { return !queue_.empty() || stopping_; });
             --idle_;
+            if (queue_.empty()) {  // stopping
+                --started_;
+                QThreadPool* qtPool = QThreadPool::globalInstance();
+                qtPool->setMaxThreadCount(qtPool->maxThreadCount() - 1);
+                done_.notify_all();
+                return;
+            }
             std::function<void()> job = std::move(queue_.front());
             queue_.pop_front();
             ++busy_;
@@ -68,23 +94,27 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::deque<std::function<void()>> queue_;
-    std::vector<QThread*> threadObjects_;
     int started_ = 0, idle_ = 0, busy_ = 0;
+    bool stopping_ = false;
 };
 
 WorkerPool* computePool = nullptr;
 
 // Work still running when the application ends (pictures drawn ahead for a
-// draw that ended) finishes before Qt's own globals go, which it may use.
-void waitForWorkersAtExit()
+// draw that ended) finishes before Qt's own globals go, which it may use;
+// then the threads leave Qt's pool, whose destruction waits for them.
+void stopWorkersAtExit()
 {
-    if (computePool) computePool->waitForDone();
+    if (computePool) computePool->stop();
 }
 
 WorkerPool& pool()
 {
     static WorkerPool* p = [] {
-        qAddPostRoutine(waitForWorkersAtExit);
+        qAddPostRoutine(stopWorkersAtExit);
+        // Made before the exit handler is registered, so destroyed after it ran.
+        QThreadPool::globalInstance();
+        std::atexit(stopWorkersAtExit);
         return computePool = new WorkerPool(std::max(1, QThread::idealThreadCount() - 1));
     }();
     return *p;

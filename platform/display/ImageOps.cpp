@@ -93,6 +93,25 @@ void composeTintedLayers(QImage& target, QRgb ground, const std::vector<const QI
     });
 }
 
+void layOver(QImage& target, const QImage& layer)
+{
+    if (layer.size() != target.size() || layer.format() != QImage::Format_ARGB32_Premultiplied ||
+        target.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    const int height = target.height(), width = target.width();
+    constexpr int kRows = 32;
+    uchar* bits = target.bits();  // detached here, on the calling thread
+    const qsizetype stride = target.bytesPerLine();
+    runInParallel((height + kRows - 1) / kRows, [&](int band) {
+        for (int y = band * kRows; y < std::min(height, (band + 1) * kRows); ++y) {
+            auto* out = reinterpret_cast<QRgb*>(bits + y * stride);
+            const auto* in = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                if (in[x] != 0) out[x] = over(in[x], out[x]);
+        }
+    });
+}
+
 QImage tintedImage(const QImage& source, const ColorTransform& ct)
 {
     QImage out = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);

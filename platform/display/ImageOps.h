@@ -28,6 +28,11 @@ QImage clearImage(QSize size);
 void composeTintedLayers(QImage& target, QRgb ground, const std::vector<const QImage*>& layers,
                          const ColorTransform& ct);
 
+// Lays `layer` over `target` (source over, both premultiplied ARGB of one
+// size), in parallel bands; as the raster engine blends one picture onto
+// another. A layer of another size or format changes nothing.
+void layOver(QImage& target, const QImage& layer);
+
 // `source` with `ct` applied to each un-premultiplied pixel; premultiplied result.
 QImage tintedImage(const QImage& source, const ColorTransform& ct);
 

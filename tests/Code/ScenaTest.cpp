@@ -10,6 +10,8 @@
 #include "ScenaTestItems.h"
 #include "platform/input/Stage.h"
 
+#include <functional>
+
 using Code::Core;
 using Code::Scena;
 using Code::VLEvent;
@@ -504,4 +506,56 @@ TEST_F(ScenaTest, ALayerTakesPressesOnlyWhereItsItemsAreDrawn)
     EXPECT_EQ(at(kOnB), scena.get());
     // Elsewhere the upper layer is no target: the live selection takes the press.
     EXPECT_EQ(at(kOnA), a.get());
+}
+
+// A deselection lays the picture of the items above the old selection over
+// the lower one when that picture still shows them as they are, and draws
+// them again otherwise: either way the lower layer then equals every item
+// drawn from scratch.
+TEST_F(ScenaTest, AfterADeselectionTheLowerLayerIsEveryItemDrawnAfresh)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> whileSelected;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}},
+        {"the selection moved under the item above", [this] { b->setPosition(90, 21); }},
+        {"the item above moved", [this] { c->setPosition(21, 120); }},
+        {"the item above paled", [this] { c->setAlpha(0.3); }},
+        {"an item added on top",
+         [this] {
+             addRect(kRed, {72, 24})->setAlpha(0.6);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        scena->container()->removeChildren();
+        // Overlapping, half transparent: the order of drawing shows. Edges on
+        // whole pixels (3 units are 4 pixels).
+        a = addRect(kRed, {15, 15});
+        b = addRect(kGreen, {36, 21});
+        c = addRect(kBlue, {57, 27});
+        for (const auto& item : {a, b, c}) item->setAlpha(0.7);
+        scena->setSelezione(a);  // a first refresh with b and c in the upper picture...
+        scena->setSelezione(b);  // ...and c alone in it, kept while b shows
+        k.whileSelected();
+        scena->setSelezione(nullptr);
+        ASSERT_TRUE(scena->layersCurrent());
+        const auto shown = scena->layerSotto()->buffer()->pixelsArgb();
+
+        for (const auto& item : scena->container()->children()) item->setVisible(true);
+        auto fresh = platform::PixelBuffer::create(240, 320, true, 0x00FFFFFF);
+        fresh->draw(*scena->container(), QTransform::fromScale(1 / 0.75, 1 / 0.75), {}, true);
+        const auto truth = fresh->pixelsArgb();
+        ASSERT_EQ(shown.size(), truth.size());
+        int far = 0;
+        for (std::size_t i = 0; i < truth.size(); ++i)
+            for (int shift : {0, 8, 16, 24})
+                if (std::abs(int((shown[i] >> shift) & 0xFF) - int((truth[i] >> shift) & 0xFF)) > 2) {
+                    ++far;
+                    break;
+                }
+        EXPECT_EQ(far, 0);
+    }
 }

@@ -82,3 +82,24 @@ TEST_F(ComposeTintedLayersTest, OnePassEqualsPaintingEachTintedLayerOverTheGroun
         EXPECT_EQ(got.pixel(199, 0), veil) << "the ground shows where no layer draws";
     }
 }
+
+// Laying one picture over another in bands gives what the raster engine's
+// source-over draw of it gives, over transparent and over drawn pixels; a
+// picture of another size leaves the target as it was.
+TEST_F(ComposeTintedLayersTest, LayingAPictureOverAnotherEqualsDrawingItThere)
+{
+    const QImage upper = layerOf(0x2040E0, 0xF0F0F0, 35);
+    for (const QImage& ground : {layerOf(0xE03020, 0x20A050, 0), clearImage(upper.size())}) {
+        QImage expected = ground.copy();
+        {
+            QPainter p(&expected);
+            p.drawImage(0, 0, upper);
+        }
+        QImage got = ground.copy();
+        layOver(got, upper);
+        EXPECT_LE(worstDifference(got, expected), 1);
+    }
+    QImage untouched = layerOf(0xE03020, 0x20A050, 0);
+    layOver(untouched, upper.copy(0, 0, 100, 100));
+    EXPECT_EQ(untouched, layerOf(0xE03020, 0x20A050, 0));
+}
