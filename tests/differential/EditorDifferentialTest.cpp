@@ -117,9 +117,16 @@ TEST(EditorDifferential, RandomSeeds)
 
 TEST(EditorDifferential, Replay)
 {
+    // A printed sequence, or a printed seed's whole session.
     const QString line = qEnvironmentVariable("VORLANI_EDITOR_REPLAY");
-    if (line.isEmpty()) GTEST_SKIP() << "set VORLANI_EDITOR_REPLAY to a printed sequence";
-    const auto actions = testsupport::parseSequence(line);
+    const QString seed = qEnvironmentVariable("VORLANI_EDITOR_SEED");
+    if (line.isEmpty() && seed.isEmpty())
+        GTEST_SKIP() << "set VORLANI_EDITOR_REPLAY to a printed sequence or VORLANI_EDITOR_SEED to a printed seed";
+    const int steps = qEnvironmentVariableIsSet("VORLANI_EDITOR_FUZZ_STEPS")
+                          ? qEnvironmentVariableIntValue("VORLANI_EDITOR_FUZZ_STEPS")
+                          : 300;
+    const auto actions = line.isEmpty() ? std::optional(EditorActions::sequence(seed.toULongLong(), steps))
+                                        : testsupport::parseSequence(line);
     ASSERT_TRUE(actions) << "not a sequence of actions: " << line.toStdString();
     const Tablet& tablet = qEnvironmentVariableIntValue("VORLANI_EDITOR_SCREEN") == 1536 ? kLarge : kSmall;
     DifferentialOptions options = optionsFor(tablet);
