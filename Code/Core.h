@@ -126,7 +126,7 @@ public:
 
 private:
     template <typename>
-    friend struct ::testsupport::Access;
+    friend struct ::harness::Access;
     // Forgets the whole run state: the end of a run. No Core may exist.
     static void resetRunState();
 

@@ -238,7 +238,7 @@ public:
 
 private:
     template <typename>
-    friend struct ::testsupport::Access;  // the scene's own pick, for tests
+    friend struct ::harness::Access;  // the scene's own pick, for tests
 
     // Scene file ---------------------------------------------------------------
     struct PendingPuppet {

@@ -35,9 +35,9 @@ public:
 
 private:
     template <typename>
-    friend struct ::testsupport::Access;
+    friend struct ::harness::Access;
     // The last step: moves the written temporary file into place; false on
-    // failure. Empty: QSaveFile::commit. Test support replaces it to fail
+    // failure. Empty: QSaveFile::commit. The harness replaces it to fail
     // after the temporary file was written.
     using CommitStep = std::function<bool(QSaveFile&)>;
     static CommitStep& commitStep();

@@ -97,7 +97,7 @@ public:
 
 private:
     template <typename>
-    friend struct ::testsupport::Access;
+    friend struct ::harness::Access;
     // Forgets the class-wide state (the context is disposed).
     static void resetClassState();
 

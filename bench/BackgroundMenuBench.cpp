@@ -21,8 +21,8 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
 #include "platform/input/Stage.h"
-#include "support/FakeEditorScreen.h"
-#include "support/GlobalStateReset.h"
+#include "harness/FakeEditorScreen.h"
+#include "harness/GlobalStateReset.h"
 #include "WindowPaint.h"
 
 #include <QTemporaryDir>
@@ -41,7 +41,7 @@ struct Framing {
     platform::StagePtr stage = platform::Stage::create(kScreenW, kScreenH);
     std::unique_ptr<Code::StageScreenHost> host;
     std::unique_ptr<Code::Core> core;
-    std::shared_ptr<testsupport::FakeEditorScreen> screen = std::make_shared<testsupport::FakeEditorScreen>();
+    std::shared_ptr<harness::FakeEditorScreen> screen = std::make_shared<harness::FakeEditorScreen>();
     std::shared_ptr<Components::MenuEditBackground> menu;
     Code::Scena* scena = nullptr;
 
@@ -52,7 +52,7 @@ struct Framing {
         platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
         platform::AppPaths::setStorageDir(folders.filePath(QStringLiteral("storage")));
         platform::AppPaths::setDocumentsDir(folders.filePath(QStringLiteral("documents")));
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         platform::DeviceProfile profile = platform::DeviceProfile::current();
         profile.densityClass = kDensity;
         platform::DeviceProfile::setCurrent(profile);
@@ -99,7 +99,7 @@ struct Framing {
         Components::EditorScreen::setInstance(nullptr);
         stage->removeChildren();
         core.reset();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         platform::Runtime::instance().reset();
     }
     bool ready(benchmark::State& state) const

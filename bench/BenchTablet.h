@@ -7,8 +7,8 @@
 #include "Code/Scena.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
-#include "support/FixedScreenHost.h"
-#include "support/GlobalStateReset.h"
+#include "harness/FixedScreenHost.h"
+#include "harness/GlobalStateReset.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -19,7 +19,7 @@ struct BenchTablet {
         platform::Runtime::instance().reset();
         platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
         platform::AppPaths::setStorageDir(storage.filePath(QStringLiteral("storage")));
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         Code::StartupHooks hooks;
         hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };
         core = std::make_unique<Code::Core>(host, hooks);
@@ -30,7 +30,7 @@ struct BenchTablet {
     {
         scena.reset();
         core.reset();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         platform::Runtime::instance().reset();
     }
     BenchTablet(const BenchTablet&) = delete;

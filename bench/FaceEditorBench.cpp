@@ -18,7 +18,7 @@
 // adds a face and, for its duration, a mask of the face's size.
 #include "BenchPhoto.h"
 #include "Yardstick.h"
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "WindowPaint.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
@@ -61,7 +61,7 @@ struct FaceStep {
     FaceStep()
     {
         platform::Runtime::instance().reset();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         platform::DeviceProfile profile = platform::DeviceProfile::current();
         profile.densityClass = kDensity;
         platform::DeviceProfile::setCurrent(profile);
@@ -122,7 +122,7 @@ struct FaceStep {
     {
         outline->Dispose();
         core.reset();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         platform::Runtime::instance().reset();
     }
 };

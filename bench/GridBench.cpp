@@ -22,7 +22,7 @@
 //                           the window: what every frame costs before the grid
 //   BM_MemcpyScreen         one 1536 x 2048 buffer copied: the yardstick
 #include "Yardstick.h"
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/Libreria.h"
 #include "Code/LibreriaTables.h"
@@ -88,7 +88,7 @@ public:
         rt.reset();
         platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
         platform::AppPaths::setStorageDir(galleryStorage());
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         platform::DeviceProfile profile = platform::DeviceProfile::current();
         profile.densityClass = screen.density;
         profile.screenPixels = QSize(screen.width, screen.height);
@@ -123,7 +123,7 @@ public:
         navigator_.reset();
         clearCaches();
         core_.reset();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         window_.reset();
         platform::PictureLoader::waitForDecoders();
         platform::PictureLoader::setDeliverWhenReady(false);

@@ -18,7 +18,7 @@
 //                              page's size on this tablet.
 // Times are wall time: the painter spreads large fills over threads.
 #include "Components/AppStartup.h"
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
 #include "platform/AppPaths.h"
@@ -51,8 +51,8 @@ struct HelpOnTablet {
     {
         platform::Runtime::instance().reset();
         platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
-        testsupport::resetCoreRunState();
-        testsupport::resetScreensRunState();
+        harness::resetCoreRunState();
+        harness::resetScreensRunState();
         platform::DeviceProfile profile = platform::DeviceProfile::current();
         profile.densityClass = kDensity;
         platform::DeviceProfile::setCurrent(profile);
@@ -71,8 +71,8 @@ struct HelpOnTablet {
         stage->removeChildren();
         navigator.reset();
         core.reset();
-        testsupport::resetScreensRunState();
-        testsupport::resetCoreRunState();
+        harness::resetScreensRunState();
+        harness::resetCoreRunState();
         platform::Runtime::instance().reset();
     }
     views::HelpView* help() const { return dynamic_cast<views::HelpView*>(navigator->activeView().get()); }

@@ -16,7 +16,7 @@
 #include "RealScene.h"
 
 #include "Components/PuppetCtrl.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 
 #include <QCoreApplication>
 #include <chrono>

@@ -19,7 +19,7 @@
 #include "Components/PuppetCtrl.h"
 #include "platform/Runtime.h"
 #include "platform/display/RasterCacheBudget.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 
 #include <QDir>
 #include <QFile>

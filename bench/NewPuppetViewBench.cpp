@@ -19,7 +19,7 @@
 //                               bake into the head picture. Goal: under 30 ms.
 // The yardstick of the same run is BM_CopyScreenBuffer (FaceEditorBench).
 #include "BenchPhoto.h"
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 
 #include "Code/Core.h"
 #include "Code/CoreStartupHooks.h"
@@ -68,7 +68,7 @@ struct EditorRun {
         rt().reset();
         platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
         platform::AppPaths::setStorageDir(storage.path());
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         platform::DeviceProfile profile = platform::DeviceProfile::current();
         profile.densityClass = kDensity;
         platform::DeviceProfile::setCurrent(profile);
@@ -103,7 +103,7 @@ struct EditorRun {
         navigator.reset();
         Components::IconPuppet::cacheIcone().clear();
         core.reset();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         rt().reset();
     }
     template <class Pred>

@@ -1,6 +1,6 @@
 // Cost of the foundation library's hot paths: a catalogue lookup, a frame
 // of many running tweens and reading a number from text.
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/UT.h"
 #include "platform/AppPaths.h"
@@ -31,14 +31,14 @@ static void BM_MsgFromTheShippedCatalogue(benchmark::State& state)
 {
     auto& rt = platform::Runtime::instance();
     rt.reset();
-    testsupport::resetMessageCatalogue();
+    harness::resetMessageCatalogue();
     platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
     QN::ML::Init(QStringLiteral("vorlani"), QStringLiteral("en_uk"));
     rt.advanceFrames(1);
     if (!QN::ML::IsXMLLoaded()) state.SkipWithError("catalogue not loaded");
     const QString italian = QStringLiteral("Ti invio questa illustrazione che ho fatto con Vorlani.#RET##RET#Ciao#RET#");
     for (auto _ : state) benchmark::DoNotOptimize(QN::ML::Msg(108, italian));
-    testsupport::resetMessageCatalogue();
+    harness::resetMessageCatalogue();
     rt.reset();
 }
 BENCHMARK(BM_MsgFromTheShippedCatalogue);

@@ -10,7 +10,7 @@
 #include "Code/FileLimits.h"
 #include "Code/StageScreenHost.h"
 #include "Components/AppStartup.h"
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "Code/VariantePuppet.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/BottomMenus.h"
@@ -251,7 +251,7 @@ Editor::Editor(const Screen& screen) : screen_(screen)
     rt.reset();
     platform::AppPaths::setAppDir(QString::fromUtf8(VORLANI_SOURCE_DIR));
     platform::AppPaths::setStorageDir(storageDir());
-    testsupport::resetCoreRunState();
+    harness::resetCoreRunState();
     platform::DeviceProfile profile = platform::DeviceProfile::current();
     profile.densityClass = screen.density;
     profile.screenPixels = QSize(screen.width, screen.height);
@@ -289,12 +289,12 @@ Editor::~Editor()
     if (scena_) scena_->NewScena();
     stage_->removeChildren();
     navigator_.reset();
-    testsupport::resetScreensRunState();
+    harness::resetScreensRunState();
     Components::MenuWindow::releaseMenus();
     Components::MenuOggetto::releaseMenu();
     scena_.reset();
     core_.reset();
-    testsupport::resetCoreRunState();
+    harness::resetCoreRunState();
     window_.reset();
     platform::Runtime::instance().reset();
     QN::QNLog::setOutputSink({});

@@ -8,7 +8,7 @@
 //   splash (goal: under 300 ms), a whole process started per iteration.
 #include "Components/AppStartup.h"
 #include "Yardstick.h"
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
 #include "Components/MenuMain.h"
@@ -107,10 +107,10 @@ struct EditorRun {
     {
         stage->removeChildren();
         navigator.reset();
-        testsupport::resetScreensRunState();
+        harness::resetScreensRunState();
         Components::MenuOggetto::releaseMenu();
         core.reset();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         platform::Runtime::instance().reset();
     }
 };

@@ -17,7 +17,7 @@
 #include "Components/MessageBox.h"
 #include "SharedScene.h"
 #include "platform/device/ComputerPhotoLibrary.h"
-#include "support/FakeEditorScreen.h"
+#include "harness/FakeEditorScreen.h"
 #include "views/MainView.h"
 
 #include <QDir>
@@ -30,7 +30,7 @@ using benchscene::SharedScene;
 // photo library.
 struct ShareMenuOnScreen {
     ShareMenuOnScreen()
-        : screen(std::make_shared<testsupport::FakeEditorScreen>()),
+        : screen(std::make_shared<harness::FakeEditorScreen>()),
           menu(std::static_pointer_cast<Components::MenuShareScena>(Components::MenuShareScena::create()))
     {
         Components::EditorScreen::setInstance(screen);
@@ -58,7 +58,7 @@ struct ShareMenuOnScreen {
     // Runs until the confirmation shows (bounded); false when it never did.
     bool waitForConfirmation()
     {
-        for (int i = 0; i < 200 && !confirmation(); ++i) testsupport::settleBackgroundWork(1);
+        for (int i = 0; i < 200 && !confirmation(); ++i) harness::settleBackgroundWork(1);
         return confirmation() != nullptr;
     }
     // Answers the box and opens the menu again for the next save.
@@ -69,7 +69,7 @@ struct ShareMenuOnScreen {
         open();
     }
 
-    std::shared_ptr<testsupport::FakeEditorScreen> screen;
+    std::shared_ptr<harness::FakeEditorScreen> screen;
     std::shared_ptr<Components::MenuShareScena> menu;
 };
 
@@ -117,12 +117,12 @@ struct EMail {
     }
     bool waitForLink(std::size_t count)
     {
-        for (int i = 0; i < 200 && opener->opened.size() < count; ++i) testsupport::settleBackgroundWork(1);
+        for (int i = 0; i < 200 && opener->opened.size() < count; ++i) harness::settleBackgroundWork(1);
         return opener->opened.size() == count;
     }
 
     std::shared_ptr<views::MainView> view;
-    std::shared_ptr<testsupport::RecordingUrlOpener> opener = std::make_shared<testsupport::RecordingUrlOpener>();
+    std::shared_ptr<harness::RecordingUrlOpener> opener = std::make_shared<harness::RecordingUrlOpener>();
 };
 
 void eMail(benchmark::State& state, bool startOnly)

@@ -41,7 +41,7 @@ void BM_SharePictureAppThread(benchmark::State& state)
     SharedScene s;
     if (!s.complete(state)) return;
     for (auto _ : state) {
-        testsupport::ReportLog log;
+        harness::ReportLog log;
         auto shot = s.scena->getSnapShot();
         Code::SharePictureWriter::write(*shot, log.onPath(), log.onError());
         shot->dispose();
@@ -57,7 +57,7 @@ template <typename Save>
 void measureSave(benchmark::State& state, SharedScene& s, Save save)
 {
     for (auto _ : state) {
-        testsupport::ReportLog log;
+        harness::ReportLog log;
         auto shot = s.scena->getSnapShot();
         save(*shot, log);
         shot->dispose();
@@ -69,7 +69,7 @@ void BM_SharePictureEndToEnd(benchmark::State& state)
 {
     SharedScene s;
     if (!s.complete(state)) return;
-    measureSave(state, s, [](const platform::PixelBuffer& shot, testsupport::ReportLog& log) {
+    measureSave(state, s, [](const platform::PixelBuffer& shot, harness::ReportLog& log) {
         Code::SharePictureWriter::write(shot, log.onPath(), log.onError());
     });
     state.counters["bytes"] = static_cast<double>(QFileInfo(Code::SharePictureWriter::path()).size());
@@ -81,7 +81,7 @@ void BM_PhotoLibraryEndToEnd(benchmark::State& state)
     SharedScene s;
     if (!s.complete(state)) return;
     platform::device::ComputerPhotoLibrary library(nullptr);
-    measureSave(state, s, [&](const platform::PixelBuffer& shot, testsupport::ReportLog& log) {
+    measureSave(state, s, [&](const platform::PixelBuffer& shot, harness::ReportLog& log) {
         library.addPicture(shot, log.addHandlers());
     });
     state.counters["files"] =

@@ -13,9 +13,9 @@
 #include "platform/AppPaths.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Runtime.h"
-#include "support/DeviceFakes.h"
-#include "support/FixedScreenHost.h"
-#include "support/GlobalStateReset.h"
+#include "harness/DeviceFakes.h"
+#include "harness/FixedScreenHost.h"
+#include "harness/GlobalStateReset.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -38,7 +38,7 @@ public:
         platform::AppPaths::setStorageDir(folders_.filePath(QStringLiteral("storage")));
         platform::AppPaths::setDocumentsDir(folders_.filePath(QStringLiteral("documents")));
         platform::AppPaths::setPicturesDir(folders_.filePath(QStringLiteral("pictures")));
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         Code::StartupHooks hooks;
         hooks.createScena = [] {
             auto s = Code::Scena::createForStartup();
@@ -80,7 +80,7 @@ public:
         QCoreApplication::sendPostedEvents();
         scena = nullptr;
         core_.reset();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         platform::Runtime::instance().reset();
     }
     SharedScene(const SharedScene&) = delete;
@@ -103,9 +103,9 @@ private:
 
 // Runs frames until the request has reported (a bounded wait on real work);
 // false when it never did or failed.
-inline bool reportedSuccess(const testsupport::ReportLog& log)
+inline bool reportedSuccess(const harness::ReportLog& log)
 {
-    for (int i = 0; i < 100 && log.count == 0; ++i) testsupport::settleBackgroundWork(1);
+    for (int i = 0; i < 100 && log.count == 0; ++i) harness::settleBackgroundWork(1);
     return log.count == 1 && log.error.isEmpty();
 }
 

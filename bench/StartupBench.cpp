@@ -3,7 +3,7 @@
 // catalogue, resource library and scene, then one drawn frame). There is no
 // splash in this path.
 #include "Components/AppStartup.h"
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
@@ -27,7 +27,7 @@ static void BM_StartupToFirstSceneFrame(benchmark::State& state)
         QTemporaryDir storage;
         platform::AppPaths::setStorageDir(storage.path());
         rt.reset();
-        testsupport::resetMessageCatalogue();
+        harness::resetMessageCatalogue();
         state.ResumeTiming();
 
         auto stage = platform::Stage::create(1536, 2048);
@@ -47,7 +47,7 @@ static void BM_StartupToFirstSceneFrame(benchmark::State& state)
             state.PauseTiming();
             stage->removeChildren();
         }
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         state.ResumeTiming();
     }
     QN::QNLog::setOutputSink({});

@@ -50,7 +50,7 @@
 #include "platform/Runtime.h"
 #include "platform/display/RasterCacheBudget.h"
 #include "platform/ik/Rig.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 #include "rigs/PuppetClip.h"
 
 #include <chrono>

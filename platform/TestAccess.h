@@ -1,7 +1,7 @@
 #pragma once
-// The test-support library resets the run-wide state of a few classes between
+// The harness library resets the run-wide state of a few classes between
 // tests through this one friend template; the app itself never names it.
-namespace testsupport {
+namespace harness {
 template <typename T>
 struct Access;
 }

@@ -22,7 +22,7 @@
 #include "Code/Scena.h"
 #include "Code/SceneDigest.h"
 #include "Components/AppStartup.h"
-#include "support/FixedScreenHost.h"
+#include "harness/FixedScreenHost.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/ObjectCtrl.h"
 #include "Components/PuppetCtrl.h"

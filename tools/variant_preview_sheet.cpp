@@ -27,8 +27,8 @@
 #include "platform/Runtime.h"
 #include "platform/display/Renderer.h"
 #include "platform/input/Stage.h"
-#include "support/FixedScreenHost.h"
-#include "support/InputInjector.h"
+#include "harness/FixedScreenHost.h"
+#include "harness/InputInjector.h"
 #include "tools/ToolArgs.h"
 
 #include <QDir>

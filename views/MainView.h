@@ -101,7 +101,7 @@ protected:
 
 private:
     template <typename>
-    friend struct ::testsupport::Access;
+    friend struct ::harness::Access;
     // A new run: no editor screen made yet (the next one shows the splash).
     static void resetRunState();
 

@@ -36,7 +36,7 @@ public:
 
 private:
     template <typename>
-    friend struct ::testsupport::Access;
+    friend struct ::harness::Access;
     static void clearCallbacks();
     static void writeLine(const QString& line);
 };

@@ -1,4 +1,4 @@
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "Code/CoreDeviceKind.h"
 #include "CoreTestEnv.h"
 
@@ -98,6 +98,6 @@ TEST_F(CoreDeviceRun, TheDesktopRunAnswerIsKeptForTheRun)
     EXPECT_TRUE(Core::RunOnComputer());  // kept
     EXPECT_TRUE(Core::IsIOS());          // evaluated at each read
     EXPECT_EQ(Core::versioneIOS(), 16);
-    testsupport::resetCoreRunState();  // a new run
+    harness::resetCoreRunState();  // a new run
     EXPECT_FALSE(Core::RunOnComputer());
 }

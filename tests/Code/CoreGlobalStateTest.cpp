@@ -1,6 +1,6 @@
 #include "QN/NativeQuenterra.h"
 #include "platform/native/ExtensionRegistry.h"
-#include "support/RecordingExtension.h"
+#include "harness/RecordingExtension.h"
 #include "Code/CoreGuid.h"
 #include "Code/VLEvent.h"
 #include "CoreTestEnv.h"
@@ -180,11 +180,11 @@ protected:
     void SetUp() override
     {
         CoreTestEnv::SetUp();
-        testsupport::resetNativeBridgeState();
+        harness::resetNativeBridgeState();
     }
     void TearDown() override
     {
-        testsupport::resetNativeBridgeState();
+        harness::resetNativeBridgeState();
         CoreTestEnv::TearDown();
     }
 };

@@ -2,7 +2,7 @@
 // Fixture for the tests of `Core`: a fresh environment, a known device
 // profile (a Linux computer, English), no run state left from another test
 // (the native bridge's context included), and the log captured.
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "FakeScreenHost.h"
 #include "QN/Util/QNLog.h"
@@ -23,15 +23,15 @@ protected:
         p.manufacturer = QStringLiteral("Linux");
         p.language = QStringLiteral("en");
         platform::DeviceProfile::setCurrent(p);
-        testsupport::resetCoreRunState();
-        testsupport::resetNativeBridgeState();
+        harness::resetCoreRunState();
+        harness::resetNativeBridgeState();
         QN::QNLog::setOutputSink([this](const QString& line) { logLines.push_back(line); });
     }
     void TearDown() override
     {
         core.reset();
-        testsupport::resetCoreRunState();
-        testsupport::resetNativeBridgeState();
+        harness::resetCoreRunState();
+        harness::resetNativeBridgeState();
         QN::QNLog::setOutputSink({});
         platform::DeviceProfile::setCurrent(savedProfile_);
         FreshEnvTest::TearDown();

@@ -1,4 +1,4 @@
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "GestureTestEnv.h"
 
 #include <cmath>
@@ -53,7 +53,7 @@ TEST_F(GestureManagerTest, TapNeedsUnder500MsAndUnder50UnitsOnEachAxis)
         gm.reset();
         view.reset();
         core.reset();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
     }
 }
 
@@ -331,7 +331,7 @@ TEST_F(GestureManagerTest, ARefusedDownOpensNoGesture)
         gm.reset();
         view.reset();
         core.reset();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
     }
 }
 

@@ -8,7 +8,7 @@
 #include "Code/StageScreenHost.h"
 #include "Components/MessageBox.h"
 #include "CoreTestEnv.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 #include "platform/input/Stage.h"
 #include "views/MainView.h"
 

@@ -11,7 +11,7 @@
 #include "LibreriaTestEnv.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "platform/clips/SvgClipReader.h"
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 
 #include <functional>
 #include <cstring>
@@ -26,7 +26,7 @@ class HostileStorageTest : public LibreriaTestEnv {
 protected:
     void TearDown() override
     {
-        testsupport::resetMessageCatalogue();
+        harness::resetMessageCatalogue();
         LibreriaTestEnv::TearDown();
     }
 

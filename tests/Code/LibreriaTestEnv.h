@@ -3,7 +3,7 @@
 // application folder in a temporary folder, a device that is not a desktop
 // run (unless a test asks for one), the log captured, and a bounded way to
 // let the asynchronous listings report.
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Libreria.h"
@@ -39,7 +39,7 @@ protected:
         QCoreApplication::sendPostedEvents();
         QN::QNLog::setOutputSink({});
         platform::DeviceProfile::setCurrent(savedProfile_);
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         FreshEnvTest::TearDown();
     }
 
@@ -50,7 +50,7 @@ protected:
         p.manufacturer = desktop ? QStringLiteral("Linux") : QStringLiteral("Android Linux");
         p.language = QStringLiteral("en");
         platform::DeviceProfile::setCurrent(p);
-        testsupport::resetCoreRunState();  // the desktop-run answer is kept per run
+        harness::resetCoreRunState();  // the desktop-run answer is kept per run
     }
 
     // Writes a file below `root`, making its folders.

@@ -1,4 +1,4 @@
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "Code/AppLibreriaHooks.h"
 #include "Code/LibreriaRecords.h"
 #include "Code/SampleSceneInstaller.h"
@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         LibreriaTestEnv::SetUp();
-        testsupport::resetMessageCatalogue();
+        harness::resetMessageCatalogue();
         samplesDir = appDir + QStringLiteral("/assets/scene");
         galleryDir = platform::AppPaths::inStorage(QStringLiteral("scene"));
         ASSERT_TRUE(QDir().mkpath(galleryDir));
@@ -72,7 +72,7 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::resetMessageCatalogue();
+        harness::resetMessageCatalogue();
         LibreriaTestEnv::TearDown();
     }
 
@@ -221,7 +221,7 @@ TEST_F(SampleSceneInstallerTest, CatalogueTextsGoInInCapitalsEscapedAndReadBackI
         << why.toStdString();
 
     // Installed once: a later start in another language leaves the texts.
-    testsupport::resetMessageCatalogue();
+    harness::resetMessageCatalogue();
     install();
     EXPECT_EQ(readBytes(copy(kG4 + QStringLiteral(".xml"))), copied);
 }

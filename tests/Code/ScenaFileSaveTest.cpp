@@ -1,6 +1,6 @@
 // Saving a scene: the printed file byte for byte, the round trip, the
 // thumbnail, "Duplica", the scene folder's copies and saves that fail.
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/InfoScena.h"
 #include "Code/ScenaFileThumbnail.h"
@@ -227,7 +227,7 @@ TEST_F(ScenaFileSaveTest, AFailureAfterTheTemporaryFileWasWrittenLeavesBothOldFi
     qint64 writtenBytes = 0;
     QByteArray targetMeanwhile;
     int commits = 0;
-    testsupport::setFileCommitStep([&](QSaveFile& f) {
+    harness::setFileCommitStep([&](QSaveFile& f) {
         ++commits;
         f.flush();
         writtenBytes = f.size();
@@ -235,7 +235,7 @@ TEST_F(ScenaFileSaveTest, AFailureAfterTheTemporaryFileWasWrittenLeavesBothOldFi
         return false;  // the crash before the rename
     });
     EXPECT_THROW(scena->SaveToFile(), platform::Error);
-    testsupport::resetFileCommitStep();
+    harness::resetFileCommitStep();
 
     EXPECT_EQ(commits, 1) << "the scene file goes first; its thumbnail is not replaced without it";
     EXPECT_GT(writtenBytes, 0) << "the new bytes were written to the temporary file";
@@ -264,9 +264,9 @@ TEST_F(ScenaFileSaveTest, AThumbnailThatCannotFollowTheSavedFileIsRemovedAndTheS
     madePuppets[0]->setX(madePuppets[0]->x() + 40);
     scena->Modificato = true;
     rt().advanceTime(100);
-    testsupport::setFileCommitStep([](QSaveFile& f) { return f.fileName().endsWith("_icon.jpg") ? false : f.commit(); });
+    harness::setFileCommitStep([](QSaveFile& f) { return f.fileName().endsWith("_icon.jpg") ? false : f.commit(); });
     EXPECT_NO_THROW(scena->SaveToFile());
-    testsupport::resetFileCommitStep();
+    harness::resetFileCommitStep();
 
     EXPECT_NE(savedFile(), good);
     EXPECT_FALSE(QFileInfo::exists(thumbnail));

@@ -3,7 +3,7 @@
 // scene whose puppets and balloons are stand-ins that keep the state the
 // file saves (pose list, variant groups, balloon fields), and helpers to
 // read and write storage files and to restart on another screen.
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "Code/IPuppetState.h"
 #include "Code/InfoBackground.h"
 #include "Code/InfoOggetto.h"
@@ -109,7 +109,7 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::resetFileCommitStep();
+        harness::resetFileCommitStep();
         scena.reset();
         CoreTestEnv::TearDown();
     }
@@ -120,7 +120,7 @@ protected:
     {
         scena.reset();
         core.reset();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         host.resize(pixels);
         Code::StartupHooks hooks;
         hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };

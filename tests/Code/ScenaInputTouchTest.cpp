@@ -1,6 +1,6 @@
 // Touches on the scene: which item a press picks, dragging the selection,
 // and the touches the scene must leave alone (menus, balloon tails).
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "ScenaInputTestEnv.h"
 
 namespace {
@@ -87,7 +87,7 @@ TEST_F(ScenaInputTouchTest, AtHalfTheScaleFactorPressesAndDragsAreInUnits)
     scena.reset();
     view.reset();
     core.reset();
-    testsupport::resetCoreRunState();
+    harness::resetCoreRunState();
     start(480);
     auto item = addSquare({50, 50}, 20);
     dragBy({55, 55}, {60, 10});

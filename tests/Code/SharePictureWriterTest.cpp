@@ -7,8 +7,8 @@
 #include "QN/Util/QNLog.h"
 #include "platform/BackgroundWork.h"
 #include "platform/pictures/JpegBytes.h"
-#include "support/DeviceFakes.h"
-#include "support/GlobalStateReset.h"
+#include "harness/DeviceFakes.h"
+#include "harness/GlobalStateReset.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +23,7 @@ using platform::PixelBuffer;
 
 namespace {
 
-using Reports = testsupport::ReportLog;
+using Reports = harness::ReportLog;
 
 class SharePictureWriterTest : public FreshEnvTest {
 protected:
@@ -34,8 +34,8 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::settleBackgroundWork(1);
-        testsupport::resetFileCommitStep();
+        harness::settleBackgroundWork(1);
+        harness::resetFileCommitStep();
         QN::QNLog::setOutputSink({});
         FreshEnvTest::TearDown();
     }
@@ -52,7 +52,7 @@ protected:
     {
         SharePictureWriter::write(shot, outcome.onPath(), outcome.onError(), std::move(guard));
         EXPECT_EQ(outcome.count, 0) << "never inside the call";
-        testsupport::settleBackgroundWork(1);
+        harness::settleBackgroundWork(1);
     }
     static QByteArray fileBytes(const QString& path)
     {
@@ -119,7 +119,7 @@ TEST_F(SharePictureWriterTest, AnOpaqueSnapshotGivesTheSameFileAsTheFlattenedOne
 TEST_F(SharePictureWriterTest, AFailedWriteLeavesTheEarlierPictureWholeAndNoTemporaryFile)
 {
     putFile(SharePictureWriter::path(), "the picture of an earlier share");
-    testsupport::setFileCommitStep([](QSaveFile&) { return false; });  // the disk fills at the last step
+    harness::setFileCommitStep([](QSaveFile&) { return false; });  // the disk fills at the last step
 
     Reports outcome;
     writeAndSettle(*snapshot(), outcome);
@@ -161,7 +161,7 @@ TEST_F(SharePictureWriterTest, AFullDiskFailsWithoutAHalfWrittenFile)
     platform::BackgroundWork::waitForWorkers();
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previous);
-    testsupport::settleBackgroundWork(1);
+    harness::settleBackgroundWork(1);
 
     ASSERT_EQ(outcome.count, 1);
     EXPECT_TRUE(outcome.path.isEmpty());
@@ -205,7 +205,7 @@ TEST_F(SharePictureWriterTest, AFreedSnapshotFailsAndAnExpiredGuardHearsNothing)
         Reports dropped;
         SharePictureWriter::write(*shot, dropped.onPath(), dropped.onError(), guard);
         guard.reset();
-        testsupport::settleBackgroundWork(1);
+        harness::settleBackgroundWork(1);
         EXPECT_EQ(dropped.count, 0);
     }
     shot->dispose();

@@ -1,7 +1,7 @@
 // Dragging a balloon's tail by its tip with the finger and the mouse, on a
 // balloon the scene has scaled and turned.
 #include "BalloonTestEnv.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 
 using Components::BalloonCtrl;
 using platform::InputInjector;

@@ -9,7 +9,7 @@
 #include "Components/PhotoPlacement.h"
 #include "Components/PuntoControlloFaccia.h"
 #include "platform/input/Stage.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 
 #include <memory>
 
@@ -26,7 +26,7 @@ protected:
     {
         mask.reset();
         core.reset();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         platform::DeviceProfile p = platform::DeviceProfile::current();
         p.densityClass = density;
         platform::DeviceProfile::setCurrent(p);

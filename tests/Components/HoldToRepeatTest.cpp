@@ -5,7 +5,7 @@
 #include "TestEnv.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/input/Stage.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 
 using Components::HoldToRepeat;
 

@@ -6,7 +6,7 @@
 #include "Code/TastoManager.h"
 #include "Components/MenuNewPhoto.h"
 #include "QN/Util/MultiLang/ML.h"
-#include "support/DeviceFakes.h"
+#include "harness/DeviceFakes.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ protected:
     }
 
     MenuNewPhoto* menu = nullptr;
-    testsupport::Installed<platform::device::CameraCapture, testsupport::FakeCamera> camera;
-    testsupport::Installed<platform::device::PhotoLibrary, testsupport::FakePhotoLibrary> library;
+    harness::Installed<platform::device::CameraCapture, harness::FakeCamera> camera;
+    harness::Installed<platform::device::PhotoLibrary, harness::FakePhotoLibrary> library;
 };
 
 const QString kAndroidOs = QStringLiteral("Linux 4.4");

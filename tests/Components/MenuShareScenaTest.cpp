@@ -8,7 +8,7 @@
 #include "Code/TastoManager.h"
 #include "Components/MenuShareScena.h"
 #include "QN/Util/MultiLang/ML.h"
-#include "support/DeviceFakes.h"
+#include "harness/DeviceFakes.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
     }
 
     MenuShareScena* menu = nullptr;
-    testsupport::Installed<platform::device::PhotoLibrary, testsupport::FakePhotoLibrary> library;
+    harness::Installed<platform::device::PhotoLibrary, harness::FakePhotoLibrary> library;
 };
 
 }  // namespace

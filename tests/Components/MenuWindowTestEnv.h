@@ -6,13 +6,13 @@
 #include "Code/VLEvent.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/MenuMain.h"
-#include "support/FakeEditorScreen.h"
-#include "support/RecordingMenu.h"
+#include "harness/FakeEditorScreen.h"
+#include "harness/RecordingMenu.h"
 #include "../views/ScreensTestEnv.h"
 
 #include <memory>
 
-using PlainMenu = testsupport::RecordingMenu;
+using PlainMenu = harness::RecordingMenu;
 
 class MenuWindowTestEnv : public ScreensTestEnv {
 protected:
@@ -29,7 +29,7 @@ protected:
         rt().advanceFrames(1);
         ASSERT_TRUE(Code::Core::isStarted());
         scena = Code::Core::scenaCorrente();
-        screen = std::make_shared<testsupport::FakeEditorScreen>();
+        screen = std::make_shared<harness::FakeEditorScreen>();
         screen->addChildAt(scena->shared_from_this(), 0);
         stage->addChild(screen);
         Components::EditorScreen::setInstance(screen);
@@ -55,5 +55,5 @@ protected:
     }
 
     Code::Scena* scena = nullptr;
-    std::shared_ptr<testsupport::FakeEditorScreen> screen;
+    std::shared_ptr<harness::FakeEditorScreen> screen;
 };

@@ -1,4 +1,4 @@
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "Components/MessageBox.h"
 
 #include "../Code/GestureTestEnv.h"
@@ -251,7 +251,7 @@ TEST_F(MessageBoxTest, ATouchThatEndsRightAfterShowStillReachesTheRecognisers)
     // A touch stage this time.
     view.reset();
     core.reset();
-    testsupport::resetCoreRunState();
+    harness::resetCoreRunState();
     startOnStage(Source::Touch);
     auto gm = makeRecogniser();
     GestureRecorder rec(*gm);

@@ -1,7 +1,7 @@
 // A custom puppet's files: what the save writes and gives the catalogue, how
 // a failing write ends it, what the delete removes (and what it never does),
 // and a saved scene that shows the face after its puppet was deleted.
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "Code/GuidForm.h"
 #include "Code/Libreria.h"
 #include "Code/LibreriaRecords.h"
@@ -30,7 +30,7 @@ protected:
         scena = nullptr;
         scenaPtr.reset();
         core.reset();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         Code::StartupHooks hooks;
         hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };
         hooks.createScena = [] { return Code::Scena::createForStartup(); };
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::resetFileCommitStep();
+        harness::resetFileCommitStep();
         PuppetCtrlTestEnv::TearDown();
     }
 
@@ -231,11 +231,11 @@ TEST_F(PuppetCtrlFilesTest, AFailingWriteReachesTheCallerAndLeavesTheCatalogueAn
         auto p = editorPuppet();
         const auto catalogue = lib().puppets;
         const QString suffix = QString::fromLatin1(c.failing);
-        testsupport::setFileCommitStep([&](QSaveFile& f) {
+        harness::setFileCommitStep([&](QSaveFile& f) {
             return f.fileName().endsWith(suffix) ? false : f.commit();
         });
         EXPECT_THROW(p->SavePuppetToFile(), platform::Error);
-        testsupport::resetFileCommitStep();
+        harness::resetFileCommitStep();
         EXPECT_EQ(lib().puppets, catalogue);
         const QStringList files = puppetFiles();
         EXPECT_EQ(files.size(), c.kept) << files.join(", ").toStdString();

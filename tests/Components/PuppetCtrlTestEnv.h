@@ -10,7 +10,7 @@
 #include "Code/VLEvent.h"
 #include "Components/PuppetCtrl.h"
 #include "platform/ik/Rig.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 #include "platform/input/Stage.h"
 #include "rigs/PuppetClip.h"
 

@@ -4,7 +4,7 @@
 #include "Components/BalloonText.h"
 #include "Components/WindowTextCtrl.h"
 #include "Components/WindowTextPlacement.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 #include "platform/text/TextField.h"
 #include "views/MainView.h"
 

@@ -1,4 +1,4 @@
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "LogCapture.h"
 #include "TestEnv.h"
 
@@ -20,11 +20,11 @@ protected:
     void SetUp() override
     {
         FreshEnvTest::SetUp();
-        testsupport::resetMessageCatalogue();
+        harness::resetMessageCatalogue();
     }
     void TearDown() override
     {
-        testsupport::resetMessageCatalogue();
+        harness::resetMessageCatalogue();
         FreshEnvTest::TearDown();
     }
     // Loads a fixture catalogue "<app>.QNLang.xml" from tests/data/ml.

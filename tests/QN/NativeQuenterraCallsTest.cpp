@@ -1,6 +1,6 @@
 // The bridge's calls: names and values as the native half receives them, how
 // answers are read, and which errors reach the caller.
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "NativeQuenterraFixture.h"
 
 #include "QN/NativeQuenterraMailAttachment.h"
@@ -61,7 +61,7 @@ TEST_F(NativeQuenterraTest, SupportAnswerFollowsTheTruthRules)
         {QVariantList{}, true},
     };
     for (const auto& c : cases) {
-        testsupport::resetNativeBridgeState();
+        harness::resetNativeBridgeState();
         ext->clearCalls();
         ext->answer(QStringLiteral("isSupported"), c.answer);
         EXPECT_EQ(NativeQuenterra::isSupported(), c.expected) << c.answer.toString().toStdString();
@@ -135,7 +135,7 @@ TEST_F(NativeQuenterraTest, EachOperationSendsItsCallWithItsValuesInOrder)
         {Device::IPhone, [](NativeQuenterra& b) { b.getOSVersion(); }, "getOSVersion", {}},
     };
     for (const auto& c : cases) {
-        testsupport::resetNativeBridgeState();
+        harness::resetNativeBridgeState();
         ext->clearCalls();
         runOn(c.device);
         NativeQuenterra bridge;

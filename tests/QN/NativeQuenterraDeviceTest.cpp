@@ -1,6 +1,6 @@
 // Which calls each device makes (iOS device, iOS simulator, Android,
 // computers), the device id and its "uid" store, the iOS version.
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "NativeQuenterraFixture.h"
 
 #include "platform/LocalStore.h"
@@ -53,7 +53,7 @@ TEST_F(NativeQuenterraTest, DeviceTestsDecideWhichCallsAreMade)
         {Device::Linux, false, false, false, false},
     };
     for (const auto& c : cases) {
-        testsupport::resetNativeBridgeState();
+        harness::resetNativeBridgeState();
         ext->clearCalls();
         runOn(c.device);
         NativeQuenterra bridge;
@@ -102,7 +102,7 @@ TEST_F(NativeQuenterraTest, DeviceIdIsAStoredGuidOffAndroidAndLastsAcrossRuns)
     EXPECT_EQ(platform::LocalStore("uid").value("uid").toString(), firstRun);
 
     // A later run: the class-wide state is gone, the store is not.
-    testsupport::resetNativeBridgeState();
+    harness::resetNativeBridgeState();
     NativeQuenterra laterRun;
     EXPECT_EQ(laterRun.getDeviceId(), firstRun);
     EXPECT_TRUE(ext->calls().empty());

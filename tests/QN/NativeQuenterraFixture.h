@@ -1,12 +1,12 @@
 #pragma once
 // Fixture of the bridge tests: a fresh environment, a recording
 // "QN.NativeQuenterra" extension, a chosen device and the log captured.
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "QN/NativeQuenterra.h"
 #include "QN/Util/QNLog.h"
 #include "TestEnv.h"
 #include "platform/DeviceProfile.h"
-#include "support/RecordingExtension.h"
+#include "harness/RecordingExtension.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,14 +32,14 @@ protected:
     {
         FreshEnvTest::SetUp();
         savedProfile_ = platform::DeviceProfile::current();
-        testsupport::resetNativeBridgeState();
+        harness::resetNativeBridgeState();
         ext = platform::native::RecordingExtension::install(QN::NativeQuenterra::EXTENSION_ID);
         QN::QNLog::setOutputSink([this](const QString& line) { log << line; });
         runOn(Device::Linux);
     }
     void TearDown() override
     {
-        testsupport::resetNativeBridgeState();
+        harness::resetNativeBridgeState();
         ext->uninstall();
         QN::QNLog::setOutputSink({});
         platform::DeviceProfile::setCurrent(savedProfile_);

@@ -1,4 +1,4 @@
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "LogCapture.h"
 
 #include "QN/Util/QNLog.h"
@@ -11,8 +11,8 @@ using QN::QNLog;
 
 class QNLogTest : public ::testing::Test {
 protected:
-    void SetUp() override { testsupport::clearLogCallbacks(); }
-    void TearDown() override { testsupport::clearLogCallbacks(); }
+    void SetUp() override { harness::clearLogCallbacks(); }
+    void TearDown() override { harness::clearLogCallbacks(); }
 };
 
 TEST_F(QNLogTest, OneLinePerEntryWithLevelAndGroup)

@@ -10,7 +10,7 @@
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/Scroller.h"
 #include "platform/widgets/TreeControl.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 
 using platform::ListControl;
 using platform::ListItemPtr;

@@ -22,8 +22,8 @@
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
-#include "support/FixedScreenHost.h"
-#include "support/GlobalStateReset.h"
+#include "harness/FixedScreenHost.h"
+#include "harness/GlobalStateReset.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,7 +117,7 @@ int main(int argc, char** argv)
     if (mode.startsWith(QLatin1String("kill-at="))) {
         const int point = mode.mid(8).toInt();
         int here = 0;
-        testsupport::setFileCommitStep([point, &here](QSaveFile& file) {
+        harness::setFileCommitStep([point, &here](QSaveFile& file) {
             if (here++ == point) ::raise(SIGKILL);
             const bool committed = file.commit();
             if (here++ == point) ::raise(SIGKILL);
@@ -129,7 +129,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (mode == QLatin1String("loop")) {
-        testsupport::setFileCommitStep([slowMs](QSaveFile& file) {
+        harness::setFileCommitStep([slowMs](QSaveFile& file) {
             QThread::msleep(static_cast<unsigned long>(slowMs));
             const bool committed = file.commit();
             QThread::msleep(static_cast<unsigned long>(slowMs));

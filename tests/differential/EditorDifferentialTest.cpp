@@ -12,7 +12,7 @@
 //   in turn; a failure is shrunk and printed as a line that Replay takes.
 // - Replay: runs only with VORLANI_EDITOR_REPLAY set to such a line (and
 //   VORLANI_EDITOR_SCREEN=768 or 1536).
-#include "support/DifferentialRun.h"
+#include "harness/DifferentialRun.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -21,8 +21,8 @@
 
 namespace {
 
-using testsupport::DifferentialOptions;
-using testsupport::EditorActions;
+using harness::DifferentialOptions;
+using harness::EditorActions;
 
 struct Tablet {
     QSize screen;
@@ -46,11 +46,11 @@ DifferentialOptions optionsFor(const Tablet& t)
     return o;
 }
 
-std::string report(const testsupport::StepFailure& f, const std::vector<testsupport::EditorAction>& actions)
+std::string report(const harness::StepFailure& f, const std::vector<harness::EditorAction>& actions)
 {
     const int upTo = f.step < 0 ? 0 : f.step + 1;
-    const std::vector<testsupport::EditorAction> run(actions.begin(), actions.begin() + upTo);
-    return (f.describe() + QStringLiteral("\nthe steps up to it: ") + testsupport::describeSequence(run)).toStdString();
+    const std::vector<harness::EditorAction> run(actions.begin(), actions.begin() + upTo);
+    return (f.describe() + QStringLiteral("\nthe steps up to it: ") + harness::describeSequence(run)).toStdString();
 }
 
 struct Seeded {
@@ -69,7 +69,7 @@ class EditorDifferentialFixedSeeds : public ::testing::TestWithParam<Seeded> {};
 TEST_P(EditorDifferentialFixedSeeds, EveryStepShowsSavesAndPicksWhatTheSceneHolds)
 {
     const auto actions = EditorActions::sequence(GetParam().seed, kStepsPerSeed);
-    const auto failure = testsupport::runDifferential(actions, optionsFor(GetParam().tablet));
+    const auto failure = harness::runDifferential(actions, optionsFor(GetParam().tablet));
     if (failure) FAIL() << "seed " << GetParam().seed << ", " << report(*failure, actions);
 }
 
@@ -100,18 +100,18 @@ TEST(EditorDifferential, RandomSeeds)
         std::fflush(stdout);
         const auto actions = EditorActions::sequence(seed, steps);
         const auto options = optionsFor(tablet);
-        const auto failure = testsupport::runDifferential(actions, options);
+        const auto failure = harness::runDifferential(actions, options);
         if (!failure) continue;
         std::printf("seed %llu fails: %s\nshrinking...\n", static_cast<unsigned long long>(seed),
                     qPrintable(failure->describe()));
         std::fflush(stdout);
-        const auto shortest = testsupport::shrinkFailing(actions, options);
-        const auto again = testsupport::runDifferential(shortest, options);
+        const auto shortest = harness::shrinkFailing(actions, options);
+        const auto again = harness::runDifferential(shortest, options);
         FAIL() << "seed " << seed << " on " << tablet.screen.width() << "x" << tablet.screen.height()
                << "\nshortest failing sequence (" << shortest.size() << " steps): "
                << (again ? again->describe() : QStringLiteral("(passes when run alone)")).toStdString()
                << "\nVORLANI_EDITOR_SCREEN=" << tablet.screen.width() << " VORLANI_EDITOR_REPLAY=\""
-               << testsupport::describeSequence(shortest).toStdString() << "\"";
+               << harness::describeSequence(shortest).toStdString() << "\"";
     }
 }
 
@@ -126,14 +126,14 @@ TEST(EditorDifferential, Replay)
                           ? qEnvironmentVariableIntValue("VORLANI_EDITOR_FUZZ_STEPS")
                           : 300;
     const auto actions = line.isEmpty() ? std::optional(EditorActions::sequence(seed.toULongLong(), steps))
-                                        : testsupport::parseSequence(line);
+                                        : harness::parseSequence(line);
     ASSERT_TRUE(actions) << "not a sequence of actions: " << line.toStdString();
     const Tablet& tablet = qEnvironmentVariableIntValue("VORLANI_EDITOR_SCREEN") == 1536 ? kLarge : kSmall;
     DifferentialOptions options = optionsFor(tablet);
-    options.onStep = [](int i, const testsupport::EditorAction& a, const testsupport::ActionOutcome& out) {
+    options.onStep = [](int i, const harness::EditorAction& a, const harness::ActionOutcome& out) {
         std::printf("%d %s%s %s\n", i, qPrintable(a.describe()), out.applied ? "" : " (did not apply)",
                     qPrintable(out.note));
     };
-    const auto failure = testsupport::runDifferential(*actions, options);
+    const auto failure = harness::runDifferential(*actions, options);
     if (failure) FAIL() << report(*failure, *actions);
 }

@@ -7,14 +7,14 @@
 #include "FuzzHarness.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "platform/Runtime.h"
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static fuzz::Harness& h = *new fuzz::Harness("message_catalogue_fuzz");
     (void)h;
     fuzz::Harness::write(platform::AppPaths::inAppDir(QStringLiteral("vorlani.QNLang.xml")), fuzz::bytesOf(data, size));
-    testsupport::resetMessageCatalogue();
+    harness::resetMessageCatalogue();
     QN::ML::Init(QStringLiteral("vorlani"), QStringLiteral("en_uk"));
     platform::Runtime::instance().advanceFrames(1);
     if (!QN::ML::IsXMLLoaded() && !QN::ML::LoadFailed()) fuzz::fail("the catalogue neither loaded nor failed");

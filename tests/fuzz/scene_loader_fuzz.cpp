@@ -18,7 +18,7 @@
 #include "FuzzHarness.h"
 #include "platform/Runtime.h"
 #include "platform/xml/BoundedXml.h"
-#include "support/FixedScreenHost.h"
+#include "harness/FixedScreenHost.h"
 
 #include <QDirIterator>
 

@@ -297,7 +297,7 @@ TEST_F(PuppetEditorJourneyRealXTest, AFacePhotoBecomesASavedCustomPuppetListedFi
     stage->removeChildren();
     navigator.reset();
     core.reset();
-    testsupport::resetCoreRunState();
+    harness::resetCoreRunState();
     Code::StartupHooks hooks;
     hooks.startLibreria = [] {
         auto lib = std::make_shared<Code::Libreria>();

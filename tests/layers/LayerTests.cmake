@@ -28,10 +28,10 @@ vorlani_layer_probe(QNSeesNoEngine vorlani_qn "Code/Core.h" FAIL)
 vorlani_layer_probe(RigsSeeNoQN vorlani_rigs "QN/Util/QNLog.h" FAIL)
 vorlani_layer_probe(EngineSeesNoComponents vorlani_engine "Components/MenuWindow.h" FAIL)
 vorlani_layer_probe(EngineSeesNoScreens vorlani_engine "views/MainView.h" FAIL)
-vorlani_layer_probe(EngineSeesNoTestSupport vorlani_engine "support/RecordingExtension.h" FAIL)
+vorlani_layer_probe(EngineSeesNoHarness vorlani_engine "harness/RecordingExtension.h" FAIL)
 vorlani_layer_probe(ComponentsSeeNoScreens vorlani_components "views/MainView.h" FAIL)
 vorlani_layer_probe(ScreensSeeNoApp vorlani_views "Vorlani.h" FAIL)
-vorlani_layer_probe(AppSeesNoTestSupport vorlani_app "support/InputInjector.h" FAIL)
+vorlani_layer_probe(AppSeesNoHarness vorlani_app "harness/InputInjector.h" FAIL)
 
 # Controls: each must compile.
 vorlani_layer_probe(QNSeesPlatform vorlani_qn "platform/Runtime.h" PASS)

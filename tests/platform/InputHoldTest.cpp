@@ -2,7 +2,7 @@
 // moves and wheel turns are dropped, releases still end a press, and no
 // click comes of a press that spanned the hold.
 #include "TestEnv.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 #include "platform/input/Stage.h"
 
 namespace {

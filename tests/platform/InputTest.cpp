@@ -3,7 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Shape.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 #include "platform/text/TextField.h"
 
 using namespace platform;

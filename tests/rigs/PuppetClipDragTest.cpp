@@ -4,7 +4,7 @@
 #include "TestEnv.h"
 
 #include "platform/clips/ClipLibrary.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 #include "platform/input/Stage.h"
 #include "rigs/PuppetClip.h"
 #include "rigs/PuppetPicture.h"

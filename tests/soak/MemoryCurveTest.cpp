@@ -1,13 +1,13 @@
 // The long-use run's verdict: growth is measured from the first sample at
 // or after the warm-up, up to the highest sample after it.
-#include "support/MemoryCurve.h"
+#include "harness/MemoryCurve.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using testsupport::MemoryCurve;
-using testsupport::MemorySample;
+using harness::MemoryCurve;
+using harness::MemorySample;
 
 using Mark = MemorySample::Mark;
 

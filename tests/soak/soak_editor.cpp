@@ -18,9 +18,9 @@
 #include "Components/grid/IconCells.h"
 #include "QN/Util/QNLog.h"
 #include "platform/MemoryPolicy.h"
-#include "support/EditorActions.h"
-#include "support/LiveEditor.h"
-#include "support/MemoryCurve.h"
+#include "harness/EditorActions.h"
+#include "harness/LiveEditor.h"
+#include "harness/MemoryCurve.h"
 #include "views/MainView.h"
 
 #include <QApplication>
@@ -33,9 +33,9 @@
 
 namespace {
 
-using testsupport::EditorAction;
-using testsupport::MemoryCurve;
-using testsupport::MemorySample;
+using harness::EditorAction;
+using harness::MemoryCurve;
+using harness::MemorySample;
 
 struct Settings {
     int actions = 5000;
@@ -112,9 +112,9 @@ private:
 // Opens a saved scene as a user does: back to the gallery (answering the
 // save question as the random numbers say) and a double click on one of its
 // cells. True when the editor shows that scene, loaded.
-bool openFromGallery(testsupport::LiveEditor& app, testsupport::EditorActions& actions, std::mt19937_64& rng)
+bool openFromGallery(harness::LiveEditor& app, harness::EditorActions& actions, std::mt19937_64& rng)
 {
-    EditorAction open = testsupport::EditorActions::random(rng);
+    EditorAction open = harness::EditorActions::random(rng);
     open.kind = EditorAction::Kind::OpenFromGallery;
     const auto outcome = actions.perform(open);
     const bool onEditor = std::dynamic_pointer_cast<views::MainView>(app.activeScreen()) != nullptr;
@@ -126,7 +126,7 @@ bool openFromGallery(testsupport::LiveEditor& app, testsupport::EditorActions& a
 // from the gallery's button, in portrait, and the heaps' free pages given
 // back as the app does after each pass over its layers (what the last
 // screen freed would otherwise count until the next such pass).
-bool toEmptyScene(testsupport::LiveEditor& app, testsupport::EditorActions& actions)
+bool toEmptyScene(harness::LiveEditor& app, harness::EditorActions& actions)
 {
     EditorAction empty;
     empty.kind = EditorAction::Kind::NewPortrait;  // u[3] 0: "Yes" to saving the changes
@@ -178,13 +178,13 @@ int main(int argc, char** argv)
     };
     int done = 0, opens = 0, failedOpens = 0, applied = 0, cacheBeyondRecords = 0;
     {
-        testsupport::LiveEditor app({settings.screen, settings.density, folder.path()});
+        harness::LiveEditor app({settings.screen, settings.density, folder.path()});
         log.attach();
         if (!app.started()) {
             std::fprintf(stderr, "soak_editor: the app did not reach its editor screen\n");
             return 2;
         }
-        testsupport::EditorActions actions(app);
+        harness::EditorActions actions(app);
         std::mt19937_64 rng(settings.seed);
         sample(Mark::Start, 0, 0);
         // Opens spread evenly: after action i, i * opens / actions of them are done.
@@ -215,7 +215,7 @@ int main(int argc, char** argv)
                 }
                 continue;
             }
-            if (actions.perform(testsupport::EditorActions::random(rng)).applied) ++applied;
+            if (actions.perform(harness::EditorActions::random(rng)).applied) ++applied;
             ++done;
             if (done % settings.actionsPerSample == 0) sample(Mark::Actions, done, opens);
         }

@@ -15,7 +15,7 @@
 #include "platform/display/Renderer.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextField.h"
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "views/grids/PickerScreen.h"
 
 #include <QDir>
@@ -35,7 +35,7 @@ protected:
     {
         EditorScreenTestEnv::SetUp();
         setDensity(GetParam().density);
-        testsupport::resetMessageCatalogue();
+        harness::resetMessageCatalogue();
         QN::ML::Init(QStringLiteral("vorlani"), GetParam().language);
         QN::ML::traduciLinguaDiSviluppo = true;
         rt().advanceFrames(1);
@@ -46,7 +46,7 @@ protected:
     void TearDown() override
     {
         EditorScreenTestEnv::TearDown();
-        testsupport::resetMessageCatalogue();
+        harness::resetMessageCatalogue();
     }
 
     // Every text field under `node`, with where it was found.

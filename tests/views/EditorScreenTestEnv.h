@@ -9,7 +9,7 @@
 #include "Code/Scena.h"
 #include "Components/AppStartup.h"
 #include "Components/MenuMain.h"
-#include "support/RecordingMenu.h"
+#include "harness/RecordingMenu.h"
 #include "ScreensTestEnv.h"
 #include "views/AppScreens.h"
 #include "views/MainView.h"
@@ -26,7 +26,7 @@ public:
     using Screen::Screen;
 };
 
-using RecordingMenu = testsupport::RecordingMenu;
+using RecordingMenu = harness::RecordingMenu;
 
 class EditorScreenTestEnv : public ScreensTestEnv {
 protected:
@@ -107,7 +107,7 @@ protected:
     {
         stage->removeChildren();
         navigator.reset();
-        testsupport::resetScreensRunState();
+        harness::resetScreensRunState();
         Components::MenuOggetto::releaseMenu();
         core.reset();
     }

@@ -16,11 +16,11 @@
 #include "Components/MenuOggetto.h"
 #include "Components/ObjectCtrl.h"
 #include "platform/AppPaths.h"
-#include "support/EditorActions.h"
-#include "support/EditorChecks.h"
-#include "support/LiveEditor.h"
-#include "support/PictureCompare.h"
-#include "support/ReferenceRender.h"
+#include "harness/EditorActions.h"
+#include "harness/EditorChecks.h"
+#include "harness/LiveEditor.h"
+#include "harness/PictureCompare.h"
+#include "harness/ReferenceRender.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -28,7 +28,7 @@
 
 namespace {
 
-using testsupport::EditorAction;
+using harness::EditorAction;
 using Kind = EditorAction::Kind;
 using M = Components::MenuOggetto;
 
@@ -45,10 +45,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        app = std::make_unique<testsupport::LiveEditor>(
-            testsupport::LiveEditor::Options{GetParam().screen, GetParam().density, dir.path()});
+        app = std::make_unique<harness::LiveEditor>(
+            harness::LiveEditor::Options{GetParam().screen, GetParam().density, dir.path()});
         ASSERT_TRUE(app->started());
-        actions = std::make_unique<testsupport::EditorActions>(*app);
+        actions = std::make_unique<harness::EditorActions>(*app);
     }
     void TearDown() override
     {
@@ -76,7 +76,7 @@ protected:
     }
     ::testing::AssertionResult showsTheScene()
     {
-        const auto r = testsupport::checkPresentedFrame(*app, kPictures, name());
+        const auto r = harness::checkPresentedFrame(*app, kPictures, name());
         if (r.ok) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << r.what.toStdString();
     }
@@ -89,11 +89,11 @@ protected:
         onWhite.fill(Qt::white);
         want.fill(Qt::white);
         QPainter(&onWhite).drawImage(0, 0, shot->image());
-        QPainter(&want).drawImage(0, 0, testsupport::reference::scene(scena()));
-        const auto t = testsupport::frameTolerance(scena());
-        const auto d = testsupport::comparePictures(onWhite, want, t);
+        QPainter(&want).drawImage(0, 0, harness::reference::scene(scena()));
+        const auto t = harness::frameTolerance(scena());
+        const auto d = harness::comparePictures(onWhite, want, t);
         if (d.matches()) return ::testing::AssertionSuccess();
-        testsupport::savePictures(kPictures, name() + QStringLiteral("-shared"), onWhite, want, t);
+        harness::savePictures(kPictures, name() + QStringLiteral("-shared"), onWhite, want, t);
         return ::testing::AssertionFailure() << "the shared picture: " << d.describe().toStdString();
     }
     QString thumbnailFile() const
@@ -102,8 +102,8 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<testsupport::LiveEditor> app;
-    std::unique_ptr<testsupport::EditorActions> actions;
+    std::unique_ptr<harness::LiveEditor> app;
+    std::unique_ptr<harness::EditorActions> actions;
 };
 
 }  // namespace
@@ -125,9 +125,9 @@ TEST_P(EditorShowsTheSceneTest, ANewSceneShowsSavesAndSharesOnlyItsOwnItems)
     EXPECT_TRUE(sharesTheScene());
 
     // The gallery's save writes the thumbnail of this scene alone.
-    const QImage wanted = testsupport::reference::thumbnail(scena());
+    const QImage wanted = harness::reference::thumbnail(scena());
     ASSERT_TRUE(perform(Kind::Save));
-    const auto r = testsupport::checkThumbnailFile(thumbnailFile(), wanted, kPictures, name() + "-thumbnail");
+    const auto r = harness::checkThumbnailFile(thumbnailFile(), wanted, kPictures, name() + "-thumbnail");
     EXPECT_TRUE(r.ok) << r.what.toStdString();
 }
 
@@ -177,7 +177,7 @@ TEST_P(EditorShowsTheSceneTest, ASelectedBalloonsTailIsDraggedWhileAnObjectLiesA
     EXPECT_NEAR(moved.y(), by.y(), 2);
     EXPECT_EQ(scena().container()->getChildIndex(object.get()), 1);
     EXPECT_TRUE(showsTheScene());
-    const auto presses = testsupport::checkPresses(*app);
+    const auto presses = harness::checkPresses(*app);
     EXPECT_TRUE(presses.ok) << presses.what.toStdString();
 }
 

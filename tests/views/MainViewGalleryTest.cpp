@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::resetFileCommitStep();
+        harness::resetFileCommitStep();
         Components::IconScena::cacheIcone().clear();
         EditorScreenTestEnv::TearDown();
     }
@@ -127,7 +127,7 @@ TEST_F(MainViewGalleryTest, ASaveThatFailsTellsTheUserAndStaysInTheEditorWithThe
 {
     changeTheScene();
     const int items = scena->container()->numChildren();
-    testsupport::setFileCommitStep([](QSaveFile&) { return false; });  // the disk is full
+    harness::setFileCommitStep([](QSaveFile&) { return false; });  // the disk is full
     editor()->SaveAndGoToGallery();
     rt().advanceFrames(1);
     EXPECT_FALSE(navigator->isTransitioning()) << "the gallery does not open";
@@ -141,7 +141,7 @@ TEST_F(MainViewGalleryTest, ASaveThatFailsTellsTheUserAndStaysInTheEditorWithThe
     EXPECT_GE(logCount(QStringLiteral("Exception")), 1);
 
     warning->Close(1);
-    testsupport::resetFileCommitStep();
+    harness::resetFileCommitStep();
     editor()->SaveAndGoToGallery();
     EXPECT_EQ(savedScenes().size(), 1) << "a later try saves";
     settle();
@@ -165,7 +165,7 @@ TEST_F(MainViewGalleryTest, ASaveThatFailsIsToldAsWhatHappened)
     changeTheScene();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testsupport::setFileCommitStep([&c](QSaveFile&) {
+        harness::setFileCommitStep([&c](QSaveFile&) {
             errno = c.errorNumber;
             return false;
         });

@@ -13,9 +13,9 @@
 #include "QN/NativeQuenterra.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/UT.h"
-#include "support/DeviceFakes.h"
-#include "support/GlobalStateReset.h"
-#include "support/RecordingExtension.h"
+#include "harness/DeviceFakes.h"
+#include "harness/GlobalStateReset.h"
+#include "harness/RecordingExtension.h"
 #include "platform/LocalStore.h"
 #include "platform/device/ComputerPhotoLibrary.h"
 #include "platform/text/TextField.h"
@@ -33,7 +33,7 @@ const QString kIPhone = QStringLiteral("iPhone OS 16.1 iPhone14,2"), kApple = QS
 const QString kAndroid = QStringLiteral("Linux 5.10.66"), kAndroidMaker = QStringLiteral("Android Linux");
 
 // Notes, at each URL it is asked to open, whether the share menu had gone.
-class WatchingUrlOpener : public testsupport::RecordingUrlOpener {
+class WatchingUrlOpener : public harness::RecordingUrlOpener {
 public:
     std::vector<bool> menuGoneAtOpen;
 
@@ -51,13 +51,13 @@ protected:
     void SetUp() override
     {
         EditorScreenTestEnv::SetUp();
-        testsupport::resetNativeBridgeState();
+        harness::resetNativeBridgeState();
         ext = platform::native::RecordingExtension::install(QN::NativeQuenterra::EXTENSION_ID);
     }
     void TearDown() override
     {
         EditorScreenTestEnv::TearDown();
-        testsupport::resetNativeBridgeState();
+        harness::resetNativeBridgeState();
         ext->uninstall();
     }
     // The device is chosen before start-up, which keeps its tests for the run.
@@ -79,7 +79,7 @@ protected:
         urls->menuGoneAtOpen.clear();
     }
     // Runs until the share picture's work has reported.
-    void deliver() { testsupport::settleBackgroundWork(); }
+    void deliver() { harness::settleBackgroundWork(); }
 
     QString sharePicture() const { return Code::SharePictureWriter::path(); }
     std::shared_ptr<Components::MessageBox> box() const
@@ -105,7 +105,7 @@ protected:
     }
 
     std::shared_ptr<platform::native::RecordingExtension> ext;
-    testsupport::Installed<platform::device::UrlOpener, WatchingUrlOpener> urls;
+    harness::Installed<platform::device::UrlOpener, WatchingUrlOpener> urls;
 };
 
 // The computer's own photo library, installed for one test.
@@ -207,12 +207,12 @@ TEST_F(MainViewSharingTest, AFullDocumentsFolderKeepsTheEarlierSharePictureWhole
     first.close();
 
     // The disk fills up: the new picture's bytes never make it into place.
-    testsupport::setFileCommitStep([](QSaveFile&) { return false; });
+    harness::setFileCommitStep([](QSaveFile&) { return false; });
     scena->AddBallon();
     scena->EditObjectEnd();
     editor()->sendByEmail();
     deliver();
-    testsupport::resetFileCommitStep();
+    harness::resetFileCommitStep();
     EXPECT_EQ(urls->opened.size(), 1u) << "no second link";
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
     EXPECT_EQ(first.readAll(), before) << "the earlier picture, whole";

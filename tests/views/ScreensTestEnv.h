@@ -5,8 +5,8 @@
 #include "../Code/CoreTestEnv.h"
 #include "Code/StageScreenHost.h"
 #include "Components/MenuOggetto.h"
-#include "support/GlobalStateReset.h"
-#include "support/InputInjector.h"
+#include "harness/GlobalStateReset.h"
+#include "harness/InputInjector.h"
 #include "platform/input/Stage.h"
 
 #include <memory>
@@ -17,13 +17,13 @@ protected:
     {
         CoreTestEnv::SetUp();
         setDensity(240);
-        testsupport::resetScreensRunState();
+        harness::resetScreensRunState();
     }
     void TearDown() override
     {
         if (stage) stage->removeChildren();
         dropScreens();
-        testsupport::resetScreensRunState();
+        harness::resetScreensRunState();
         Components::MenuOggetto::releaseMenu();
         core.reset();
         CoreTestEnv::TearDown();

@@ -6,7 +6,7 @@
 // folders (so the sample scenes install as on a first start). Input goes in
 // through the stage as a finger would (the mouse), never by calling the
 // screens' handlers; points are in application units.
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 
 #include <QImage>
 #include <QPointF>

@@ -104,7 +104,7 @@ protected:
 
 private:
     template <typename>
-    friend struct ::testsupport::Access;
+    friend struct ::harness::Access;
     // A new run: the help opens on its first page again.
     static void resetRunState();
     static void setCurPage(int page);

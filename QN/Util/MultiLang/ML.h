@@ -55,7 +55,7 @@ public:
 
 private:
     template <typename>
-    friend struct ::testsupport::Access;
+    friend struct ::harness::Access;
     // Back to the state at class start (no document, no pending load).
     static void resetState();
 };

@@ -8,7 +8,7 @@
 #include "Code/Libreria.h"
 #include "Code/StageScreenHost.h"
 #include "Components/grid/IconCells.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/input/Stage.h"
 

@@ -5,7 +5,7 @@
 #include "Components/grid/ThumbnailGrid.h"
 #include "GridTestEnv.h"
 #include "platform/Diagnostics.h"
-#include "support/GridCellReference.h"
+#include "harness/GridCellReference.h"
 #include "platform/Tweener.h"
 #include "platform/widgets/Group.h"
 #include "platform/widgets/Scroller.h"
@@ -277,7 +277,7 @@ TEST_F(ThumbnailGridTest, ACachedCellIsDecodedAgainForAnotherCellSizeAndKeptForT
     ASSERT_TRUE(settled(second));
     std::size_t held = 0;
     for (const auto& c : second->cells()) {
-        EXPECT_EQ(testsupport::cellPictureMismatch(*c, *stage).toStdString(), "");
+        EXPECT_EQ(harness::cellPictureMismatch(*c, *stage).toStdString(), "");
         held += std::size_t(c->img()->bitmapData()->width()) * c->img()->bitmapData()->height() * 4;
     }
     Components::releaseCells<IconPuppet>(*second);
@@ -285,7 +285,7 @@ TEST_F(ThumbnailGridTest, ACachedCellIsDecodedAgainForAnotherCellSizeAndKeptForT
     auto third = open<IconPuppet>(records, 0, 500);
     EXPECT_EQ(third->queuedCount(), 0) << "decoded for exactly this size: kept";
     EXPECT_EQ(third->residentBytes(), held) << "kept pictures count in the grid's budget";
-    for (const auto& c : third->cells()) EXPECT_EQ(testsupport::cellPictureMismatch(*c, *stage).toStdString(), "");
+    for (const auto& c : third->cells()) EXPECT_EQ(harness::cellPictureMismatch(*c, *stage).toStdString(), "");
 }
 
 TEST_F(ThumbnailGridTest, ACellResizedWhileItsThumbnailLoadsEndsWithThePictureForItsNewSize)
@@ -302,7 +302,7 @@ TEST_F(ThumbnailGridTest, ACellResizedWhileItsThumbnailLoadsEndsWithThePictureFo
     ASSERT_TRUE(runUntil([&] { return ends > 0; }));
     rt().advanceFrames(2);
     EXPECT_EQ(ends, 1) << "the load that started again ends once, for the grid waiting on it";
-    EXPECT_EQ(testsupport::cellPictureMismatch(*cell, *stage).toStdString(), "");
+    EXPECT_EQ(harness::cellPictureMismatch(*cell, *stage).toStdString(), "");
 }
 
 TEST_F(ThumbnailGridTest, DeletingTheFirstCellSlidesTheOthersOnePlaceBackInTurnAndRowsBelowJump)

@@ -31,7 +31,7 @@ TEST_F(BackgroundWorkTest, AWorkThatThrowsIsReportedAndGivesItsFailureStep)
     QString reason;
     BackgroundWork::start([]() -> BackgroundWork::AppThreadStep { throw std::runtime_error("disk on fire"); },
                           [&](const QString& why) { reason = why; });
-    testsupport::settleBackgroundWork(1);
+    harness::settleBackgroundWork(1);
     EXPECT_EQ(reason, QStringLiteral("disk on fire"));
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].contains(QStringLiteral("disk on fire")));
@@ -43,6 +43,6 @@ TEST_F(BackgroundWorkTest, AnExpiredGuardDropsTheStep)
     auto guard = std::make_shared<int>(0);
     BackgroundWork::start([&]() -> BackgroundWork::AppThreadStep { return [&] { ran = true; }; }, {}, guard);
     guard.reset();
-    testsupport::settleBackgroundWork(1);
+    harness::settleBackgroundWork(1);
     EXPECT_FALSE(ran);
 }

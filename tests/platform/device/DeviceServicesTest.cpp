@@ -39,7 +39,7 @@ TEST_F(DeviceServicesTest, AnInstalledFakeServesUntilItsScopeEndsAndThePreviousO
 {
     const auto before = PhotoLibrary::installed();
     {
-        testsupport::Installed<PhotoLibrary, testsupport::FakePhotoLibrary> library;
+        harness::Installed<PhotoLibrary, harness::FakePhotoLibrary> library;
         library->accepting = false;
         EXPECT_EQ(&PhotoLibrary::current(), library.fake().get());
         EXPECT_FALSE(PhotoLibrary::current().acceptsAddedPictures());

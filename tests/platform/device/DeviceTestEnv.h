@@ -3,7 +3,7 @@
 // platform's reports collected, and whatever background work a test started
 // delivered before the next test.
 #include "TestEnv.h"
-#include "support/DeviceFakes.h"
+#include "harness/DeviceFakes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +18,7 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::settleBackgroundWork(1);
+        harness::settleBackgroundWork(1);
         platform::setDiagnosticSink({});
         FreshEnvTest::TearDown();
     }

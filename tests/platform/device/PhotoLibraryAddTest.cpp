@@ -16,7 +16,7 @@ using platform::device::ComputerPhotoLibrary;
 
 namespace {
 
-using Reports = testsupport::ReportLog;
+using Reports = harness::ReportLog;
 
 class PhotoLibraryAddTest : public DeviceTest {
 protected:
@@ -39,7 +39,7 @@ protected:
         return ComputerPhotoLibrary::nameStem(QDateTime::fromMSecsSinceEpoch(Runtime::instance().wallClockMs()));
     }
 
-    ComputerPhotoLibrary library{std::make_shared<testsupport::FakePictureFileChooser>()};
+    ComputerPhotoLibrary library{std::make_shared<harness::FakePictureFileChooser>()};
 };
 
 TEST_F(PhotoLibraryAddTest, APictureBecomesAJpegInThePicturesFolderReportedOnALaterFrame)
@@ -57,7 +57,7 @@ TEST_F(PhotoLibraryAddTest, APictureBecomesAJpegInThePicturesFolderReportedOnALa
     EXPECT_EQ(outcome.count, 0) << "never inside the call";
     BackgroundWork::waitForWorkers();
     EXPECT_EQ(outcome.count, 0) << "not before the app thread takes the report";
-    testsupport::settleBackgroundWork(1);
+    harness::settleBackgroundWork(1);
 
     ASSERT_EQ(outcome.count, 1);
     EXPECT_EQ(outcome.error, QString());
@@ -88,7 +88,7 @@ TEST_F(PhotoLibraryAddTest, PicturesOfTheSameSecondTakeTheNextFreeNumberAndNever
     Reports first, second;
     add(*picture, first);
     add(*picture, second);
-    testsupport::settleBackgroundWork(1);
+    harness::settleBackgroundWork(1);
 
     ASSERT_EQ(first.count, 1);
     ASSERT_EQ(second.count, 1);
@@ -113,7 +113,7 @@ TEST_F(PhotoLibraryAddTest, APicturesFolderThatCannotBeWrittenReportsAClearFailu
 
     Reports outcome;
     add(*halfShadedPicture(), outcome);
-    testsupport::settleBackgroundWork(1);
+    harness::settleBackgroundWork(1);
 
     ASSERT_EQ(outcome.count, 1);
     EXPECT_TRUE(outcome.path.isEmpty());
@@ -134,7 +134,7 @@ TEST_F(PhotoLibraryAddTest, AFreedPictureFailsAndAnExpiredGuardHearsNothing)
     picture->dispose();
     Reports freed;
     add(*picture, freed);
-    testsupport::settleBackgroundWork(1);
+    harness::settleBackgroundWork(1);
 
     EXPECT_EQ(dropped.count, 0);
     EXPECT_EQ(namesIn(folder()).size(), 1) << "the dropped request still saved its picture";

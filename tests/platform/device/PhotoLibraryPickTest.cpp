@@ -17,7 +17,7 @@ using platform::device::PictureFileReader;
 
 namespace {
 
-using Reports = testsupport::ReportLog;
+using Reports = harness::ReportLog;
 
 class PhotoLibraryPickTest : public DeviceTest {
 protected:
@@ -27,7 +27,7 @@ protected:
         chooser->answer = path;
         Reports outcome;
         pick(outcome);
-        testsupport::settleBackgroundWork(2);
+        harness::settleBackgroundWork(2);
         return outcome;
     }
     QString writeBytes(const QString& name, const QByteArray& bytes)
@@ -45,8 +45,8 @@ protected:
         return path;
     }
 
-    std::shared_ptr<testsupport::FakePictureFileChooser> chooser =
-        std::make_shared<testsupport::FakePictureFileChooser>();
+    std::shared_ptr<harness::FakePictureFileChooser> chooser =
+        std::make_shared<harness::FakePictureFileChooser>();
     ComputerPhotoLibrary library{chooser};
 };
 
@@ -66,7 +66,7 @@ TEST_F(PhotoLibraryPickTest, TheDialogOpensOverThePicturesFolderForJpegAndPngAnd
         EXPECT_TRUE(chooser->lastFilters.contains(QLatin1String(pattern))) << pattern;
     ASSERT_TRUE(chooser->answerHeld());
     EXPECT_EQ(outcome.count, 0) << "the picture is read off the app thread first";
-    testsupport::settleBackgroundWork(1);
+    harness::settleBackgroundWork(1);
 
     ASSERT_EQ(outcome.count, 1);
     ASSERT_TRUE(outcome.picture) << outcome.error.toStdString();

@@ -77,7 +77,7 @@ TEST_F(PictureDialogRealXTest, APictureChosenInTheDialogArrivesAndEscapeCancels)
     face.fill(qRgb(240, 180, 60));
     ASSERT_TRUE(face.save(platform::AppPaths::inPictures(QStringLiteral("face.png")), "PNG"));
 
-    testsupport::ReportLog chosen;
+    harness::ReportLog chosen;
     library.pickPicture(chosen.pictureHandlers());
     QFileDialog* dialog = nullptr;
     if (!settleUntil([&] { return (dialog = openDialog()) != nullptr; }))
@@ -92,7 +92,7 @@ TEST_F(PictureDialogRealXTest, APictureChosenInTheDialogArrivesAndEscapeCancels)
     EXPECT_EQ(chosen.picture->size(), QSize(48, 36));
     EXPECT_EQ(chosen.picture->pixel(10, 10), 0xFFF0B43Cu);
 
-    testsupport::ReportLog cancelled;
+    harness::ReportLog cancelled;
     library.pickPicture(cancelled.pictureHandlers());
     ASSERT_TRUE(settleUntil([&] { return (dialog = openDialog()) != nullptr && dialog->windowHandle()->isExposed(); }));
     type(dialog->windowHandle(), QString(), Qt::Key_Escape);

@@ -8,7 +8,7 @@ using UrlOpenerTest = DeviceTest;
 
 TEST_F(UrlOpenerTest, OnlyMailLinksAndWebPagesAreHandedOn)
 {
-    testsupport::Installed<UrlOpener, testsupport::RecordingUrlOpener> opener;
+    harness::Installed<UrlOpener, harness::RecordingUrlOpener> opener;
     const struct {
         const char* url;
         bool opened;
@@ -37,7 +37,7 @@ TEST_F(UrlOpenerTest, OnlyMailLinksAndWebPagesAreHandedOn)
 
 TEST_F(UrlOpenerTest, AnOpenerThatDeclinesIsLogged)
 {
-    testsupport::Installed<UrlOpener, testsupport::RecordingUrlOpener> opener;
+    harness::Installed<UrlOpener, harness::RecordingUrlOpener> opener;
     opener->accepted = false;
     EXPECT_FALSE(UrlOpener::current().open(QUrl(QStringLiteral("https://example.com/"))));
     EXPECT_EQ(reports.size(), 1);

@@ -2,7 +2,7 @@
 #include "TestEnv.h"
 #include "platform/native/ExtensionError.h"
 #include "platform/native/ExtensionRegistry.h"
-#include "support/RecordingExtension.h"
+#include "harness/RecordingExtension.h"
 
 using namespace platform::native;
 

@@ -2,7 +2,7 @@
 // mouse and the finger, the glide after a quick release on the frame clock,
 // the wheel, and presses that turn into drags giving no click.
 #include "TestEnv.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/input/Stage.h"
 #include "platform/widgets/Scroller.h"

@@ -5,7 +5,7 @@
 // again, leaving by the close button or the back key), and after every step
 // each cell in view shows its thumbnail exactly as a fresh decode of the
 // file for the cell's size now gives it, and its frame as its frame clip
-// drawn afresh for that size (testsupport::checkShownCells: the same pixels,
+// drawn afresh for that size (harness::checkShownCells: the same pixels,
 // drawn one to one inside the card, and the frame showing them).
 //
 // The only tolerance: where a cell's whole-unit place falls between screen
@@ -18,7 +18,7 @@
 // failing walk prints its seed and the shortest sequence of its steps found
 // to fail too.
 #include "GridWalkTestEnv.h"
-#include "support/GridCellReference.h"
+#include "harness/GridCellReference.h"
 
 #include <QRandomGenerator>
 #include <QStringList>
@@ -191,7 +191,7 @@ protected:
     {
         const TopGrid top = topGrid();
         if (!top) return {};
-        const auto result = testsupport::checkShownCells(*top.grid, top.screen->scrollerBox(), *stage);
+        const auto result = harness::checkShownCells(*top.grid, top.screen->scrollerBox(), *stage);
         if (!top.grid->cells().empty() && result.shownCells == 0)
             return QStringLiteral("a grid of %1 cells shows none").arg(top.grid->cells().size());
         return result.failures;

@@ -5,7 +5,7 @@
 // opening at the other size.)
 #include "Code/LibreriaTables.h"
 #include "PickerScreensTestEnv.h"
-#include "support/GridCellReference.h"
+#include "harness/GridCellReference.h"
 
 class GridsAfterTheScreenTurnsTest : public PickerScreensTestEnv {
 protected:
@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(view) << name.toStdString();
         Components::ThumbnailGrid& grid = gridOf(*view);
         ASSERT_TRUE(runUntil([&] { return grid.LoadComplete() && grid.loadsUnderWay() == 0; })) << when;
-        const auto check = testsupport::checkShownCells(grid, view->scrollerBox(), *stage);
+        const auto check = harness::checkShownCells(grid, view->scrollerBox(), *stage);
         EXPECT_GE(check.shownCells, 4) << name.toStdString() << " " << when;
         EXPECT_EQ(check.failures.toStdString(), "") << name.toStdString() << " " << when;
         injector->backKey();

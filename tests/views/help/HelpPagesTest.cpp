@@ -5,7 +5,7 @@
 // both languages.
 #include "QN/Util/MultiLang/ML.h"
 #include "TestEnv.h"
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "views/help/HelpCaption.h"
 #include "views/help/HelpPages.h"
 
@@ -20,16 +20,16 @@ protected:
     void SetUp() override
     {
         FreshEnvTest::SetUp();
-        testsupport::resetMessageCatalogue();
+        harness::resetMessageCatalogue();
     }
     void TearDown() override
     {
-        testsupport::resetMessageCatalogue();
+        harness::resetMessageCatalogue();
         FreshEnvTest::TearDown();
     }
     void loadCatalogue(const QString& language)
     {
-        testsupport::resetMessageCatalogue();
+        harness::resetMessageCatalogue();
         QN::ML::Init(QStringLiteral("vorlani"), language);
         QN::ML::traduciLinguaDiSviluppo = true;  // read the file's Italian too
         rt().advanceFrames(1);

@@ -199,7 +199,7 @@ TEST_F(HelpViewTest, ThePageLastShownIsKeptForTheRunAndANewRunOpensOnTheFirst)
     EXPECT_EQ(again.pagesGrp()->index(), 6);
     closeHelp();
 
-    testsupport::resetScreensRunState();  // what a new start of the app begins with
+    harness::resetScreensRunState();  // what a new start of the app begins with
     EXPECT_EQ(views::HelpView::curPage(), 0);
 }
 

@@ -2,7 +2,7 @@
 // (the live screens are hidden meanwhile), input is held, and requests and
 // the back key during a transition are refused without harm.
 #include "NavigatorTestEnv.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 
 namespace {
 class NavigatorTransitionTest : public NavigatorTestEnv {

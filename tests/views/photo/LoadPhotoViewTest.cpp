@@ -4,7 +4,7 @@
 // any failure brings back the retry key, the back key returns nothing.
 #include "PhotoScreensTestEnv.h"
 
-#include "support/DeviceFakes.h"
+#include "harness/DeviceFakes.h"
 #include "views/photo/LoadPhotoView.h"
 
 #include <QImageReader>
@@ -86,8 +86,8 @@ TEST_F(LoadPhotoViewTest, OnADesktopRunABackgroundPhotoGoesBackWithThePictureAnd
 TEST_F(LoadPhotoViewTest, OnADeviceACancelOrAFailureBringsBackTheRetryKeyOfThePurpose)
 {
     onDevice();
-    testsupport::Installed<platform::device::PhotoLibrary, testsupport::FakePhotoLibrary> library;
-    testsupport::Installed<platform::device::CameraCapture, testsupport::FakeCamera> camera;
+    harness::Installed<platform::device::PhotoLibrary, harness::FakePhotoLibrary> library;
+    harness::Installed<platform::device::CameraCapture, harness::FakeCamera> camera;
     struct Case {
         bool useCamera, perBackground, fail;
         const char* key;
@@ -112,7 +112,7 @@ TEST_F(LoadPhotoViewTest, OnADeviceACancelOrAFailureBringsBackTheRetryKeyOfThePu
 TEST_F(LoadPhotoViewTest, OnADeviceAPickedPictureGoesToTheEditorAndAnEmptyOneCountsAsAFailure)
 {
     onDevice();
-    testsupport::Installed<platform::device::PhotoLibrary, testsupport::FakePhotoLibrary> library;
+    harness::Installed<platform::device::PhotoLibrary, harness::FakePhotoLibrary> library;
     // A one-pixel photo is still a photo.
     library->pickAnswer.picture(photo({1, 1}));
     push(false, false);
@@ -135,7 +135,7 @@ TEST_F(LoadPhotoViewTest, OnADeviceAPickedPictureGoesToTheEditorAndAnEmptyOneCou
 TEST_F(LoadPhotoViewTest, TheBackKeyWhileWaitingLeavesWithNoResultAndTheLateAnswerIsDropped)
 {
     onDevice();
-    testsupport::Installed<platform::device::PhotoLibrary, testsupport::FakePhotoLibrary> library;
+    harness::Installed<platform::device::PhotoLibrary, harness::FakePhotoLibrary> library;
     // The picture is picked, but its report is still on its way.
     library->pickAnswer.picture(photo());
     push(false, false);

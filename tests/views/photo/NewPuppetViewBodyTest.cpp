@@ -16,9 +16,9 @@
 #include "Components/PuppetSelector.h"
 #include "rigs/PuppetClip.h"
 #include "platform/clips/Clip.h"
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "views/photo/NewPuppetAccessories.h"
-#include "support/GridCellReference.h"
+#include "harness/GridCellReference.h"
 #include "QN/Util/UT.h"
 #include "platform/widgets/Scroller.h"
 #include "views/grids/PuppetSelectorView.h"
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        testsupport::resetFileCommitStep();
+        harness::resetFileCommitStep();
         PhotoScreensTestEnv::TearDown();
     }
     static Code::Libreria& lib() { return *Code::Core::libreria(); }
@@ -281,7 +281,7 @@ TEST_F(NewPuppetViewBodyTest, ASaveThatCannotWriteShowsAMessageAndLeavesTheEdito
     const std::size_t listed = lib().puppets.size();
     // The disk fills after the head picture: the icon's write fails.
     int commits = 0;
-    testsupport::setFileCommitStep([&commits](QSaveFile& f) {
+    harness::setFileCommitStep([&commits](QSaveFile& f) {
         if (++commits == 2) {
             f.cancelWriting();
             return false;
@@ -299,7 +299,7 @@ TEST_F(NewPuppetViewBodyTest, ASaveThatCannotWriteShowsAMessageAndLeavesTheEdito
     EXPECT_FALSE(e->returnedObject().has(QStringLiteral("infoPuppet")));
 
     // The disk has room again: OK saves.
-    testsupport::resetFileCommitStep();
+    harness::resetFileCommitStep();
     stage->backKey();  // closes the box
     rt().advanceFrames(2);
     ASSERT_EQ(Components::MessageBox::istanzeAttive(), 0);
@@ -332,7 +332,7 @@ TEST_F(NewPuppetViewBodyTest, TheBodyGridAndThePuppetPickerEachShowPicturesDecod
         if (!picker) return 0.0;
         const auto& grid = picker->puppetSelector().grid();
         EXPECT_TRUE(runUntil([&] { return grid.LoadComplete() && grid.loadsUnderWay() == 0; }));
-        const auto check = testsupport::checkShownCells(grid, picker->scrollerBox(), *stage);
+        const auto check = harness::checkShownCells(grid, picker->scrollerBox(), *stage);
         EXPECT_EQ(check.shownCells, 2);
         EXPECT_EQ(check.failures.toStdString(), "");
         const double width = grid.geometry().cell.width();
@@ -348,7 +348,7 @@ TEST_F(NewPuppetViewBodyTest, TheBodyGridAndThePuppetPickerEachShowPicturesDecod
     EXPECT_NE(grid.geometry().cell.width(), pickerCell) << "the body step's cells have a size of their own";
     const auto* scroller = QN::UT::FindOuterControl<platform::Scroller>(e->puppetSelector().get());
     ASSERT_TRUE(scroller);
-    const auto check = testsupport::checkShownCells(grid, *scroller, *stage);
+    const auto check = harness::checkShownCells(grid, *scroller, *stage);
     EXPECT_EQ(check.shownCells, 2);
     EXPECT_EQ(check.failures.toStdString(), "");
     for (int i = 0; i < 3; ++i) e->Back();

@@ -15,7 +15,7 @@
 #include "platform/AppPaths.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/input/Stage.h"
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 #include "views/navigation/Screen.h"
 #include "views/navigation/ViewNavigator.h"
 #include "views/photo/NewPuppetView.h"
@@ -67,7 +67,7 @@ protected:
     void startScreen(QSize pixels, int density)
     {
         stopScreen();
-        testsupport::resetCoreRunState();
+        harness::resetCoreRunState();
         platform::DeviceProfile p = platform::DeviceProfile::current();
         p.densityClass = density;
         p.screenPixels = pixels;

@@ -1,10 +1,10 @@
-#include "support/PictureCompare.h"
+#include "harness/PictureCompare.h"
 
 #include <QDir>
 #include <algorithm>
 #include <cstdlib>
 
-namespace testsupport {
+namespace harness {
 
 namespace {
 
@@ -106,4 +106,4 @@ QString savePictures(const QString& folder, const QString& name, const QImage& g
     return folder;
 }
 
-}  // namespace testsupport
+}  // namespace harness

@@ -8,7 +8,7 @@
 // `shrink` finds a shorter sequence that still fails: it drops runs of
 // actions, halving their length, as long as the rest still fails (each try
 // is a fresh run).
-#include "support/EditorActions.h"
+#include "harness/EditorActions.h"
 
 #include <QSize>
 #include <QString>
@@ -16,7 +16,7 @@
 #include <optional>
 #include <vector>
 
-namespace testsupport {
+namespace harness {
 
 struct DifferentialOptions {
     QSize screen{768, 1024};
@@ -39,4 +39,4 @@ std::optional<StepFailure> runDifferential(const std::vector<EditorAction>& acti
 std::vector<EditorAction> shrinkFailing(std::vector<EditorAction> actions, const DifferentialOptions& options,
                                         int maxRuns = 200);
 
-}  // namespace testsupport
+}  // namespace harness

@@ -16,7 +16,7 @@
 #include <QString>
 #include <vector>
 
-namespace testsupport {
+namespace harness {
 
 struct Tolerance {
     int levels = 0;
@@ -49,4 +49,4 @@ PictureDifference comparePictures(const QImage& got, const QImage& want, const T
 QString savePictures(const QString& folder, const QString& name, const QImage& got, const QImage& want,
                      const Tolerance& tolerance, const std::vector<QRect>& ignored = {});
 
-}  // namespace testsupport
+}  // namespace harness

@@ -1,13 +1,13 @@
-#include "support/EditorChecks.h"
+#include "harness/EditorChecks.h"
 
 #include "Code/Core.h"
 #include "Code/JpegEncoder.h"
 #include "Code/Scena.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/PuppetCtrl.h"
-#include "support/LiveEditor.h"
-#include "support/ReferenceRender.h"
-#include "support/SceneAccess.h"
+#include "harness/LiveEditor.h"
+#include "harness/ReferenceRender.h"
+#include "harness/SceneAccess.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,7 +19,7 @@
 #include <functional>
 #include <map>
 
-namespace testsupport {
+namespace harness {
 
 namespace {
 
@@ -229,4 +229,4 @@ CheckResult checkSameScene(const QImage& loaded, const QImage& saved, const QStr
                                d.describe() + where);
 }
 
-}  // namespace testsupport
+}  // namespace harness

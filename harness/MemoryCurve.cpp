@@ -1,4 +1,4 @@
-#include "support/MemoryCurve.h"
+#include "harness/MemoryCurve.h"
 
 #include "Code/Core.h"
 #include "Code/Libreria.h"
@@ -16,7 +16,7 @@
 #include <malloc.h>
 #endif
 
-namespace testsupport {
+namespace harness {
 
 namespace {
 constexpr double kMb = 1024.0 * 1024.0;
@@ -92,4 +92,4 @@ std::optional<double> MemoryCurve::growthAfterOpens(int warmOpens, MemorySample:
     return highest - warm->residentMb;
 }
 
-}  // namespace testsupport
+}  // namespace harness

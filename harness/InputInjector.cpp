@@ -1,4 +1,4 @@
-#include "support/InputInjector.h"
+#include "harness/InputInjector.h"
 
 #include "platform/Runtime.h"
 

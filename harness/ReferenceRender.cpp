@@ -1,4 +1,4 @@
-#include "support/ReferenceRender.h"
+#include "harness/ReferenceRender.h"
 
 #include "Code/Core.h"
 #include "Code/Scena.h"
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace testsupport::reference {
+namespace harness::reference {
 
 namespace {
 
@@ -313,4 +313,4 @@ QImage thumbnail(const Code::Scena& scena)
     return img;
 }
 
-}  // namespace testsupport::reference
+}  // namespace harness::reference

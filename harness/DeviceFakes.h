@@ -4,7 +4,7 @@
 // from a script, on the next frame as the real ones do. Install them for one
 // test with `Installed`:
 //
-//   testsupport::Installed<platform::device::PhotoLibrary, testsupport::FakePhotoLibrary> library;
+//   harness::Installed<platform::device::PhotoLibrary, harness::FakePhotoLibrary> library;
 //   library->accepting = false;
 //   ... code under test calls PhotoLibrary::current() ...
 //   EXPECT_EQ(library->addedPictures.size(), 0u);
@@ -21,7 +21,7 @@
 #include <optional>
 #include <vector>
 
-namespace testsupport {
+namespace harness {
 
 // Installs a fresh `Fake` as the run's `Service` and puts the one before back.
 template <typename Service, typename Fake>
@@ -149,4 +149,4 @@ struct ReportLog {
 // more work needs a round each).
 void settleBackgroundWork(int rounds = 3);
 
-}  // namespace testsupport
+}  // namespace harness

@@ -15,7 +15,7 @@ class IconCell;
 class ThumbnailGrid;
 }  // namespace Components
 
-namespace testsupport {
+namespace harness {
 
 // Why `cell` does not show what a fresh decode of its thumbnail gives; empty
 // when it does. The cell holds a picture exactly when the file decodes; that
@@ -47,4 +47,4 @@ struct GridCheck {
 GridCheck checkShownCells(const Components::ThumbnailGrid& grid, const platform::Scroller& view,
                           const platform::Stage& stage);
 
-}  // namespace testsupport
+}  // namespace harness

@@ -1,4 +1,4 @@
-#include "support/LiveEditor.h"
+#include "harness/LiveEditor.h"
 
 #include "Code/Core.h"
 #include "Code/Libreria.h"
@@ -21,7 +21,7 @@
 #include "platform/native/ExtensionRegistry.h"
 #include "platform/text/FontLibrary.h"
 #include "rigs/PuppetClip.h"
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 #include "views/AppScreens.h"
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
@@ -38,7 +38,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-namespace testsupport {
+namespace harness {
 
 namespace {
 
@@ -309,4 +309,4 @@ std::vector<QRect> LiveEditor::nativeWidgetAreas() const
     return out;
 }
 
-}  // namespace testsupport
+}  // namespace harness

@@ -1,4 +1,4 @@
-#include "support/RecordingExtension.h"
+#include "harness/RecordingExtension.h"
 
 #include "platform/native/ExtensionError.h"
 #include "platform/native/ExtensionRegistry.h"

@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <functional>
 
-namespace testsupport {
+namespace harness {
 
 // The message catalogue: no document, no pending load, default flags.
 void resetMessageCatalogue();
@@ -24,4 +24,4 @@ void resetScreensRunState();
 void setFileCommitStep(std::function<bool(QSaveFile&)> step);
 void resetFileCommitStep();
 
-}  // namespace testsupport
+}  // namespace harness

@@ -1,4 +1,4 @@
-#include "support/GlobalStateReset.h"
+#include "harness/GlobalStateReset.h"
 
 #include "Code/Core.h"
 #include "Code/ScenaFileWriter.h"
@@ -9,7 +9,7 @@
 #include "views/MainView.h"
 #include "views/help/HelpView.h"
 
-namespace testsupport {
+namespace harness {
 
 template <>
 struct Access<QN::ML> {
@@ -55,4 +55,4 @@ void resetScreensRunState()
 void setFileCommitStep(std::function<bool(QSaveFile&)> step) { Access<Code::ScenaFileWriter>::set(std::move(step)); }
 void resetFileCommitStep() { Access<Code::ScenaFileWriter>::set({}); }
 
-}  // namespace testsupport
+}  // namespace harness

@@ -6,7 +6,7 @@
 #include "Components/MenuWindow.h"
 #include "platform/display/Shape.h"
 
-namespace testsupport {
+namespace harness {
 
 class RecordingMenu : public Components::MenuWindow, public Components::IMenuNewPhoto {
 public:
@@ -41,4 +41,4 @@ private:
     bool perBackground_ = false;
 };
 
-}  // namespace testsupport
+}  // namespace harness

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace testsupport {
+namespace harness {
 
 class FakeEditorScreen : public Components::MessageBoxOwner, public Components::EditorScreen {
 public:
@@ -56,4 +56,4 @@ private:
     platform::DisplayContainerPtr menus_;
 };
 
-}  // namespace testsupport
+}  // namespace harness

@@ -38,7 +38,7 @@ class ViewNavigator;
 class Screen;
 }  // namespace views
 
-namespace testsupport {
+namespace harness {
 
 class LiveEditor {
 public:
@@ -113,4 +113,4 @@ private:
     platform::Lifetime lifetime_;
 };
 
-}  // namespace testsupport
+}  // namespace harness

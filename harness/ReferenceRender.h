@@ -30,7 +30,7 @@ class Stage;
 struct ColorTransform;
 }  // namespace platform
 
-namespace testsupport::reference {
+namespace harness::reference {
 
 // The scene in the screen's real pixels, at zoom 1 (premultiplied ARGB,
 // transparent where it draws nothing). `asLoaded`: as the scene shows once
@@ -58,4 +58,4 @@ QImage itemMap(const Code::Scena& scena, double scale);
 void paintTree(QPainter& painter, const platform::DisplayObject& node, const QTransform& world,
                const platform::ColorTransform& parentColours, bool ignoreOwnVisibility = false);
 
-}  // namespace testsupport::reference
+}  // namespace harness::reference

@@ -1,11 +1,11 @@
-#include "support/DifferentialRun.h"
+#include "harness/DifferentialRun.h"
 
 #include "Code/Scena.h"
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
-#include "support/EditorChecks.h"
-#include "support/LiveEditor.h"
-#include "support/ReferenceRender.h"
+#include "harness/EditorChecks.h"
+#include "harness/LiveEditor.h"
+#include "harness/ReferenceRender.h"
 #include "views/MainView.h"
 
 #include <QCryptographicHash>
@@ -15,7 +15,7 @@
 #include <map>
 #include <memory>
 
-namespace testsupport {
+namespace harness {
 
 namespace {
 
@@ -175,4 +175,4 @@ std::vector<EditorAction> shrinkFailing(std::vector<EditorAction> actions, const
     return actions;
 }
 
-}  // namespace testsupport
+}  // namespace harness

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace testsupport {
+namespace harness {
 
 struct MemorySample {
     // EmptyScene: a new empty scene, the heaps' free pages given back;
@@ -53,4 +53,4 @@ private:
     std::vector<MemorySample> samples_;
 };
 
-}  // namespace testsupport
+}  // namespace harness

@@ -1,4 +1,4 @@
-#include "support/EditorActions.h"
+#include "harness/EditorActions.h"
 
 #include "Code/Core.h"
 #include "Code/IOggettoScenaKinds.h"
@@ -15,7 +15,7 @@
 #include "Components/WindowTextCtrl.h"
 #include "Components/grid/IconCells.h"
 #include "platform/text/TextArea.h"
-#include "support/LiveEditor.h"
+#include "harness/LiveEditor.h"
 #include "views/MainView.h"
 #include "views/grids/BackgroundSelectorView.h"
 #include "views/grids/ObjectSelectorView.h"
@@ -26,7 +26,7 @@
 #include <cmath>
 #include <functional>
 
-namespace testsupport {
+namespace harness {
 
 namespace {
 
@@ -631,4 +631,4 @@ ActionOutcome EditorActions::perform(const EditorAction& a)
     return out;
 }
 
-}  // namespace testsupport
+}  // namespace harness

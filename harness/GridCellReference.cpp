@@ -1,4 +1,4 @@
-#include "support/GridCellReference.h"
+#include "harness/GridCellReference.h"
 
 #include "Components/grid/IconCell.h"
 #include "Components/grid/ThumbnailGrid.h"
@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace testsupport {
+namespace harness {
 
 namespace {
 
@@ -172,4 +172,4 @@ GridCheck checkShownCells(const Components::ThumbnailGrid& grid, const platform:
     return check;
 }
 
-}  // namespace testsupport
+}  // namespace harness

@@ -24,7 +24,7 @@ namespace platform {
 class DisplayObject;
 }
 
-namespace testsupport {
+namespace harness {
 
 class LiveEditor;
 
@@ -125,4 +125,4 @@ private:
     LiveEditor& app_;
 };
 
-}  // namespace testsupport
+}  // namespace harness

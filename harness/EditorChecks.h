@@ -9,7 +9,7 @@
 //   from the items' own shapes drawn from scratch, not from the app's pick;
 // - a saved thumbnail equals the reference thumbnail, once both went
 //   through the same JPEG encoder.
-#include "support/PictureCompare.h"
+#include "harness/PictureCompare.h"
 
 #include <QImage>
 #include <QString>
@@ -18,7 +18,7 @@ namespace Code {
 class Scena;
 }
 
-namespace testsupport {
+namespace harness {
 
 class LiveEditor;
 
@@ -41,4 +41,4 @@ CheckResult checkThumbnailFile(const QString& file, const QImage& reference, con
 // Two pictures of a scene (before saving, after loading) show the same.
 CheckResult checkSameScene(const QImage& loaded, const QImage& saved, const QString& pictures, const QString& name);
 
-}  // namespace testsupport
+}  // namespace harness

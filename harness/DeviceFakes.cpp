@@ -1,11 +1,11 @@
-#include "support/DeviceFakes.h"
+#include "harness/DeviceFakes.h"
 
 #include "platform/BackgroundWork.h"
 #include "platform/Runtime.h"
 
 #include <QCoreApplication>
 
-namespace testsupport {
+namespace harness {
 
 using platform::Runtime;
 
@@ -150,4 +150,4 @@ void settleBackgroundWork(int rounds)
     }
 }
 
-}  // namespace testsupport
+}  // namespace harness

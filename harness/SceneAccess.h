@@ -3,7 +3,7 @@
 #include "Code/Scena.h"
 #include "platform/TestAccess.h"
 
-namespace testsupport {
+namespace harness {
 
 template <>
 struct Access<Code::Scena> {
@@ -14,4 +14,4 @@ struct Access<Code::Scena> {
     }
 };
 
-}  // namespace testsupport
+}  // namespace harness
