@@ -89,8 +89,9 @@ void AppCommandLine::describeOptions(QCommandLineParser& parser)
              .arg(kMinDensity)
              .arg(kMaxDensity),
          QStringLiteral("N")},
-        {kLang, QStringLiteral("The device's language code (default: this computer's). "
-                               "A computer's run is always in English."),
+        {kLang,
+         QStringLiteral("The device's language code (default: this computer's). "
+                        "A computer's run is always in English."),
          QStringLiteral("code")},
         {kOs, QStringLiteral("The operating-system name the app sees (default: this computer's)."),
          QStringLiteral("name")},
@@ -163,12 +164,12 @@ int AppCommandLine::answer(const AppCommandLine& line)
     switch (line.action) {
     case Action::ShowHelp: print(stdout, usage()); return 0;
     case Action::ShowVersion:
-        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
-                          QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
+                          QLatin1Char('\n'));
         return 0;
     case Action::Refuse:
-        print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + line.error +
-                          QStringLiteral("\n\n") + usage());
+        print(stderr, QCoreApplication::applicationName() + QStringLiteral(": ") + line.error + QStringLiteral("\n\n") +
+                          usage());
         return kRefusedExitCode;
     case Action::Run: break;
     }

@@ -55,8 +55,8 @@ void runStep(const char* step, Fn&& fn)
     try {
         fn();
     } catch (const std::exception& e) {
-        QN::QNLog::Log(QStringLiteral("Start-up step \"%1\" failed").arg(QLatin1String(step)),
-                       QN::QNLog::ERRORE, kLogGroup);
+        QN::QNLog::Log(QStringLiteral("Start-up step \"%1\" failed").arg(QLatin1String(step)), QN::QNLog::ERRORE,
+                       kLogGroup);
         QN::QNLog::traceException(e, kLogGroup);
     }
 }

@@ -10,7 +10,6 @@
 // serve), and then, once and in this order: the default tween ease, the
 // resource library, the stored settings ("vlSetup"), the stage, the screen
 // metrics and the one scene.
-#include "platform/TestAccess.h"
 #include "Code/CoreOrientation.h"
 #include "Code/CoreScreenMetrics.h"
 #include "Code/CoreStartupHooks.h"
@@ -18,6 +17,7 @@
 #include "Code/ScreenHost.h"
 #include "platform/EventDispatcher.h"
 #include "platform/Lifetime.h"
+#include "platform/TestAccess.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -89,8 +89,8 @@ public:
     static bool working();
     static void setWorking(bool value);
 
-    static void ScenaChanged();        // "scenaChanged" on the instance, if any
-    static void InvalidaInterfaccia(); // "aggiornaInterfaccia" on the instance, if any
+    static void ScenaChanged();         // "scenaChanged" on the instance, if any
+    static void InvalidaInterfaccia();  // "aggiornaInterfaccia" on the instance, if any
 
     // Global objects (null before start-up) ---------------------------------
     static platform::EventDispatcher* stage();

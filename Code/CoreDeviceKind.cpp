@@ -5,10 +5,7 @@
 namespace Code::DeviceKind {
 namespace {
 
-bool has(const QString& text, const char* needle)
-{
-    return text.contains(QLatin1String(needle), Qt::CaseInsensitive);
-}
+bool has(const QString& text, const char* needle) { return text.contains(QLatin1String(needle), Qt::CaseInsensitive); }
 
 int digitValue(QChar c, int base)
 {

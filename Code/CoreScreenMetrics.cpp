@@ -13,10 +13,9 @@ ScreenMetrics ScreenMetrics::compute(QSize pixels, int densityClass)
     ScreenMetrics m;
     m.appDPI = kAppDPI;
     if (densityClass <= 0) {
-        QN::QNLog::Log(QStringLiteral("Screen density class %1 is not valid; laying out at %2 dpi")
-                           .arg(densityClass)
-                           .arg(kAppDPI),
-                       QN::QNLog::ERRORE, QStringLiteral("Core"));
+        QN::QNLog::Log(
+            QStringLiteral("Screen density class %1 is not valid; laying out at %2 dpi").arg(densityClass).arg(kAppDPI),
+            QN::QNLog::ERRORE, QStringLiteral("Core"));
         m.curDensity = kAppDPI;
     } else {
         m.curDensity = densityClass;
@@ -36,10 +35,7 @@ void ScreenMetrics::resizeTo(QSize pixels)
     ScreenHeight = roundHalfUp(pixels.height() * curScaleFactor);
 }
 
-int ScreenMetrics::headSize() const
-{
-    return static_cast<int>(std::trunc(200.0 / curScaleFactor * ScalaIcone));
-}
+int ScreenMetrics::headSize() const { return static_cast<int>(std::trunc(200.0 / curScaleFactor * ScalaIcone)); }
 
 QRectF ScreenMetrics::scaleRect(const QRectF& r) const
 {

@@ -12,10 +12,10 @@ namespace Code {
 struct ScreenMetrics {
     static constexpr double kAppDPI = 240;
 
-    double curDensity = 0;       // the device's density class
-    double appDPI = 0;           // the design DPI, 240
-    double curScaleFactor = 0;   // appDPI / curDensity; units = pixels x factor
-    int ScreenWidth = 0;         // stage width in units, rounded halves up
+    double curDensity = 0;      // the device's density class
+    double appDPI = 0;          // the design DPI, 240
+    double curScaleFactor = 0;  // appDPI / curDensity; units = pixels x factor
+    int ScreenWidth = 0;        // stage width in units, rounded halves up
     int ScreenHeight = 0;
     double ScalaInserimentoOggetti = 0;  // M / 1344, M = mean of the start-up sides
     double ScalaIcone = 0;               // M / 680

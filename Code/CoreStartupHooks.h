@@ -15,7 +15,7 @@ class Scena;
 enum class CatalogueState {
     Loading,  // still reading: start-up checks again on the next frame
     Loaded,
-    Failed,   // could not be read or parsed: start-up goes on with the built-in texts
+    Failed,  // could not be read or parsed: start-up goes on with the built-in texts
 };
 
 struct StartupHooks {

@@ -72,7 +72,8 @@ void makeIcon(const QString& file, const Content& content)
     const QTransform matrix(s, 0, 0, s, -content.bounds.left() * s, -content.bounds.top() * s);
     content.drawInto(*icon, matrix);
 
-    const QByteArray bytes = kind.jpeg ? platform::PictureEncoder::jpeg(*icon, 80) : platform::PictureEncoder::png(*icon);
+    const QByteArray bytes =
+        kind.jpeg ? platform::PictureEncoder::jpeg(*icon, 80) : platform::PictureEncoder::png(*icon);
     icon->dispose();
     if (!bytes.isEmpty()) platform::PictureEncoder::writeFile(QDir(folder).filePath(iconName), bytes);
 }
@@ -97,8 +98,9 @@ void CreaIcona(const QString& file, const QString& fileMiniatura, bool isNew)
     platform::PictureLoader::load(sourcePath, [file](platform::PixelBufferPtr picture) {
         if (!picture) return;
         const platform::PixelBuffer& pixels = *picture;
-        makeIcon(file, {QRectF(0, 0, pixels.width(), pixels.height()),
-                        [&pixels](platform::PixelBuffer& icon, const QTransform& m) { icon.draw(pixels, m, {}, false); }});
+        makeIcon(file,
+                 {QRectF(0, 0, pixels.width(), pixels.height()),
+                  [&pixels](platform::PixelBuffer& icon, const QTransform& m) { icon.draw(pixels, m, {}, false); }});
         picture->dispose();
     });
 }

@@ -34,10 +34,7 @@ QString iconFileName(const QString& base, const Kind& kind)
     return base + (kind.jpeg ? QStringLiteral("_icon.jpg") : QStringLiteral("_icon.png"));
 }
 
-double scale(double width, double height, int size)
-{
-    return std::min({size / width, size / height, 1.0});
-}
+double scale(double width, double height, int size) { return std::min({size / width, size / height, 1.0}); }
 
 QSize iconSize(double width, double height, int size)
 {

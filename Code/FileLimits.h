@@ -13,10 +13,10 @@ namespace Code::FileLimits {
 // Scene files: a scene the app writes is a few KB (about 0.5 KB per item).
 inline constexpr qint64 kSceneFileBytes = 16 * 1024 * 1024;
 inline constexpr platform::XmlLimits kSceneXml{
-    .maxDepth = 16,             // the app writes 4 levels (scena > object > infoballoon > testo)
-    .maxElements = 20000,       // about 15 per puppet item, 2-3 per other item
-    .maxTextLength = 16384,     // a balloon text (kBalloonTextLength) or a pose list (~800)
-    .maxAttributeLength = 4096, // names, numbers, GUIDs
+    .maxDepth = 16,              // the app writes 4 levels (scena > object > infoballoon > testo)
+    .maxElements = 20000,        // about 15 per puppet item, 2-3 per other item
+    .maxTextLength = 16384,      // a balloon text (kBalloonTextLength) or a pose list (~800)
+    .maxAttributeLength = 4096,  // names, numbers, GUIDs
     .cutAtLimits = true,
 };
 inline constexpr int kSceneItems = 128;   // items of one scene; the samples have 5-8

@@ -28,10 +28,11 @@ int dropMismatched(const ListingResult& sceneDir, const QHash<QString, QString>&
         const bool gone = QFile::remove(path);
         const QString what = shown.isEmpty() ? QStringLiteral("carries no digest") : QStringLiteral("shows ") + shown;
         const QString file = scene->isEmpty() ? QStringLiteral("none") : *scene;
-        QN::QNLog::Log(QStringLiteral("%1 the thumbnail %2: it %3, the scene file beside it is %4 (a save was cut "
-                                      "short); the next save draws it again")
-                           .arg(gone ? QStringLiteral("Removed") : QStringLiteral("Could not remove"), path, what, file),
-                       gone ? QN::QNLog::ALARM : QN::QNLog::ERRORE, QStringLiteral("Libreria"));
+        QN::QNLog::Log(
+            QStringLiteral("%1 the thumbnail %2: it %3, the scene file beside it is %4 (a save was cut "
+                           "short); the next save draws it again")
+                .arg(gone ? QStringLiteral("Removed") : QStringLiteral("Could not remove"), path, what, file),
+            gone ? QN::QNLog::ALARM : QN::QNLog::ERRORE, QStringLiteral("Libreria"));
         removed += gone ? 1 : 0;
     }
     return removed;

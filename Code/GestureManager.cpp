@@ -82,10 +82,7 @@ double GestureManager::getAngolo(QPointF p1, QPointF p2)
     return dx > 0 ? -90 : -270;
 }
 
-bool GestureManager::gateClosed() const
-{
-    return !Enabled || InterfaceState::current().openMessageBoxes() > 0;
-}
+bool GestureManager::gateClosed() const { return !Enabled || InterfaceState::current().openMessageBoxes() > 0; }
 
 QPointF GestureManager::toUnits(QPointF stagePixels) { return Core::scalePoint(stagePixels); }
 
@@ -180,10 +177,8 @@ void GestureManager::stageMouseWheel(PointerEvent& e)
     wheel.DeltaTouchPoint = QPointF(0, 0);
     wheel.NumeroDita = 2;
     wheel.objectTouched = objectTouched_.lock();
-    if (e.ctrlKey() || e.commandKey())
-        wheel.DeltaRotation = e.delta() / 10.0;
-    else
-        wheel.DeltaZoom = 1 + e.delta() / 100.0;
+    if (e.ctrlKey() || e.commandKey()) wheel.DeltaRotation = e.delta() / 10.0;
+    else wheel.DeltaZoom = 1 + e.delta() / 100.0;
     dispatchEvent(wheel);
 }
 

@@ -26,7 +26,7 @@
 namespace platform {
 class PointerEvent;
 class TouchEvent;
-}
+}  // namespace platform
 
 namespace Code {
 
@@ -34,9 +34,9 @@ class QNGestureEvent;
 
 class GestureManager : public platform::EventDispatcher {
 public:
-    static constexpr double kTolleranzaTap = 50;   // units, on each axis
-    static constexpr int kTapMaxMillisec = 500;    // a tap is strictly shorter
-    static constexpr int kMovesSwallowed = 4;      // touch moves ignored after tracking changes
+    static constexpr double kTolleranzaTap = 50;  // units, on each axis
+    static constexpr int kTapMaxMillisec = 500;   // a tap is strictly shorter
+    static constexpr int kMovesSwallowed = 4;     // touch moves ignored after tracking changes
     static constexpr double kMinScale = 0.05;
     static constexpr double kMaxScale = 8;
 

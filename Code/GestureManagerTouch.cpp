@@ -95,11 +95,11 @@ void GestureManager::AnalizzaTocchi(int i)
         const QPointF m0 = midpoint(r[0], r[1]);
         const QPointF m1 = midpoint(attTouchPoints_[0], attTouchPoints_[1]);
         move.DeltaTouchPoint = (m1 - m0) / 2;
-        const double scale = std::clamp(spread(attTouchPoints_[0], attTouchPoints_[1]) /
-                                            spread(startTouchPoints_[0], startTouchPoints_[1]),
-                                        kMinScale, kMaxScale);
-        const double rotation = getAngolo(attTouchPoints_[0], attTouchPoints_[1]) -
-                                getAngolo(startTouchPoints_[0], startTouchPoints_[1]);
+        const double scale = std::clamp(
+            spread(attTouchPoints_[0], attTouchPoints_[1]) / spread(startTouchPoints_[0], startTouchPoints_[1]),
+            kMinScale, kMaxScale);
+        const double rotation =
+            getAngolo(attTouchPoints_[0], attTouchPoints_[1]) - getAngolo(startTouchPoints_[0], startTouchPoints_[1]);
         move.DeltaZoom = scale / previousScale_;
         move.DeltaRotation = rotation - previousRotation_;
         previousScale_ = scale;

@@ -16,8 +16,8 @@ class InfoPuppet;
 class IPuppetState {
 public:
     struct VarianteCorrente {
-        QString nome;   // the group's name, lower case
-        int corrente;   // its current variant, from 1
+        QString nome;  // the group's name, lower case
+        int corrente;  // its current variant, from 1
     };
 
     virtual ~IPuppetState() = default;

@@ -28,10 +28,8 @@ AttributeList AttributeList::fromElement(const QDomElement& element)
 void AttributeList::set(const QString& name, const QString& value)
 {
     auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == name; });
-    if (it != entries_.end())
-        it->second = value;
-    else
-        entries_.emplace_back(name, value);
+    if (it != entries_.end()) it->second = value;
+    else entries_.emplace_back(name, value);
 }
 
 bool AttributeList::contains(const QString& name) const { return value(name).has_value(); }
@@ -49,15 +47,9 @@ QString boolText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("f
 QString numberText(double v) { return platform::EcmaNumber::toString(v); }
 QString textOrNull(const std::optional<QString>& v) { return v ? *v : QStringLiteral("null"); }
 
-QString readText(const AttributeList& attrs, const QString& name)
-{
-    return attrs.value(name).value_or(QString());
-}
+QString readText(const AttributeList& attrs, const QString& name) { return attrs.value(name).value_or(QString()); }
 
-bool readBool(const AttributeList& attrs, const QString& name)
-{
-    return attrs.value(name) == QStringLiteral("true");
-}
+bool readBool(const AttributeList& attrs, const QString& name) { return attrs.value(name) == QStringLiteral("true"); }
 
 double readNumber(const AttributeList& attrs, const QString& name)
 {
@@ -69,9 +61,9 @@ double finiteNumber(const QString& text, double fallback, const QString& what)
 {
     const double v = platform::EcmaNumber::toNumber(text);
     if (std::isfinite(v)) return v;
-    QN::QNLog::Log(QStringLiteral("%1 \"%2\" is not a number; read as %3")
-                       .arg(what, text.left(64), numberText(fallback)),
-                   QN::QNLog::ALARM, QStringLiteral("Info"));
+    QN::QNLog::Log(
+        QStringLiteral("%1 \"%2\" is not a number; read as %3").arg(what, text.left(64), numberText(fallback)),
+        QN::QNLog::ALARM, QStringLiteral("Info"));
     return fallback;
 }
 

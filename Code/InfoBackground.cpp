@@ -7,10 +7,7 @@ namespace Code {
 
 using namespace AttributeForm;
 
-bool InfoBackground::PermettiRiposizionamento() const
-{
-    return custom || !nome.startsWith(QLatin1Char('1'));
-}
+bool InfoBackground::PermettiRiposizionamento() const { return custom || !nome.startsWith(QLatin1Char('1')); }
 
 void InfoBackground::SaveToXML(AttributeList& e) const
 {

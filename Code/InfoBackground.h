@@ -12,11 +12,11 @@ class InfoBackground : public InfoRisorsa {
 public:
     static constexpr quint32 kWhite = 0xFFFFFF;
 
-    QString nome;            // built-in: picture name; own photo: "back" + 16-digit time
-    QString file;            // built-in: app-relative path; own photo: nome + ".jpg"; empty for a colour
+    QString nome;  // built-in: picture name; own photo: "back" + 16-digit time
+    QString file;  // built-in: app-relative path; own photo: nome + ".jpg"; empty for a colour
     QString fileMiniatura;
-    bool custom = false;     // an own photo
-    quint32 colore = kWhite; // 0xRRGGBB fill of a background without picture
+    bool custom = false;           // an own photo
+    quint32 colore = kWhite;       // 0xRRGGBB fill of a background without picture
     bool SalvareImmagine = false;  // a fresh photo, written to storage when editing ends (not saved)
 
     // Built-in pictures whose name begins with "1" are never repositioned.

@@ -19,10 +19,10 @@ public:
     bool custom() const { return custom_; }
     void setCustom(bool value);
 
-    QString guid;                          // a custom puppet's GUID; empty for a built-in one
-    double time = 0;                       // ms since 1970 at a custom puppet's first save
-    std::optional<QString> nome;           // catalogue name (class name without "puppet_"); unset writes "null"
-    std::int32_t ordine = 0;               // place in the catalogue's class table (not saved)
+    QString guid;                 // a custom puppet's GUID; empty for a built-in one
+    double time = 0;              // ms since 1970 at a custom puppet's first save
+    std::optional<QString> nome;  // catalogue name (class name without "puppet_"); unset writes "null"
+    std::int32_t ordine = 0;      // place in the catalogue's class table (not saved)
     std::optional<QString> categoria;
     std::optional<QString> fileMiniatura;  // built-in: app-relative; custom: guid + "_icon.png" in "puppets"
     std::optional<QString> className;      // rig class made by name ("puppet_" + name)
@@ -31,7 +31,7 @@ public:
     double testaShiftX = 0;
     double testaShiftY = 0;
     double testaScale = 1;
-    bool testaBtSetPosition = false;       // the face picture has an explicit placement
+    bool testaBtSetPosition = false;  // the face picture has an explicit placement
     double testaBtPosX = 0;
     double testaBtPosY = 0;
     double testaBtScale = 1;

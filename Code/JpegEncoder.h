@@ -19,9 +19,8 @@ public:
     // `argb`: width x height pixels, row by row, alpha in the top byte, not
     // premultiplied. Only 3 components in colour space RGB (2) are known;
     // anything else, or too few pixels, is logged and gives empty bytes.
-    QByteArray encode(std::span<const std::uint32_t> argb, int width, int height,
-                      int components = kComponentsRGB, int colorSpace = kColorSpaceRGB,
-                      int quality = kStoredQuality) const;
+    QByteArray encode(std::span<const std::uint32_t> argb, int width, int height, int components = kComponentsRGB,
+                      int colorSpace = kColorSpaceRGB, int quality = kStoredQuality) const;
     // The same for a picture in any format.
     QByteArray encode(const QImage& image, int quality = kStoredQuality) const;
 

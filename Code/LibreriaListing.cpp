@@ -104,9 +104,9 @@ ListingResult listFolderNow(const ListingRequest& request)
                  entry.name.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
             readContent(request, entry, request.jpegHeadBytes, true);
         if (request.listSubfolders && entry.isDir && !info.isSymLink())
-            entry.children = QDir(info.filePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                                                 QDir::System,
-                                                             QDir::NoSort);
+            entry.children =
+                QDir(info.filePath())
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::NoSort);
         result.entries.push_back(std::move(entry));
     }
 
@@ -174,7 +174,8 @@ void FolderLister::list(const ListingRequest& request, Report onReport)
         if (!mailbox->receiver) return;
         FolderLister* owner = mailbox->owner;
         QMetaObject::invokeMethod(
-            mailbox->receiver, [owner, id, result = std::move(result)]() mutable { owner->deliver(id, std::move(result)); },
+            mailbox->receiver,
+            [owner, id, result = std::move(result)]() mutable { owner->deliver(id, std::move(result)); },
             Qt::QueuedConnection);
     });
 }

@@ -18,9 +18,9 @@ class QObject;
 namespace Code {
 
 struct ListingEntry {
-    QString name;             // file or folder name inside the listed folder
-    bool isFile = false;      // a regular file (or a link to one inside the folder)
-    bool isDir = false;       // a folder (or a link to one)
+    QString name;         // file or folder name inside the listed folder
+    bool isFile = false;  // a regular file (or a link to one inside the folder)
+    bool isDir = false;   // a folder (or a link to one)
     // Neither: why the entry is refused (a FIFO, a device, a socket, a link
     // that leads nowhere or out of the folder).
     QString refusal;
@@ -30,7 +30,7 @@ struct ListingEntry {
     bool contentRead = false;
     bool contentCut = false;  // `content` is the file's beginning only
     QByteArray content;
-    QString readError;        // why the content could not be read
+    QString readError;  // why the content could not be read
     // For a folder when the request asks for it: the names inside it.
     QStringList children;
 };
@@ -41,7 +41,7 @@ enum class ListingOrder {
 };
 
 struct ListingRequest {
-    QString folder;           // absolute path
+    QString folder;  // absolute path
     bool readXmlFiles = false;
     ListingOrder order = ListingOrder::ByName;
     // XML files are read only as regular files of at most this many bytes;
@@ -59,7 +59,7 @@ struct ListingResult {
     QString folder;           // as requested
     QString canonicalFolder;  // symbolic links resolved; empty when the folder is missing
     bool ok = false;
-    QString error;            // why the folder could not be listed
+    QString error;  // why the folder could not be listed
     std::vector<ListingEntry> entries;
 };
 

@@ -2,10 +2,10 @@
 
 #include "Code/FileLimits.h"
 #include "Code/GuidForm.h"
+#include "Code/InfoAttributes.h"
 #include "Code/ScenaFilePaths.h"
 #include "Code/SceneDigest.h"
 #include "platform/AppPaths.h"
-#include "Code/InfoAttributes.h"
 #include "platform/xml/BoundedXml.h"
 
 #include <QDomDocument>
@@ -18,8 +18,7 @@ const QString kObjectsDir = QStringLiteral("assets/objects/");
 const QString kBackgroundDir = QStringLiteral("assets/background/");
 const QString kNewObjectPrefix = QStringLiteral("o_");
 
-bool parse(const QByteArray& content, const platform::XmlLimits& limits, bool isHead, QDomDocument& doc,
-           QString& why)
+bool parse(const QByteArray& content, const platform::XmlLimits& limits, bool isHead, QDomDocument& doc, QString& why)
 {
     platform::XmlDocument read = platform::readBoundedXml(content, limits, {.namespaces = false, .isHead = isHead});
     if (!read.ok()) {
@@ -39,7 +38,8 @@ QString childText(const QDomElement& root, const QString& name) { return root.fi
 // A child's number; one that is not finite reads as `fallback`, logged.
 double childNumber(const QDomElement& root, const QString& name, double fallback = 0)
 {
-    return AttributeForm::finiteNumber(childText(root, name), fallback, QStringLiteral("Custom puppet record: ") + name);
+    return AttributeForm::finiteNumber(childText(root, name), fallback,
+                                       QStringLiteral("Custom puppet record: ") + name);
 }
 
 // The older form, with one child element per field; nothing writes it now.

@@ -16,10 +16,7 @@ int compareText(const QString& a, const QString& b) { return sign(QString::compa
 // NaN has no place among numbers; it sorts as the oldest time.
 double timeKey(double t) { return std::isnan(t) ? -std::numeric_limits<double>::infinity() : t; }
 
-bool isGradient(const InfoBackground& b)
-{
-    return b.nome.startsWith(QLatin1String("gradient"), Qt::CaseInsensitive);
-}
+bool isGradient(const InfoBackground& b) { return b.nome.startsWith(QLatin1String("gradient"), Qt::CaseInsensitive); }
 
 template <typename T, typename Compare>
 void stableSortNullsLast(std::vector<std::shared_ptr<T>>& list, Compare compare)

@@ -25,8 +25,8 @@ QStringList buildFaceAccessories()
         int count;
     };
     static constexpr Kind kinds[] = {
-        {"baffi", 7},    {"bocca", 7}, {"capelli", 16},  {"cappello", 20}, {"maschera", 2},
-        {"occhi", 6},    {"occhiali", 4}, {"orecchino", 3}, {"varie", 6},
+        {"baffi", 7}, {"bocca", 7},    {"capelli", 16},  {"cappello", 20}, {"maschera", 2},
+        {"occhi", 6}, {"occhiali", 4}, {"orecchino", 3}, {"varie", 6},
     };
     QStringList out;
     for (const Kind& k : kinds) {

@@ -13,10 +13,7 @@ namespace Code::SampleSceneFiles {
 
 namespace {
 
-[[noreturn]] void fail(const QString& what)
-{
-    throw std::runtime_error(what.toStdString());
-}
+[[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
 
 void copyContent(const QString& from, const QString& to)
 {

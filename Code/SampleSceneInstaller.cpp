@@ -47,8 +47,8 @@ void install(const QString& dirDefaultScene, const QString& dirCustomScene)
 
     const QDir samples(dirDefaultScene);
     if (!samples.exists()) {
-        QNLog::Log(QStringLiteral("No sample scenes to install: %1 does not exist").arg(dirDefaultScene),
-                   QNLog::ALARM, kLogGroup);
+        QNLog::Log(QStringLiteral("No sample scenes to install: %1 does not exist").arg(dirDefaultScene), QNLog::ALARM,
+                   kLogGroup);
         return;
     }
     const QDir gallery(dirCustomScene);
@@ -81,10 +81,7 @@ void install(const QString& dirDefaultScene, const QString& dirCustomScene)
 
 }  // namespace
 
-void CreaSceneDefault(const Libreria& libreria)
-{
-    CreaSceneDefault(libreria.dirDefaultScene, libreria.dirCustomScene);
-}
+void CreaSceneDefault(const Libreria& libreria) { CreaSceneDefault(libreria.dirDefaultScene, libreria.dirCustomScene); }
 
 void CreaSceneDefault(const QString& dirDefaultScene, const QString& dirCustomScene)
 {

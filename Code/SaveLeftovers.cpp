@@ -66,7 +66,8 @@ int removeLeftovers(const ListingResult& sceneDir)
         // A scene's own folder: its copies are written the same way.
         if (entry.isDir && isGuid(entry.name))
             for (const QString& child : entry.children)
-                if (isLeftoverFile(child)) removed += remove(dir.filePath(entry.name + QLatin1Char('/') + child), false);
+                if (isLeftoverFile(child))
+                    removed += remove(dir.filePath(entry.name + QLatin1Char('/') + child), false);
     }
     return removed;
 }

@@ -82,12 +82,8 @@ void Scena::SetBackground(std::shared_ptr<InfoBackground> info, BackgroundCallba
         drawBackground(infoBackground_->colore);
         runBackgroundCallback();
         break;
-    case BackgroundSource::Kind::Picture:
-        startBackgroundLoad(source.path);
-        break;
-    case BackgroundSource::Kind::Unavailable:
-        backgroundUnavailable(source.why);
-        break;
+    case BackgroundSource::Kind::Picture: startBackgroundLoad(source.path); break;
+    case BackgroundSource::Kind::Unavailable: backgroundUnavailable(source.why); break;
     }
 }
 
@@ -149,10 +145,8 @@ void Scena::setEditBackground(bool on)
 {
     if (on == editBackground_) return;
     editBackground_ = on;
-    if (selezione_)
-        setSelezione(nullptr);  // refreshes with the new mode
-    else
-        AggiornaLayer();
+    if (selezione_) setSelezione(nullptr);  // refreshes with the new mode
+    else AggiornaLayer();
     if (on) {
         container_->setVisible(false);
         return;

@@ -20,8 +20,8 @@ BackgroundSource builtIn(const QString& file)
 {
     const QString name = file.startsWith(kBuiltInFolder) ? file.mid(kBuiltInFolder.size()) : QString();
     if (!platform::AppPaths::isPlainFileName(name))
-        return unavailable(QStringLiteral("built-in background \"%1\" refused: not a picture of %2")
-                               .arg(file, kBuiltInFolder));
+        return unavailable(
+            QStringLiteral("built-in background \"%1\" refused: not a picture of %2").arg(file, kBuiltInFolder));
     return {BackgroundSource::Kind::Picture, platform::AppPaths::inAppDir(file), {}};
 }
 
@@ -34,8 +34,8 @@ BackgroundSource ownPhoto(const QString& file, const QString& sceneFolder, const
         const QString path = QDir(folder).filePath(file);
         if (QFileInfo(path).isFile()) return {BackgroundSource::Kind::Picture, path, {}};
     }
-    return unavailable(QStringLiteral("own background \"%1\" is neither in the scene folder nor in %2")
-                           .arg(file, customFolder));
+    return unavailable(
+        QStringLiteral("own background \"%1\" is neither in the scene folder nor in %2").arg(file, customFolder));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ QString finiteText(double v, double fallback, const QString& what);
 // Rescaling -------------------------------------------------------------------
 // The screen a scene was saved on and the screen it is loaded on, in units.
 struct Rescale {
-    double savedW, savedH;  // W0, H0
+    double savedW, savedH;    // W0, H0
     double screenW, screenH;  // SW, SH
 
     // A missing, zero or negative saved size counts as the current screen,
@@ -51,8 +51,8 @@ struct Rescale {
 
     double rx() const { return screenW / savedW; }
     double ry() const { return screenH / savedH; }
-    double k() const;         // the smaller ratio: items keep their composition
-    double kCover() const;    // the larger ratio: the background still covers
+    double k() const;       // the smaller ratio: items keep their composition
+    double kCover() const;  // the larger ratio: the background still covers
 
     // An item's position from its saved fractions: offsets from the centre scale by k.
     QPointF itemPosition(double xperc, double yperc) const;

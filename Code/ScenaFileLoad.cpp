@@ -105,9 +105,9 @@ void Scena::LoadFromFile(const QString& filename, std::function<void()> callBack
         LoadState(doc.documentElement(), guidOfFileName(path), loadId);
         if (!cut.isEmpty()) {
             // Past the cut the file may hold more: it must not be saved over.
-            QN::QNLog::Log(QStringLiteral("Scene file %1 cut at a limit: %2; what came before it is loaded")
-                               .arg(path, cut),
-                           QN::QNLog::ALARM, kGroup);
+            QN::QNLog::Log(
+                QStringLiteral("Scene file %1 cut at a limit: %2; what came before it is loaded").arg(path, cut),
+                QN::QNLog::ALARM, kGroup);
             loadStoppedEarly_ = true;
         }
     } catch (const std::exception& e) {
@@ -120,8 +120,7 @@ void Scena::LoadFromFile(const QString& filename, std::function<void()> callBack
     buildEnded_ = true;
     if (loadingElements > 0)
         timerLoadingEnd = rt.setTimeout([this] { timerLoadingEndHandler(); }, kSafetyTimerMs, lifetime_.weak());
-    else
-        LoadComplete();
+    else LoadComplete();
 }
 
 void Scena::LoadState(const QDomElement& root, const QString& fileGuid, int loadId)
@@ -138,8 +137,8 @@ void Scena::LoadState(const QDomElement& root, const QString& fileGuid, int load
     const QString inner = root.attribute(QStringLiteral("guid"));
     _guid = fileGuid;
     if (fileGuid.isEmpty()) {
-        QN::QNLog::Log(QStringLiteral("Scene file: its name is not a GUID; the scene gets a new one"),
-                       QN::QNLog::ALARM, kGroup);
+        QN::QNLog::Log(QStringLiteral("Scene file: its name is not a GUID; the scene gets a new one"), QN::QNLog::ALARM,
+                       kGroup);
     } else if (!inner.isEmpty() && inner != fileGuid) {
         QN::QNLog::Log(QStringLiteral("Scene file %1.xml says it is scene \"%2\"; it is loaded as %1, its file name")
                            .arg(fileGuid, inner),
@@ -147,10 +146,9 @@ void Scena::LoadState(const QDomElement& root, const QString& fileGuid, int load
     }
 
     const QDomElement layout = F::child(root, F::LAYOUT);
-    const F::Rescale rescale =
-        F::Rescale::from(F::wholeNumber(layout, QStringLiteral("screenwidth")),
-                         F::wholeNumber(layout, QStringLiteral("screenheight")), Core::ScreenWidth(),
-                         Core::ScreenHeight());
+    const F::Rescale rescale = F::Rescale::from(F::wholeNumber(layout, QStringLiteral("screenwidth")),
+                                                F::wholeNumber(layout, QStringLiteral("screenheight")),
+                                                Core::ScreenWidth(), Core::ScreenHeight());
 
     // Before the background and the items: their custom pictures are looked
     // up in the scene folder first.
@@ -163,9 +161,9 @@ void Scena::LoadState(const QDomElement& root, const QString& fileGuid, int load
     int count = 0;
     for (QDomElement e = root.firstChildElement(F::OBJECT); !e.isNull(); e = e.nextSiblingElement(F::OBJECT)) {
         if (++count > FileLimits::kSceneItems) {
-            QN::QNLog::Log(QStringLiteral("Scene file: more than %1 items; the rest is not loaded")
-                               .arg(FileLimits::kSceneItems),
-                           QN::QNLog::ALARM, kGroup);
+            QN::QNLog::Log(
+                QStringLiteral("Scene file: more than %1 items; the rest is not loaded").arg(FileLimits::kSceneItems),
+                QN::QNLog::ALARM, kGroup);
             loadStoppedEarly_ = true;
             break;
         }
@@ -252,7 +250,8 @@ void Scena::loadItem(const QDomElement& e, const F::Rescale& rescale, int loadId
         if (IOggettoScena* item = asOggettoScena(node.get())) item->setRiflettiOrizzontale(mirrored);
     } else if (type == F::TYPE_BALLOON) {
         const QDomElement infoElement = F::child(e, F::INFOBALLOON);
-        if (infoElement.isNull()) throw platform::Error(QStringLiteral("A balloon element without infoballoon"), kGroup);
+        if (infoElement.isNull())
+            throw platform::Error(QStringLiteral("A balloon element without infoballoon"), kGroup);
         const std::shared_ptr<IBalloonScena> balloon = AddBallon();
         const auto node = std::dynamic_pointer_cast<platform::DisplayObject>(balloon);
         if (!node) throw platform::Error(QStringLiteral("A balloon of the scene file could not be made"), kGroup);
@@ -262,8 +261,8 @@ void Scena::loadItem(const QDomElement& e, const F::Rescale& rescale, int loadId
         state->LoadFromXML(infoElement);
         state->aggiorna();
     } else {
-        QN::QNLog::Log(QStringLiteral("Scene file: object of unknown type \"%1\" skipped").arg(type),
-                       QN::QNLog::ALARM, kGroup);
+        QN::QNLog::Log(QStringLiteral("Scene file: object of unknown type \"%1\" skipped").arg(type), QN::QNLog::ALARM,
+                       kGroup);
     }
 }
 
@@ -320,9 +319,9 @@ void Scena::elementReported(int loadId)
 void Scena::timerLoadingEndHandler()
 {
     timerLoadingEnd = 0;
-    QN::QNLog::Log(QStringLiteral("Scene load completed by the safety timer with %1 element(s) pending")
-                       .arg(loadingElements),
-                   QN::QNLog::ALARM, kGroup);
+    QN::QNLog::Log(
+        QStringLiteral("Scene load completed by the safety timer with %1 element(s) pending").arg(loadingElements),
+        QN::QNLog::ALARM, kGroup);
     loadingElements = 0;
     LoadComplete();
 }

@@ -5,9 +5,9 @@
 
 namespace Code::ScenaFilePaths {
 
-QString sceneDir();            // storage "scene": scene files, thumbnails, scene folders
-QString customBackgroundDir(); // storage "background": own photos
-QString customPuppetDir();     // storage "puppets": custom puppet files
+QString sceneDir();             // storage "scene": scene files, thumbnails, scene folders
+QString customBackgroundDir();  // storage "background": own photos
+QString customPuppetDir();      // storage "puppets": custom puppet files
 
 // "scene/" + G + ".xml" and "scene/" + G + "_icon.jpg".
 QString sceneFile(const QString& guid);

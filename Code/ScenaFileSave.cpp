@@ -68,8 +68,7 @@ void keepCopy(const QString& source, const QString& target, const std::function<
     QByteArray bytes;
     if (QFileInfo::exists(source)) {
         platform::FileRead read = platform::readRegularFile(source, platform::PictureLoader::kMaxFileBytes);
-        if (read.ok())
-            bytes = std::move(read.bytes);
+        if (read.ok()) bytes = std::move(read.bytes);
         else
             QN::QNLog::Log(QStringLiteral("%1 not copied into the scene folder: %2").arg(source, read.error),
                            QN::QNLog::ALARM, kGroup);
@@ -211,7 +210,8 @@ void Scena::savePuppet(XmlElement& object, const platform::DisplayObject& item)
     const QDomElement pending = pendingElementOf(item);
     if (!pending.isNull()) {
         object.appendChild(F::PUPPETSTATE).setText(F::text(F::child(pending, F::PUPPETSTATE)));
-        for (QDomElement v = pending.firstChildElement(F::VARIANTE); !v.isNull(); v = v.nextSiblingElement(F::VARIANTE)) {
+        for (QDomElement v = pending.firstChildElement(F::VARIANTE); !v.isNull();
+             v = v.nextSiblingElement(F::VARIANTE)) {
             XmlElement& variante = object.appendChild(F::VARIANTE);
             variante.setAttribute(QStringLiteral("name"), v.attribute(QStringLiteral("name")));
             variante.setAttribute(QStringLiteral("cur"), v.attribute(QStringLiteral("cur")));

@@ -38,7 +38,8 @@ QByteArray encode(const Scena& scena)
     buffer->drawLeavingCaches(scena, QTransform::fromScale(k, k), {}, true);
     const QByteArray jpeg = Core::JpegEncoder().encode(buffer->toImage(), JpegEncoder::kStoredQuality);
     buffer->dispose();
-    if (jpeg.isEmpty()) throw platform::Error(QStringLiteral("No thumbnail: JPEG encoding failed"), QStringLiteral("ScenaFile"));
+    if (jpeg.isEmpty())
+        throw platform::Error(QStringLiteral("No thumbnail: JPEG encoding failed"), QStringLiteral("ScenaFile"));
     return jpeg;
 }
 

@@ -26,8 +26,8 @@ void ScenaFileWriter::Staged::commit()
 {
     // The old file stays as it was when this fails; the temporary file goes.
     if (!file_.commit(commitStep()))
-        throw platform::FileError(QStringLiteral("Cannot put %1 in place: %2").arg(file_.path(), file_.error()),
-                                  kGroup, platform::classifyWriteError(file_.errorNumber()));
+        throw platform::FileError(QStringLiteral("Cannot put %1 in place: %2").arg(file_.path(), file_.error()), kGroup,
+                                  platform::classifyWriteError(file_.errorNumber()));
 }
 
 void ScenaFileWriter::writeAtomically(const QString& path, const QByteArray& bytes) { Staged(path, bytes).commit(); }

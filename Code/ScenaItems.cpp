@@ -86,8 +86,7 @@ void Scena::fitLoadedPuppet(const std::shared_ptr<platform::DisplayObject>& pupp
     const QRectF b = puppet->getBounds(this);
     if (b.width() > 0 && b.height() > 0)
         puppet->setScale(std::min((Core::ScreenWidth() / 2.0) / b.width(), (Core::ScreenHeight() / 2.0) / b.height()));
-    else
-        QN::QNLog::Log(QStringLiteral("A loaded puppet draws nothing: left at scale 1"), QN::QNLog::ALARM, kGroup);
+    else QN::QNLog::Log(QStringLiteral("A loaded puppet draws nothing: left at scale 1"), QN::QNLog::ALARM, kGroup);
     puppet->setVisible(true);
     Modificato = true;
 }

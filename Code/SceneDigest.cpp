@@ -17,7 +17,10 @@ const QByteArray kCommentPrefix = QByteArrayLiteral("vorlani-scene-digest:");
 
 unsigned char at(const QByteArray& bytes, qsizetype i) { return static_cast<unsigned char>(bytes.at(i)); }
 
-bool isJpeg(const QByteArray& bytes) { return bytes.size() >= 4 && at(bytes, 0) == kMarker && at(bytes, 1) == kStartOfImage; }
+bool isJpeg(const QByteArray& bytes)
+{
+    return bytes.size() >= 4 && at(bytes, 0) == kMarker && at(bytes, 1) == kStartOfImage;
+}
 
 // One segment of the header: its marker and where it starts and ends
 // (marker included). Markers without a length (the restart markers and TEM)
@@ -45,7 +48,8 @@ bool nextSegment(const QByteArray& bytes, qsizetype pos, Segment& s)
 
 bool isOurComment(const QByteArray& bytes, const Segment& s)
 {
-    return s.marker == kComment && QByteArrayView(bytes).sliced(s.begin + 4, s.end - s.begin - 4).startsWith(kCommentPrefix);
+    return s.marker == kComment &&
+           QByteArrayView(bytes).sliced(s.begin + 4, s.end - s.begin - 4).startsWith(kCommentPrefix);
 }
 
 bool isDigest(QByteArrayView text)
@@ -70,7 +74,8 @@ QByteArray commentSegment(const QString& digest)
 
 QString of(const QByteArray& document)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(document, QCryptographicHash::Sha256).toHex().left(kDigestDigits))
+    return QString::fromLatin1(
+               QCryptographicHash::hash(document, QCryptographicHash::Sha256).toHex().left(kDigestDigits))
         .toUpper();
 }
 

@@ -29,8 +29,7 @@ public:
     virtual void requestAspectRatio(AspectRatio ratio) = 0;
     // Calls `fn` after every resize of the stage until removed; with a guard
     // the listener is weak.
-    virtual platform::ListenerId addResizeListener(std::function<void()> fn,
-                                                   std::weak_ptr<const void> guard = {}) = 0;
+    virtual platform::ListenerId addResizeListener(std::function<void()> fn, std::weak_ptr<const void> guard = {}) = 0;
     virtual void removeResizeListener(platform::ListenerId id) = 0;
     // The stage as an event dispatcher: gesture managers, the item menu and
     // the balloon tail listen on it for input.

@@ -18,8 +18,7 @@ public:
     QSize stagePixels() const override;
     int densityClass() const override;
     void requestAspectRatio(AspectRatio ratio) override;
-    platform::ListenerId addResizeListener(std::function<void()> fn,
-                                           std::weak_ptr<const void> guard = {}) override;
+    platform::ListenerId addResizeListener(std::function<void()> fn, std::weak_ptr<const void> guard = {}) override;
     void removeResizeListener(platform::ListenerId id) override;
     platform::EventDispatcher* inputStage() override;
 

@@ -37,9 +37,10 @@ StartupGuard::StartupGuard(const QStringList& arguments)
     switch (storage_->state()) {
     case platform::FolderLock::State::Held: break;
     case platform::FolderLock::State::HeldByOther: {
-        const QString holder = storage_->holderPid() > 0
-                                   ? QStringLiteral(" (process %1 on %2)").arg(storage_->holderPid()).arg(storage_->holderHost())
-                                   : QString();
+        const QString holder =
+            storage_->holderPid() > 0
+                ? QStringLiteral(" (process %1 on %2)").arg(storage_->holderPid()).arg(storage_->holderHost())
+                : QString();
         refuse(QStringLiteral("Vorlani is already running on the storage folder %1%2; this copy ends without "
                               "touching it")
                    .arg(storage, holder));

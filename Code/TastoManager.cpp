@@ -17,7 +17,8 @@ const QString kGroup = QStringLiteral("TastoManager");
 
 platform::DisplayObjectPtr captionField(const platform::DisplayObjectPtr& face)
 {
-    if (auto clip = std::dynamic_pointer_cast<platform::Clip>(face)) return clip->findDescendant(QStringLiteral("titolo"));
+    if (auto clip = std::dynamic_pointer_cast<platform::Clip>(face))
+        return clip->findDescendant(QStringLiteral("titolo"));
     if (auto box = std::dynamic_pointer_cast<platform::DisplayContainer>(face))
         return box->getChildByName(QStringLiteral("titolo"));
     return nullptr;
@@ -53,9 +54,12 @@ void TastoManager::completeCreation()
     feedbackOn_ = true;
 
     const auto guard = lifetime_.weak();
-    addEventListener(platform::PointerEvent::MOUSE_DOWN, [this](platform::Event&) { showHighlight(); }, 0, guard);
-    addEventListener(platform::PointerEvent::MOUSE_UP, [this](platform::Event&) { hideHighlight(); }, 0, guard);
-    addEventListener(platform::PointerEvent::MOUSE_OUT, [this](platform::Event&) { hideHighlight(); }, 0, guard);
+    addEventListener(
+        platform::PointerEvent::MOUSE_DOWN, [this](platform::Event&) { showHighlight(); }, 0, guard);
+    addEventListener(
+        platform::PointerEvent::MOUSE_UP, [this](platform::Event&) { hideHighlight(); }, 0, guard);
+    addEventListener(
+        platform::PointerEvent::MOUSE_OUT, [this](platform::Event&) { hideHighlight(); }, 0, guard);
 
     applyCaption();
     if (creaBox_) makeBox();
@@ -94,20 +98,16 @@ void TastoManager::showHighlight()
 {
     if (!feedbackOn_ || !enabled_) return;
     highlighted_ = true;
-    if (rect_)
-        rect_->setVisible(true);
-    else
-        bottone_->setColorTransform(pressedTint());
+    if (rect_) rect_->setVisible(true);
+    else bottone_->setColorTransform(pressedTint());
 }
 
 void TastoManager::hideHighlight()
 {
     if (!feedbackOn_) return;
     highlighted_ = false;
-    if (rect_)
-        rect_->setVisible(false);
-    else
-        bottone_->setColorTransform(platform::ColorTransform());
+    if (rect_) rect_->setVisible(false);
+    else bottone_->setColorTransform(platform::ColorTransform());
 }
 
 }  // namespace Code

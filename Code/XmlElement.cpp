@@ -65,8 +65,8 @@ void XmlElement::printInto(QString& out, int level, qsizetype& dropped) const
             out += QLatin1Char('\n');
             child->printInto(out, level + 1, dropped);
         }
-        out += QLatin1Char('\n') + QString(level * 2, QLatin1Char(' ')) + QLatin1String("</") + name_ +
-               QLatin1Char('>');
+        out +=
+            QLatin1Char('\n') + QString(level * 2, QLatin1Char(' ')) + QLatin1String("</") + name_ + QLatin1Char('>');
         return;
     }
     // Trimmed after the bad characters are gone, so none leaves a blank edge.

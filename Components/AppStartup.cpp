@@ -44,9 +44,7 @@ void AppStartup::prepareProcess(const QStringList& arguments)
 Code::StartupHooks AppStartup::hooks(const AppStartupOptions& options)
 {
     Code::StartupHooks hooks;
-    hooks.initCatalogue = [](const QString& appName, const QString& language) {
-        QN::ML::Init(appName, language);
-    };
+    hooks.initCatalogue = [](const QString& appName, const QString& language) { QN::ML::Init(appName, language); };
     hooks.catalogueState = [] {
         if (QN::ML::IsXMLLoaded()) return Code::CatalogueState::Loaded;
         return QN::ML::LoadFailed() ? Code::CatalogueState::Failed : Code::CatalogueState::Loading;

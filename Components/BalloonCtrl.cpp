@@ -109,8 +109,7 @@ void BalloonCtrl::aggiorna()
 void BalloonCtrl::pushTipOutOfBody()
 {
     BalloonTail::pushOut(
-        puntoOrigine_, [this](QPointF tip) { return tipOnBody(tip); },
-        [this](QPointF tip) { setPuntoOrigine(tip); });
+        puntoOrigine_, [this](QPointF tip) { return tipOnBody(tip); }, [this](QPointF tip) { setPuntoOrigine(tip); });
 }
 
 bool BalloonCtrl::tipOnBody(QPointF tip) const

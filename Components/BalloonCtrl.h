@@ -40,11 +40,13 @@ class XmlElement;
 namespace platform {
 class PointerEvent;
 class TextField;
-}
+}  // namespace platform
 
 namespace Components {
 
-class BalloonCtrl : public platform::DisplayContainer, public Code::IBalloonScena, public Code::IBalloonTailScena,
+class BalloonCtrl : public platform::DisplayContainer,
+                    public Code::IBalloonScena,
+                    public Code::IBalloonTailScena,
                     public Code::IBalloonFileState {
 public:
     static inline const QString kClipClass = QStringLiteral("flBallon");

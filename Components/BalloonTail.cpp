@@ -23,8 +23,7 @@ Placement placementFor(QPointF tip)
     return {a - 90, std::hypot(tip.x(), tip.y()) / kDrawnLength};
 }
 
-QPointF pushOut(QPointF tip, const std::function<bool(QPointF)>& insideBody,
-                const std::function<void(QPointF)>& setTip)
+QPointF pushOut(QPointF tip, const std::function<bool(QPointF)>& insideBody, const std::function<void(QPointF)>& setTip)
 {
     while (insideBody(tip)) {
         const QPointF next(tip.x() * kPushOutFactor, tip.y() * kPushOutFactor);

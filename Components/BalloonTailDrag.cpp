@@ -23,13 +23,14 @@ void BalloonCtrl::handleMouseDown(const platform::PointerEvent* event)
     const auto* pointerSource = dynamic_cast<const platform::Stage*>(input);
     if (!pointerSource) pointerSource = stage();
     if (!input || (!event && !pointerSource)) {
-        QN::QNLog::Log(QStringLiteral("Tail drag not started: no stage to follow the pointer on"),
-                       QN::QNLog::ERRORE, kGroup);
+        QN::QNLog::Log(QStringLiteral("Tail drag not started: no stage to follow the pointer on"), QN::QNLog::ERRORE,
+                       kGroup);
         return;
     }
     // A second press before the release (another finger) restarts the drag.
     const QPointF stagePos = event ? event->stagePos() : pointerSource->pointerPosition();
-    tailDrag_.begin(input, [this](QPointF p) { dragMove(p); }, [this] { dragEnd(); });
+    tailDrag_.begin(
+        input, [this](QPointF p) { dragMove(p); }, [this] { dragEnd(); });
     lastPosMouse_ = globalToLocal(stagePos);
 }
 

@@ -20,8 +20,7 @@ Accepted accept(const QString& text)
 QString describeChange(const Accepted& accepted)
 {
     QStringList parts;
-    if (accepted.dropped > 0)
-        parts << QStringLiteral("%1 character(s) XML cannot hold left out").arg(accepted.dropped);
+    if (accepted.dropped > 0) parts << QStringLiteral("%1 character(s) XML cannot hold left out").arg(accepted.dropped);
     if (accepted.cut) parts << QStringLiteral("cut to %1 characters").arg(kMaxLength);
     return parts.join(QStringLiteral("; "));
 }

@@ -44,7 +44,8 @@ ButtonVariante::ButtonVariante(std::shared_ptr<Code::VariantePuppet> group)
     setMouseChildren(false);
     const auto guard = lifetime_.weak();
     const auto listen = [&](const QString& type, std::function<void()> action) {
-        listeners_.emplace_back(type, addEventListener(type, [action](platform::Event&) { action(); }, 0, guard));
+        listeners_.emplace_back(type, addEventListener(
+                                          type, [action](platform::Event&) { action(); }, 0, guard));
     };
     listen(platform::PointerEvent::MOUSE_DOWN, [this] { face_->gotoAndStop(kFramePressed); });
     listen(platform::PointerEvent::MOUSE_UP, [this] { face_->gotoAndStop(kFrameUp); });

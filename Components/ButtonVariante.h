@@ -78,8 +78,8 @@ private:
     platform::ClipPtr face_;
     platform::DisplayContainerPtr icona_;
     std::shared_ptr<platform::Bitmap> preview_;
-    platform::PixelBufferPtr picture_;  // what preview_ shows, owned
-    const platform::Stage* listenedStage_ = nullptr;  // compared, never used
+    platform::PixelBufferPtr picture_;                                  // what preview_ shows, owned
+    const platform::Stage* listenedStage_ = nullptr;                    // compared, never used
     std::vector<std::weak_ptr<platform::DisplayObject>> steppedAside_;  // handles made transparent
     std::vector<std::pair<QString, platform::ListenerId>> listeners_;
     platform::Lifetime lifetime_;

@@ -18,8 +18,18 @@ constexpr QRgb kWhite = 0xFFFFFF;
 // The outline in design coordinates (65 x 90): points 7 to 11 mirror 5 to 1
 // about x = 32.5; 1, 3, 9 and 11 are control points outside the rectangle.
 constexpr std::array<QPointF, FaceMask::kPunti> kDesignPoints = {{
-    {32.5, 0}, {70, 0}, {63, 45}, {68, 47}, {61.5, 58}, {55, 90},
-    {32.5, 90}, {10, 90}, {3.5, 58}, {-3, 47}, {2, 45}, {-5, 0},
+    {32.5, 0},
+    {70, 0},
+    {63, 45},
+    {68, 47},
+    {61.5, 58},
+    {55, 90},
+    {32.5, 90},
+    {10, 90},
+    {3.5, 58},
+    {-3, 47},
+    {2, 45},
+    {-5, 0},
 }};
 
 // Handles shown on large screens only; their points follow handles 3 and 9.
@@ -49,8 +59,8 @@ std::shared_ptr<FaceMask> FaceMask::create(const std::shared_ptr<platform::Displ
         container->addChild(mask);
         container->addChild(mask->bordo_);
     } else {
-        QN::QNLog::Log(QStringLiteral("Face outline made without a container: it shows nowhere"),
-                       QN::QNLog::ERRORE, kGroup);
+        QN::QNLog::Log(QStringLiteral("Face outline made without a container: it shows nowhere"), QN::QNLog::ERRORE,
+                       kGroup);
     }
     mask->makeHandles();
     mask->Aggiorna();
@@ -109,8 +119,8 @@ void FaceMask::SetRect(double dx, double dy, double s)
     }
     for (QPointF& p : punti_) p = p * s + QPointF(dx, dy);
     // The rectangle moves with the points, so the mirror axis stays their centre line.
-    rectBound_ = QRectF(rectBound_.x() * s + dx, rectBound_.y() * s + dy, rectBound_.width() * s,
-                        rectBound_.height() * s);
+    rectBound_ =
+        QRectF(rectBound_.x() * s + dx, rectBound_.y() * s + dy, rectBound_.width() * s, rectBound_.height() * s);
 }
 
 void FaceMask::Aggiorna()

@@ -17,7 +17,8 @@ void FaceMask::startDrag(int handle)
     if (!input) input = stage();
     if (!input) return;
     dragged_ = handle;
-    drag_.begin(input, [this](QPointF p) { dragTo(p); }, [this] { endDrag(); });
+    drag_.begin(
+        input, [this](QPointF p) { dragTo(p); }, [this] { endDrag(); });
 }
 
 void FaceMask::moveWithLinks(int point, QPointF delta)

@@ -31,8 +31,8 @@ class MenuEditBackground : public MenuWindow {
 public:
     static inline const QString PANEL = QStringLiteral("flEditBackgroundBox");
     static inline const QString BT_OK = QStringLiteral("btOk");
-    static constexpr double kMoveStep = 4;        // units a frame
-    static constexpr double kZoomInStep = 1.01;   // scale factor a frame
+    static constexpr double kMoveStep = 4;       // units a frame
+    static constexpr double kZoomInStep = 1.01;  // scale factor a frame
     static constexpr double kZoomOutStep = 0.99;
 
     // One hold button: its part and what each frame of the hold does.

@@ -29,14 +29,15 @@ void captionText(platform::TextField* field, const QString& text)
 
 const std::array<QString, 7>& MenuMain::itemNames()
 {
-    static const std::array<QString, 7> names = {BT_ADD_OBJECT, BT_ADD_PUPPET,  BT_ADD_TEXT, BT_CHANGE_BACKGROUND,
-                                                 BT_INFO,       BT_SAVE,        BT_SHARE};
+    static const std::array<QString, 7> names = {BT_ADD_OBJECT, BT_ADD_PUPPET, BT_ADD_TEXT, BT_CHANGE_BACKGROUND,
+                                                 BT_INFO,       BT_SAVE,       BT_SHARE};
     return names;
 }
 
 QString MenuMain::infoLine(std::optional<int> year)
 {
-    const QString notice = year ? QStringLiteral("\u00A9 %1 %2").arg(*year).arg(kMaker) : QStringLiteral("\u00A9 %1").arg(kMaker);
+    const QString notice =
+        year ? QStringLiteral("\u00A9 %1 %2").arg(*year).arg(kMaker) : QStringLiteral("\u00A9 %1").arg(kMaker);
     return platform::toUpperText(
         QStringLiteral("%1 - %2 - %3").arg(Code::Core::getAppVersionDesc(), notice, kWebAddress));
 }
@@ -53,7 +54,8 @@ MenuMain::MenuMain() : MenuWindow(true)
     setCaption(BT_SHARE, 141, QStringLiteral("Condividi"));
 
     if (platform::TextField* line = info())
-        line->setText(infoLine(QDateTime::fromMSecsSinceEpoch(platform::Runtime::instance().wallClockMs()).date().year()));
+        line->setText(
+            infoLine(QDateTime::fromMSecsSinceEpoch(platform::Runtime::instance().wallClockMs()).date().year()));
 
     const auto guard = lifetime_.weak();
     for (const QString& name : itemNames())
@@ -142,10 +144,8 @@ void MenuMain::PrepareData(std::function<void()> done)
     const bool saveCaption = scena && scena->Modificato && !empty;
     if (saveCaption != oldScenaModificata) {
         oldScenaModificata = saveCaption;
-        if (saveCaption)
-            setCaption(BT_SAVE, 165, QStringLiteral("Salva sulla galleria"));
-        else
-            setCaption(BT_SAVE, 140, QStringLiteral("Galleria"));
+        if (saveCaption) setCaption(BT_SAVE, 165, QStringLiteral("Salva sulla galleria"));
+        else setCaption(BT_SAVE, 140, QStringLiteral("Galleria"));
     }
     MenuWindow::PrepareData(std::move(done));
 }
@@ -174,10 +174,8 @@ void MenuMain::itemClicked(const QString& name)
         if (name == BT_ADD_TEXT) {
             if (Code::Scena* scena = Code::Core::scenaCorrente()) scena->AddBallon();
         } else if (name == BT_SHARE) {
-            if (MenuWindow* share = MenuWindow::menuShareScena())
-                share->Show();
-            else
-                QN::QNLog::Log(QStringLiteral("The share menu is not built yet"), QN::QNLog::ALARM, kGroup);
+            if (MenuWindow* share = MenuWindow::menuShareScena()) share->Show();
+            else QN::QNLog::Log(QStringLiteral("The share menu is not built yet"), QN::QNLog::ALARM, kGroup);
         } else if (!screen) {
             QN::QNLog::Log(QStringLiteral("%1: no editor screen").arg(name), QN::QNLog::ERRORE, kGroup);
         } else if (name == BT_ADD_OBJECT) {

@@ -55,7 +55,8 @@ MenuNewPhoto::~MenuNewPhoto() = default;
 void MenuNewPhoto::PrepareData(std::function<void()> done)
 {
     if (perBackground_)
-        MenuPanel::setCaption(titolo_, QN::ML::Msg(55, QStringLiteral("Per creare un nuovo sfondo è necessaria una foto.")));
+        MenuPanel::setCaption(titolo_,
+                              QN::ML::Msg(55, QStringLiteral("Per creare un nuovo sfondo è necessaria una foto.")));
     else
         MenuPanel::setCaption(titolo_, QN::ML::Msg(56, QStringLiteral("Per creare una nuova marionetta è necessaria la "
                                                                       "foto di un volto.")));

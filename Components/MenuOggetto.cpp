@@ -4,6 +4,7 @@
 #include "Code/IOggettoScenaKinds.h"
 #include "Code/Scena.h"
 #include "Code/TastoManager.h"
+#include "Components/EditorScreen.h"
 #include "Components/MessageBox.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
@@ -12,7 +13,6 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/input/InputEvents.h"
 #include "platform/input/Stage.h"
-#include "Components/EditorScreen.h"
 
 #include <exception>
 
@@ -23,10 +23,10 @@ namespace {
 const QString kGroup = QStringLiteral("MenuOggetto");
 
 const std::array<QString, MenuOggetto::kBottoni> kFaces = {
-    QStringLiteral("flButtonFlip"),       QStringLiteral("flButtonRotateSx"),  QStringLiteral("flButtonRotateDx"),
-    QStringLiteral("flButtonZoomPiu"),    QStringLiteral("flButtonZoomMeno"),  QStringLiteral("flButtonOk"),
-    QStringLiteral("flButtonEditPuppet"), QStringLiteral("flButtonDelete"),    QStringLiteral("flButtonEditText"),
-    QStringLiteral("flButtonMoveUp"),     QStringLiteral("flButtonMoveDown"),  QStringLiteral("flButtonScenaZoomOut"),
+    QStringLiteral("flButtonFlip"),       QStringLiteral("flButtonRotateSx"), QStringLiteral("flButtonRotateDx"),
+    QStringLiteral("flButtonZoomPiu"),    QStringLiteral("flButtonZoomMeno"), QStringLiteral("flButtonOk"),
+    QStringLiteral("flButtonEditPuppet"), QStringLiteral("flButtonDelete"),   QStringLiteral("flButtonEditText"),
+    QStringLiteral("flButtonMoveUp"),     QStringLiteral("flButtonMoveDown"), QStringLiteral("flButtonScenaZoomOut"),
 };
 
 constexpr int kDeleteNormalFrame = 1;
@@ -63,11 +63,11 @@ MenuOggetto::MenuOggetto(platform::EventDispatcher& stage)
 {
     const auto guard = lifetime_.weak();
     // Any release anywhere ends a hold, also one that slid off its button.
-    stage.addEventListener(platform::PointerEvent::MOUSE_UP, [this](platform::Event&) { operazione_.clear(); }, 0,
-                           guard);
+    stage.addEventListener(
+        platform::PointerEvent::MOUSE_UP, [this](platform::Event&) { operazione_.clear(); }, 0, guard);
     platform::Runtime::instance().onEnterFrame([this] { onEnterFrame(); }, guard);
-    addEventListener(platform::DisplayEvents::ADDED_TO_STAGE, [this](platform::Event&) { UpdateButtons(); }, 0,
-                     guard);
+    addEventListener(
+        platform::DisplayEvents::ADDED_TO_STAGE, [this](platform::Event&) { UpdateButtons(); }, 0, guard);
 }
 
 MenuOggetto::~MenuOggetto() = default;  // guarded listeners stop with the lifetime
@@ -87,14 +87,10 @@ void MenuOggetto::onEnterFrame()
     if (!scena) return;
 
     if (!operazione_.isEmpty()) {
-        if (operazione_ == ZOOM_IN)
-            scena->Zoom(kZoomStep);
-        else if (operazione_ == ZOOM_OUT)
-            scena->Zoom(-kZoomStep);
-        else if (operazione_ == ROTATE_LEFT)
-            scena->Rotate(-kRotateStep);
-        else if (operazione_ == ROTATE_RIGHT)
-            scena->Rotate(kRotateStep);
+        if (operazione_ == ZOOM_IN) scena->Zoom(kZoomStep);
+        else if (operazione_ == ZOOM_OUT) scena->Zoom(-kZoomStep);
+        else if (operazione_ == ROTATE_LEFT) scena->Rotate(-kRotateStep);
+        else if (operazione_ == ROTATE_RIGHT) scena->Rotate(kRotateStep);
         return;
     }
 
@@ -129,8 +125,8 @@ void MenuOggetto::trackDeleteTarget()
     auto face = std::dynamic_pointer_cast<platform::Clip>(del->bottone());
     auto* stage = dynamic_cast<platform::Stage*>(Code::Core::stage());
     // The finger must lie on the drawn face, not merely inside its bounds.
-    const bool over = oggettoSelezionato_ && IsOggettoInTrasinamento_ && stage &&
-                      del->hitTestPoint(stage->pointerPosition(), true);
+    const bool over =
+        oggettoSelezionato_ && IsOggettoInTrasinamento_ && stage && del->hitTestPoint(stage->pointerPosition(), true);
     deleteOggetto_ = over;
     if (face) face->gotoAndStop(over ? kDeleteTargetFrame : kDeleteNormalFrame);
 }
@@ -154,10 +150,10 @@ void MenuOggetto::UpdateButtons()
     const auto guard = lifetime_.weak();
     for (menuButt& b : bottoniUsati_) {
         const int id = b.bottone;
-        b.pressListener = b.tasto->addEventListener(platform::PointerEvent::MOUSE_DOWN,
-                                                    [this, id](platform::Event&) { onPress(id); }, 0, guard);
-        b.clickListener = b.tasto->addEventListener(platform::PointerEvent::CLICK,
-                                                    [this, id](platform::Event&) { onClick(id); }, 0, guard);
+        b.pressListener = b.tasto->addEventListener(
+            platform::PointerEvent::MOUSE_DOWN, [this, id](platform::Event&) { onPress(id); }, 0, guard);
+        b.clickListener = b.tasto->addEventListener(
+            platform::PointerEvent::CLICK, [this, id](platform::Event&) { onClick(id); }, 0, guard);
         PosizionaBottone(b);
         addChild(b.tasto);
     }
@@ -284,7 +280,8 @@ void MenuOggetto::ReleaseButtons()
     if (!editorScreenExists()) return;
     deleteOggetto_ = false;
     if (const auto& del = bottoni_[btDelete])
-        if (auto face = std::dynamic_pointer_cast<platform::Clip>(del->bottone())) face->gotoAndStop(kDeleteNormalFrame);
+        if (auto face = std::dynamic_pointer_cast<platform::Clip>(del->bottone()))
+            face->gotoAndStop(kDeleteNormalFrame);
     while (!bottoniUsati_.empty()) {
         menuButt b = std::move(bottoniUsati_.front());
         bottoniUsati_.erase(bottoniUsati_.begin());

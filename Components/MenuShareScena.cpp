@@ -18,10 +18,7 @@ namespace Components {
 namespace {
 const QString kGroup = QStringLiteral("MenuShareScena");
 
-platform::Clip* panelOf(const platform::DisplayObjectPtr& flash)
-{
-    return dynamic_cast<platform::Clip*>(flash.get());
-}
+platform::Clip* panelOf(const platform::DisplayObjectPtr& flash) { return dynamic_cast<platform::Clip*>(flash.get()); }
 }  // namespace
 
 MenuShareScena::MenuShareScena() : android_(Code::Core::IsAndroid())

@@ -115,10 +115,7 @@ void MenuWindow::prepare()
     });
 }
 
-void MenuWindow::PrepareData(std::function<void()> done)
-{
-    platform::Runtime::instance().callLater(std::move(done));
-}
+void MenuWindow::PrepareData(std::function<void()> done) { platform::Runtime::instance().callLater(std::move(done)); }
 
 void MenuWindow::raise()
 {

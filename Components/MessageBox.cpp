@@ -29,8 +29,8 @@ QStringList captionsOfSet(const QString& set)
     if (set == MessageBox::TIPO_BOTT_YESNO)
         return {ML::Msg(52, QStringLiteral("Si")), ML::Msg(51, QStringLiteral("No"))};
     if (set != MessageBox::TIPO_BOTT_OK)
-        QN::QNLog::Log(QStringLiteral("Message box: unknown button set \"%1\"; showing Ok").arg(set),
-                       QN::QNLog::ALARM, kGroup);
+        QN::QNLog::Log(QStringLiteral("Message box: unknown button set \"%1\"; showing Ok").arg(set), QN::QNLog::ALARM,
+                       kGroup);
     return {ML::Msg(15, QStringLiteral("Ok"))};
 }
 

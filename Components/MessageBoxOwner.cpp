@@ -10,10 +10,10 @@ namespace Components {
 MessageBoxOwner::MessageBoxOwner()
 {
     const auto guard = lifetime_.weak();
-    addEventListener(platform::DisplayEvents::ADDED_TO_STAGE,
-                     [this](platform::Event&) { forwardBackKeysFrom(stage()); }, 0, guard);
-    addEventListener(platform::DisplayEvents::REMOVED_FROM_STAGE, [this](platform::Event&) { stopForwarding(); },
-                     0, guard);
+    addEventListener(
+        platform::DisplayEvents::ADDED_TO_STAGE, [this](platform::Event&) { forwardBackKeysFrom(stage()); }, 0, guard);
+    addEventListener(
+        platform::DisplayEvents::REMOVED_FROM_STAGE, [this](platform::Event&) { stopForwarding(); }, 0, guard);
 }
 
 MessageBoxOwner::~MessageBoxOwner() { stopForwarding(); }

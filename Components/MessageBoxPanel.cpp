@@ -30,8 +30,8 @@ platform::ClipPtr makeClip(const QString& className)
     }
 }
 
-std::shared_ptr<platform::TextField> makeField(const QString& name, double x, double y, double w, double h,
-                                               double size, bool bold, platform::TextAlign align)
+std::shared_ptr<platform::TextField> makeField(const QString& name, double x, double y, double w, double h, double size,
+                                               bool bold, platform::TextAlign align)
 {
     auto field = platform::TextField::create();
     field->setName(name);
@@ -68,18 +68,21 @@ MessageBoxPanel::MessageBoxPanel()
 {
     auto clip = makeClip(PANEL_CLASS);
     if (clip) {
-        iconPlace_ = std::dynamic_pointer_cast<platform::DisplayContainer>(clip->findDescendant(QStringLiteral("imgIcon")));
+        iconPlace_ =
+            std::dynamic_pointer_cast<platform::DisplayContainer>(clip->findDescendant(QStringLiteral("imgIcon")));
         text_ = std::dynamic_pointer_cast<platform::TextField>(clip->findDescendant(QStringLiteral("testo")));
-        buttonRow_ = std::dynamic_pointer_cast<platform::DisplayContainer>(clip->findDescendant(QStringLiteral("areaBottoni")));
+        buttonRow_ =
+            std::dynamic_pointer_cast<platform::DisplayContainer>(clip->findDescendant(QStringLiteral("areaBottoni")));
         if (iconPlace_ && text_ && buttonRow_) {
             addChild(clip);
             rowWidth_ = buttonRow_->width();
             rowHeight_ = buttonRow_->height();
             baseFontSize_ = text_->format().size;
         } else {
-            QN::QNLog::Log(QStringLiteral("Message box: clip \"%1\" lacks imgIcon, testo or areaBottoni; drawing a plain one")
-                               .arg(PANEL_CLASS),
-                           QN::QNLog::ERRORE, kGroup);
+            QN::QNLog::Log(
+                QStringLiteral("Message box: clip \"%1\" lacks imgIcon, testo or areaBottoni; drawing a plain one")
+                    .arg(PANEL_CLASS),
+                QN::QNLog::ERRORE, kGroup);
             clip.reset();
         }
     }

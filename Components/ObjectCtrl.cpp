@@ -42,8 +42,8 @@ ObjectCtrl::ObjectCtrl(std::shared_ptr<Code::InfoOggetto> info)
         [this, file](platform::ClipPtr clip) {
             loading_ = false;
             if (!clip) {
-                QN::QNLog::Log(QStringLiteral("Object clip not loaded, item left empty: ") + file,
-                               QN::QNLog::ERRORE, kGroup);
+                QN::QNLog::Log(QStringLiteral("Object clip not loaded, item left empty: ") + file, QN::QNLog::ERRORE,
+                               kGroup);
                 return;
             }
             clipArrived(clip);

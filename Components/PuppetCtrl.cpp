@@ -33,13 +33,13 @@ PuppetCtrl::PuppetCtrl(std::shared_ptr<Code::InfoPuppet> info)
         gestureManager_ = std::make_unique<Code::GestureManager>(*stage);
         const auto guard = lifetime_.weak();
         const auto listen = [&](const QString& type, void (PuppetCtrl::*handler)(Code::QNGestureEvent&)) {
-            gestureListeners_.emplace_back(
-                type, gestureManager_->addEventListener(
-                          type,
-                          [this, handler](platform::Event& e) {
-                              if (auto* g = dynamic_cast<Code::QNGestureEvent*>(&e)) (this->*handler)(*g);
-                          },
-                          0, guard));
+            gestureListeners_.emplace_back(type, gestureManager_->addEventListener(
+                                                     type,
+                                                     [this, handler](platform::Event& e) {
+                                                         if (auto* g = dynamic_cast<Code::QNGestureEvent*>(&e))
+                                                             (this->*handler)(*g);
+                                                     },
+                                                     0, guard));
         };
         listen(Code::QNGestureEvent::TOUCH_DOWN, &PuppetCtrl::onTouchDown);
         listen(Code::QNGestureEvent::TOUCH_MOVE_ZOOM_ROTATE, &PuppetCtrl::onTouchMove);

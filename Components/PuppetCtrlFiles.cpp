@@ -75,12 +75,12 @@ void PuppetCtrl::SavePuppetToFile()
     if (info.guid.isEmpty()) info.guid = Code::Core::CreateGuid();
     // The GUID names the files: any other text could lead out of the folder.
     if (!Code::isGuid(info.guid)) {
-        QN::QNLog::Log(QStringLiteral("SavePuppetToFile refused the record: its guid \"%1\" is not a GUID").arg(info.guid),
-                       QN::QNLog::ERRORE, kGroup);
+        QN::QNLog::Log(
+            QStringLiteral("SavePuppetToFile refused the record: its guid \"%1\" is not a GUID").arg(info.guid),
+            QN::QNLog::ERRORE, kGroup);
         throw platform::Error(QStringLiteral("SavePuppetToFile: \"%1\" is not a GUID").arg(info.guid), kGroup);
     }
-    if (info.time == 0 || !std::isfinite(info.time))
-        info.time = double(platform::Runtime::instance().wallClockMs());
+    if (info.time == 0 || !std::isfinite(info.time)) info.time = double(platform::Runtime::instance().wallClockMs());
 
     // Everything that can fail short of the disk comes first, so a puppet
     // that cannot be pictured leaves no file behind.

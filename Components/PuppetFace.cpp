@@ -61,8 +61,9 @@ QString PuppetCtrl::faceFilePath() const
 {
     const QString& name = infoPuppetRecord->TestaFile;
     if (!platform::AppPaths::isPlainFileName(name)) {
-        QN::QNLog::Log(QStringLiteral("Face picture name \"%1\" is not a plain file name: the drawn head stays").arg(name),
-                       QN::QNLog::ALARM, kGroup);
+        QN::QNLog::Log(
+            QStringLiteral("Face picture name \"%1\" is not a plain file name: the drawn head stays").arg(name),
+            QN::QNLog::ALARM, kGroup);
         return {};
     }
     if (const Code::Scena* scena = Code::Core::scenaCorrente(); scena && !scena->DirectoryScena.isEmpty()) {
@@ -70,8 +71,9 @@ QString PuppetCtrl::faceFilePath() const
         if (QFileInfo(inScene).isFile()) return inScene;
     }
     const Code::Libreria* lib = Code::Core::libreria();
-    const QString folder = lib && !lib->dirCustomPuppets.isEmpty() ? lib->dirCustomPuppets
-                                                                   : platform::AppPaths::inStorage(QStringLiteral("puppets"));
+    const QString folder = lib && !lib->dirCustomPuppets.isEmpty()
+                               ? lib->dirCustomPuppets
+                               : platform::AppPaths::inStorage(QStringLiteral("puppets"));
     return folder + QLatin1Char('/') + name;
 }
 

@@ -72,12 +72,12 @@ void PuppetCtrl::SetPuppetPosition(const std::vector<double>& pose)
 {
     if (!arm_ || !arm_->root()) return;
     const std::size_t covered = std::min(pose.size() / 2, std::size_t(arm_->jointCount())) * 2;
-    const auto bad = std::count_if(pose.begin(), pose.begin() + std::ptrdiff_t(covered),
-                                   [](double v) { return !std::isfinite(v); });
+    const auto bad =
+        std::count_if(pose.begin(), pose.begin() + std::ptrdiff_t(covered), [](double v) { return !std::isfinite(v); });
     if (bad > 0)
-        QN::QNLog::Log(QStringLiteral("Pose list with %1 entries that are not numbers: their joints keep their place")
-                           .arg(bad),
-                       QN::QNLog::ALARM, QStringLiteral("PuppetCtrl"));
+        QN::QNLog::Log(
+            QStringLiteral("Pose list with %1 entries that are not numbers: their joints keep their place").arg(bad),
+            QN::QNLog::ALARM, QStringLiteral("PuppetCtrl"));
     platform::ik::restorePoseList(*arm_, pose);
 }
 

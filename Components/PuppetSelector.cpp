@@ -60,9 +60,8 @@ void PuppetSelector::createIcons()
     const Code::Libreria* lib = Code::Core::libreria();
     const auto& puppets = lib ? lib->puppets : none;
     const bool hideCustom = hideCustomPuppet;
-    buildCells<IconPuppet>(grid_, puppets, [hideCustom](const Code::InfoPuppet& p) {
-        return !(hideCustom && p.custom());
-    });
+    buildCells<IconPuppet>(grid_, puppets,
+                           [hideCustom](const Code::InfoPuppet& p) { return !(hideCustom && p.custom()); });
     grid_.endBuild();
 }
 

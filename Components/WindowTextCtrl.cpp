@@ -3,6 +3,7 @@
 #include "Code/Core.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/BalloonText.h"
+#include "Components/EditorScreen.h"
 #include "Components/WindowTextPlacement.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
@@ -11,7 +12,6 @@
 #include "platform/input/InputEvents.h"
 #include "platform/text/TextCase.h"
 #include "platform/text/TextField.h"
-#include "Components/EditorScreen.h"
 #include "platform/widgets/Ink.h"
 
 namespace Components {
@@ -60,15 +60,15 @@ WindowTextCtrl::WindowTextCtrl()
     textArea_->setEditable(true);
     textArea_->setSelectable(true);
     textArea_->setMaxChars(BalloonText::kMaxLength);
-    textArea_->addEventListener(platform::TextArea::CHANGE, [this](platform::Event&) { textChanged(); }, 0,
-                                lifetime_.weak());
+    textArea_->addEventListener(
+        platform::TextArea::CHANGE, [this](platform::Event&) { textChanged(); }, 0, lifetime_.weak());
 
     for (int n = 1; n <= kTypes; ++n)
-        btTipo_[n - 1]->addEventListener(platform::PointerEvent::CLICK, [this, n](platform::Event&) { scegliTipo(n); },
-                                         0, lifetime_.weak());
+        btTipo_[n - 1]->addEventListener(
+            platform::PointerEvent::CLICK, [this, n](platform::Event&) { scegliTipo(n); }, 0, lifetime_.weak());
     for (int n = 1; n <= kSizes; ++n)
-        btSize_[n - 1]->addEventListener(platform::PointerEvent::CLICK, [this, n](platform::Event&) { scegliSize(n); },
-                                         0, lifetime_.weak());
+        btSize_[n - 1]->addEventListener(
+            platform::PointerEvent::CLICK, [this, n](platform::Event&) { scegliSize(n); }, 0, lifetime_.weak());
 
     addChild(textArea_);
     textBox->setVisible(false);
@@ -76,8 +76,14 @@ WindowTextCtrl::WindowTextCtrl()
 
 WindowTextCtrl::~WindowTextCtrl() = default;
 
-platform::DisplayObjectPtr WindowTextCtrl::btTipo(int n) const { return n >= 1 && n <= kTypes ? btTipo_[n - 1] : nullptr; }
-platform::DisplayObjectPtr WindowTextCtrl::btSize(int n) const { return n >= 1 && n <= kSizes ? btSize_[n - 1] : nullptr; }
+platform::DisplayObjectPtr WindowTextCtrl::btTipo(int n) const
+{
+    return n >= 1 && n <= kTypes ? btTipo_[n - 1] : nullptr;
+}
+platform::DisplayObjectPtr WindowTextCtrl::btSize(int n) const
+{
+    return n >= 1 && n <= kSizes ? btSize_[n - 1] : nullptr;
+}
 
 void WindowTextCtrl::setBaloon(const std::shared_ptr<BalloonCtrl>& balloon)
 {
@@ -155,8 +161,9 @@ void WindowTextCtrl::textChanged()
 void WindowTextCtrl::showTitle(bool textCut)
 {
     // The title tells the user when what they typed or pasted did not all fit.
-    const QString title = textCut ? QN::ML::Msg(200, QStringLiteral("Massimo #P1# caratteri"), {BalloonText::kMaxLength})
-                                  : QN::ML::Msg(151, QStringLiteral("Testo"));
+    const QString title = textCut
+                              ? QN::ML::Msg(200, QStringLiteral("Massimo #P1# caratteri"), {BalloonText::kMaxLength})
+                              : QN::ML::Msg(151, QStringLiteral("Testo"));
     titolo_->setText(platform::toUpperText(title));
 }
 

@@ -9,9 +9,9 @@
 namespace Components {
 
 struct WindowTextScreen {
-    double width = 0;      // Core.ScreenWidth
-    double height = 0;     // Core.ScreenHeight
-    double scalaIcone = 1; // Core.ScalaIcone
+    double width = 0;       // Core.ScreenWidth
+    double height = 0;      // Core.ScreenHeight
+    double scalaIcone = 1;  // Core.ScalaIcone
 };
 
 // `balloonCentre` is the balloon's origin in screen coordinates; `window` the

@@ -10,8 +10,7 @@ namespace {
 constexpr double kCardCentreX = 120, kCardCentreY = 96, kIndicator = 96;
 }  // namespace
 
-workingCtrl::workingCtrl()
-    : scale_(1), veil_(platform::Shape::create()), indicator_(platform::BusyIndicator::create())
+workingCtrl::workingCtrl() : scale_(1), veil_(platform::Shape::create()), indicator_(platform::BusyIndicator::create())
 {
     addChild(veil_);
     try {

@@ -66,8 +66,7 @@ QString newGuid()
 quint32 calendarSeconds(const QDateTime& date, const char* which)
 {
     if (!date.isValid()) {
-        QNLog::Log(QStringLiteral("addEventToCalendar: the %1 date is not valid; 0 sent")
-                       .arg(QLatin1String(which)),
+        QNLog::Log(QStringLiteral("addEventToCalendar: the %1 date is not valid; 0 sent").arg(QLatin1String(which)),
                    QNLog::ALARM, kLogGroup);
         return 0;
     }

@@ -17,11 +17,11 @@
 //
 // Pictures handed to the native half must lie in the documents folder
 // (NativeQuenterraPicturePaths); others are refused and logged.
-#include "platform/TestAccess.h"
 #include "QN/NativeQuenterraEvent.h"
 #include "QN/NetworkInterface.h"
 #include "platform/EventDispatcher.h"
 #include "platform/Lifetime.h"
+#include "platform/TestAccess.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -88,8 +88,7 @@ public:
     QString getDeviceId();
     double getOSVersion();
     // The encoded file, or none on failure or an unknown format.
-    std::optional<QByteArray> encodeImage(const QImage& image, int formato,
-                                          int quality = kDefaultEncodeQuality);
+    std::optional<QByteArray> encodeImage(const QImage& image, int formato, int quality = kDefaultEncodeQuality);
 
     // Unregisters this object's relays and frees the context; the kept
     // answers stay. The next call makes a new context.

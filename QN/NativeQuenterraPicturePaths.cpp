@@ -27,8 +27,7 @@ std::optional<QString> refuseCanonical(const QString& shown, const QString& path
 
 std::optional<QString> refuseFileName(const QString& name)
 {
-    if (!platform::AppPaths::isPlainFileName(name))
-        return QStringLiteral("\"%1\" is not a plain file name").arg(name);
+    if (!platform::AppPaths::isPlainFileName(name)) return QStringLiteral("\"%1\" is not a plain file name").arg(name);
     return refuseCanonical(name, platform::AppPaths::inDocuments(name));
 }
 

@@ -46,9 +46,9 @@ InterfaceAddress addressFromAnswer(const QVariant& element)
 
 NetworkInterface NetworkInterface::fromAnswer(const QVariant& element)
 {
-    static const QStringList fields = {QStringLiteral("name"),   QStringLiteral("displayName"),
-                                       QStringLiteral("mtu"),    QStringLiteral("active"),
-                                       QStringLiteral("hardwareAddress"), QStringLiteral("addresses")};
+    static const QStringList fields = {
+        QStringLiteral("name"),   QStringLiteral("displayName"),     QStringLiteral("mtu"),
+        QStringLiteral("active"), QStringLiteral("hardwareAddress"), QStringLiteral("addresses")};
     const QString kind = QStringLiteral("NetworkInterface");
     const QVariantMap map = recordMap(element, fields, kind);
     const QVariant addressList = map.value(QStringLiteral("addresses"));

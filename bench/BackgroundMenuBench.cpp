@@ -17,16 +17,16 @@
 #include "Code/TastoManager.h"
 #include "Components/MenuEditBackground.h"
 #include "Components/ObjectCtrl.h"
+#include "WindowPaint.h"
+#include "harness/FakeEditorScreen.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
 #include "platform/input/Stage.h"
-#include "harness/FakeEditorScreen.h"
-#include "harness/GlobalStateReset.h"
-#include "WindowPaint.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <QTemporaryDir>
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "Code/Core.h"
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
-#include "platform/AppPaths.h"
-#include "platform/Runtime.h"
 #include "harness/FixedScreenHost.h"
 #include "harness/GlobalStateReset.h"
+#include "platform/AppPaths.h"
+#include "platform/Runtime.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -6,10 +6,10 @@
 #include "platform/display/ImageOps.h"
 #include "platform/display/Renderer.h"
 
+#include <benchmark/benchmark.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace platform;
 
@@ -60,10 +60,7 @@ Assets& assets()
 
 // Loaded from the benchmark's own folder by path (parsed once, then only
 // built), leaving the library's class folder as it is for other benchmarks.
-ClipPtr makePuppet()
-{
-    return ClipLibrary::instance().loadFile(assets().dir.filePath("bench_puppet.svg"));
-}
+ClipPtr makePuppet() { return ClipLibrary::instance().loadFile(assets().dir.filePath("bench_puppet.svg")); }
 
 DisplayContainerPtr twentyClips()
 {

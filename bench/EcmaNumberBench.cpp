@@ -3,9 +3,9 @@
 // a scene file holds them). The "per_value" counter is the time per value.
 #include "platform/EcmaNumber.h"
 
+#include <benchmark/benchmark.h>
 #include <QRandomGenerator>
 #include <QString>
-#include <benchmark/benchmark.h>
 #include <vector>
 
 namespace {
@@ -19,12 +19,12 @@ const std::vector<double>& mixedValues()
         v.reserve(kValues);
         for (int i = 0; i < kValues; ++i) {
             switch (i % 6) {
-            case 0: v.push_back(static_cast<double>(gen.bounded(4000))); break;            // positions
-            case 1: v.push_back(gen.bounded(1000) / 4.0); break;                           // short fractions
-            case 2: v.push_back(gen.generateDouble() * 2.0); break;                        // scales, 17 digits
-            case 3: v.push_back(-gen.generateDouble() * 1000.0); break;                    // offsets
-            case 4: v.push_back(1.7e12 + gen.bounded(1000000)); break;                     // times
-            default: v.push_back((gen.generateDouble() + 0.1) * (i % 12 ? 1e-9 : 1e25)); // exponent forms
+            case 0: v.push_back(static_cast<double>(gen.bounded(4000))); break;           // positions
+            case 1: v.push_back(gen.bounded(1000) / 4.0); break;                          // short fractions
+            case 2: v.push_back(gen.generateDouble() * 2.0); break;                       // scales, 17 digits
+            case 3: v.push_back(-gen.generateDouble() * 1000.0); break;                   // offsets
+            case 4: v.push_back(1.7e12 + gen.bounded(1000000)); break;                    // times
+            default: v.push_back((gen.generateDouble() + 0.1) * (i % 12 ? 1e-9 : 1e25));  // exponent forms
             }
         }
         return v;

@@ -17,24 +17,24 @@
 // copy (the cached variant adds one screen-sized picture, 11 MB); the cut
 // adds a face and, for its duration, a mask of the face's size.
 #include "BenchPhoto.h"
-#include "Yardstick.h"
-#include "harness/GlobalStateReset.h"
-#include "WindowPaint.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
 #include "Components/FaceCut.h"
 #include "Components/FaceMask.h"
-#include "Components/PlacedPhotoPicture.h"
 #include "Components/PhotoPlacement.h"
+#include "Components/PlacedPhotoPicture.h"
 #include "Components/PuntoControlloFaccia.h"
+#include "WindowPaint.h"
+#include "Yardstick.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Renderer.h"
 #include "platform/input/Stage.h"
 
-#include <QPainter>
 #include <benchmark/benchmark.h>
+#include <QPainter>
 #include <cmath>
 
 namespace {

@@ -21,8 +21,6 @@
 //   BM_EmptyScreenFrame     one frame of a screen with nothing on it, up to
 //                           the window: what every frame costs before the grid
 //   BM_MemcpyScreen         one 1536 x 2048 buffer copied: the yardstick
-#include "Yardstick.h"
-#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/Libreria.h"
 #include "Code/LibreriaTables.h"
@@ -30,6 +28,8 @@
 #include "Components/grid/IconCells.h"
 #include "QN/Util/QNLog.h"
 #include "QN/Util/UT.h"
+#include "Yardstick.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
@@ -40,13 +40,13 @@
 #include "views/grids/SceneManagerView.h"
 #include "views/navigation/ViewNavigator.h"
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -316,8 +316,8 @@ void BM_Gallery500(benchmark::State& state)
         auto* gallery = app.top<views::SceneManagerView>();
         builtMB = (static_cast<double>(QN::UT::GetProcessMemory()) - static_cast<double>(before)) / (1024.0 * 1024.0);
         worstFrame = 0;
-        for (int i = 0; i < 4 * kGalleryScenes && !(gallery->grid().LoadComplete() && gallery->grid().loadsUnderWay() == 0);
-             ++i)
+        for (int i = 0;
+             i < 4 * kGalleryScenes && !(gallery->grid().LoadComplete() && gallery->grid().loadsUnderWay() == 0); ++i)
             worstFrame = std::max(worstFrame, app.pacedFrame());
         state.PauseTiming();
         platform::Scroller& scroller = gallery->scrollerBox();
@@ -328,8 +328,8 @@ void BM_Gallery500(benchmark::State& state)
         scroller.setScrollPosition(scroller.maxScrollPosition());
         app.frame();
         const std::uint64_t after = QN::UT::GetProcessMemory();
-        perTen = (static_cast<double>(after) - static_cast<double>(before)) / (1024.0 * 1024.0) /
-                 (kGalleryScenes / 10.0);
+        perTen =
+            (static_cast<double>(after) - static_cast<double>(before)) / (1024.0 * 1024.0) / (kGalleryScenes / 10.0);
         residentMB = gallery->grid().residentBytes() / (1024.0 * 1024.0);
         app.pop();
         state.ResumeTiming();

@@ -17,24 +17,24 @@
 //   BM_HelpPictureDecode       of that: one page picture decoded at the
 //                              page's size on this tablet.
 // Times are wall time: the painter spreads large fills over threads.
-#include "Components/AppStartup.h"
-#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
+#include "Components/AppStartup.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
 #include "platform/Tweener.h"
 #include "platform/display/Renderer.h"
-#include "platform/pictures/PictureLoader.h"
 #include "platform/input/Stage.h"
+#include "platform/pictures/PictureLoader.h"
 #include "views/ScreenNames.h"
 #include "views/help/HelpPages.h"
 #include "views/help/HelpView.h"
 #include "views/navigation/ViewNavigator.h"
 
-#include <QPainter>
 #include <benchmark/benchmark.h>
+#include <QPainter>
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
+#include <QFile>
 #include <fstream>
 #include <string>
 
@@ -42,10 +42,7 @@ void resetPeakResident()
 
 // The tablet with the real item factories.
 struct Tablet : BenchTablet {
-    Tablet()
-    {
-        Components::AppStartup::setItemFactories(*scena);
-    }
+    Tablet() { Components::AppStartup::setItemFactories(*scena); }
 
     // Writes `body` (the items) as the scene file of `guid`.
     void writeScene(const QString& guid, const QByteArray& body)

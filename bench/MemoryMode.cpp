@@ -17,15 +17,15 @@
 
 #include "Code/Core.h"
 #include "Components/PuppetCtrl.h"
+#include "harness/InputInjector.h"
 #include "platform/Runtime.h"
 #include "platform/display/RasterCacheBudget.h"
-#include "harness/InputInjector.h"
 
+#include <malloc.h>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <cstdio>
-#include <malloc.h>
 
 namespace bench {
 
@@ -138,12 +138,13 @@ int usePeakMemory(const Request& r)
         phase("saved");
         const struct mallinfo2 heap = mallinfo2();
         const auto& budget = platform::RasterCacheBudget::instance();
-        std::printf("items %d screen %dx%d peak_MB %.1f rss_MB %.1f pictures_MB %.1f (%d, limit %.1f) "
-                    "heap_in_use_MB %.1f heap_free_MB %.1f mapped_MB %.1f%s\n",
-                    r.items, kScreens[r.screen].width, kScreens[r.screen].height, statusMb("VmHWM:"),
-                    statusMb("VmRSS:"), budget.usedBytes() / 1048576.0, budget.pictureCount(),
-                    budget.limit() / 1048576.0, heap.uordblks / 1048576.0, heap.fordblks / 1048576.0,
-                    heap.hblkhd / 1048576.0, failed ? " (the scenario did not run as planned)" : "");
+        std::printf(
+            "items %d screen %dx%d peak_MB %.1f rss_MB %.1f pictures_MB %.1f (%d, limit %.1f) "
+            "heap_in_use_MB %.1f heap_free_MB %.1f mapped_MB %.1f%s\n",
+            r.items, kScreens[r.screen].width, kScreens[r.screen].height, statusMb("VmHWM:"), statusMb("VmRSS:"),
+            budget.usedBytes() / 1048576.0, budget.pictureCount(), budget.limit() / 1048576.0,
+            heap.uordblks / 1048576.0, heap.fordblks / 1048576.0, heap.hblkhd / 1048576.0,
+            failed ? " (the scenario did not run as planned)" : "");
     }
     return failed;
 }

@@ -41,10 +41,10 @@
 #include "views/photo/NewPuppetView.h"
 #include "views/photo/PhotoScreens.h"
 
+#include <benchmark/benchmark.h>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cmath>
 
 namespace {

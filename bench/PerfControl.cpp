@@ -1,10 +1,10 @@
 #include "PerfControl.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QByteArray>
 #include <QList>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace bench {
 

@@ -1,8 +1,8 @@
 // Cost of the foundation library's hot paths: a catalogue lookup, a frame
 // of many running tweens and reading a number from text.
-#include "harness/GlobalStateReset.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/UT.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
 #include "platform/Tweener.h"
@@ -36,7 +36,8 @@ static void BM_MsgFromTheShippedCatalogue(benchmark::State& state)
     QN::ML::Init(QStringLiteral("vorlani"), QStringLiteral("en_uk"));
     rt.advanceFrames(1);
     if (!QN::ML::IsXMLLoaded()) state.SkipWithError("catalogue not loaded");
-    const QString italian = QStringLiteral("Ti invio questa illustrazione che ho fatto con Vorlani.#RET##RET#Ciao#RET#");
+    const QString italian =
+        QStringLiteral("Ti invio questa illustrazione che ho fatto con Vorlani.#RET##RET#Ciao#RET#");
     for (auto _ : state) benchmark::DoNotOptimize(QN::ML::Msg(108, italian));
     harness::resetMessageCatalogue();
     rt.reset();
@@ -48,8 +49,7 @@ static void BM_FrameWithRunningTweens(benchmark::State& state)
     auto& rt = platform::Runtime::instance();
     rt.reset();
     std::vector<BenchTarget> targets(static_cast<std::size_t>(state.range(0)));
-    for (auto& t : targets)
-        platform::Tweener::to(&t, 1e6, {{QStringLiteral("x"), 100}, {QStringLiteral("y"), 50}});
+    for (auto& t : targets) platform::Tweener::to(&t, 1e6, {{QStringLiteral("x"), 100}, {QStringLiteral("y"), 50}});
     for (auto _ : state) rt.advanceFrames(1);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     rt.reset();

@@ -3,31 +3,31 @@
 #include "Yardstick.h"
 
 #include "Code/Core.h"
+#include "Code/FileLimits.h"
 #include "Code/InfoBackground.h"
 #include "Code/InfoOggetto.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Libreria.h"
-#include "Code/FileLimits.h"
 #include "Code/StageScreenHost.h"
-#include "Components/AppStartup.h"
-#include "harness/GlobalStateReset.h"
 #include "Code/VariantePuppet.h"
+#include "Components/AppStartup.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/BottomMenus.h"
 #include "Components/MenuOggetto.h"
 #include "Components/MenuWindow.h"
 #include "Components/PuppetCtrl.h"
 #include "QN/Util/QNLog.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
 #include "platform/ik/Rig.h"
-#include "rigs/PuppetClip.h"
 #include "rigs/PuppetClasses.h"
+#include "rigs/PuppetClip.h"
 #include "views/AppScreens.h"
+#include "views/MainView.h"
 #include "views/ScreenNames.h"
 #include "views/navigation/ViewNavigator.h"
-#include "views/MainView.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -118,8 +118,8 @@ void fitPuppet(platform::DisplayObject& puppet, Code::Scena& scena, double facto
     puppet.setScale(1);
     const QRectF b = puppet.getBounds(&scena);
     if (b.width() <= 0 || b.height() <= 0) return;
-    puppet.setScale(factor * std::min(Code::Core::ScreenWidth() / 2.0 / b.width(),
-                                      Code::Core::ScreenHeight() / 2.0 / b.height()));
+    puppet.setScale(
+        factor * std::min(Code::Core::ScreenWidth() / 2.0 / b.width(), Code::Core::ScreenHeight() / 2.0 / b.height()));
 }
 
 void buildScene(Editor& editor, int items, SceneStyle style)
@@ -188,9 +188,7 @@ void buildScene(Editor& editor, int items, SceneStyle style)
                 node.setScale(Code::Core::ScalaInserimentoOggetti() * 1.2 * rng.in(0.7, 1.3));
                 node.setRotation(i % 2 == 0 ? rng.in(-25, 25) : 0);
                 break;
-            case Kind::Balloon:
-                node.setScale(Code::Core::ScalaInserimentoOggetti() * rng.in(0.7, 1.0));
-                break;
+            case Kind::Balloon: node.setScale(Code::Core::ScalaInserimentoOggetti() * rng.in(0.7, 1.0)); break;
             }
             // Nothing above the subject lies over it: it stays where a finger can reach it.
             if (i < subject || subjectBounds.isEmpty() || !node.getBounds(&scena).intersects(subjectBounds)) break;

@@ -29,15 +29,15 @@
 #include "platform/host/HostWindow.h"
 #include "platform/input/Stage.h"
 
+#include <benchmark/benchmark.h>
 #include <QImage>
 #include <QString>
-#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace Code {
 class Core;
 class StageScreenHost;
-}
+}  // namespace Code
 namespace Components {
 class PuppetCtrl;
 }

@@ -6,14 +6,14 @@
 //   raises it, drawn, under 8 ms);
 // - the real app binary from exec to its first presented frame with the
 //   splash (goal: under 300 ms), a whole process started per iteration.
-#include "Components/AppStartup.h"
-#include "Yardstick.h"
-#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
+#include "Components/AppStartup.h"
 #include "Components/MenuMain.h"
 #include "Components/MenuOggetto.h"
 #include "QN/Util/QNLog.h"
+#include "Yardstick.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
@@ -26,11 +26,11 @@
 #include "views/navigation/ScreenTransition.h"
 #include "views/navigation/ViewNavigator.h"
 
+#include <benchmark/benchmark.h>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <vector>
 
@@ -132,7 +132,8 @@ static void BM_TransitionFrame(benchmark::State& state)
             // once at its start; the frames in between only move them.
             if (!run.navigator->isTransitioning()) {
                 if (run.navigator->length() > 1) {
-                    run.navigator->popView(Code::ViewTransition{Code::ViewTransition::Kind::CrossFade, {}, {}, false, 0});
+                    run.navigator->popView(
+                        Code::ViewTransition{Code::ViewTransition::Kind::CrossFade, {}, {}, false, 0});
                     rt.advanceFrames(2);
                 }
                 run.navigator->pushView(views::ScreenNames::PuppetSelectorView, {}, Code::Core::getJumpTransiction());

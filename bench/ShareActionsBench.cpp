@@ -16,8 +16,8 @@
 #include "Components/MenuShareScena.h"
 #include "Components/MessageBox.h"
 #include "SharedScene.h"
-#include "platform/device/ComputerPhotoLibrary.h"
 #include "harness/FakeEditorScreen.h"
+#include "platform/device/ComputerPhotoLibrary.h"
 #include "views/MainView.h"
 
 #include <QDir>
@@ -106,10 +106,7 @@ BENCHMARK(BM_ShareMenuSaveToConfirm)->Unit(benchmark::kMillisecond)->UseRealTime
 // The editor screen (off any navigator: sharing needs only the scene) and a
 // recording URL opener.
 struct EMail {
-    EMail() : view(std::make_shared<views::MainView>())
-    {
-        platform::device::UrlOpener::install(opener);
-    }
+    EMail() : view(std::make_shared<views::MainView>()) { platform::device::UrlOpener::install(opener); }
     ~EMail()
     {
         platform::BackgroundWork::waitForWorkers();

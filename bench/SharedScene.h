@@ -10,16 +10,16 @@
 #include "Code/Scena.h"
 #include "Components/AppStartup.h"
 #include "Components/BalloonCtrl.h"
-#include "platform/AppPaths.h"
-#include "platform/BackgroundWork.h"
-#include "platform/Runtime.h"
 #include "harness/DeviceFakes.h"
 #include "harness/FixedScreenHost.h"
 #include "harness/GlobalStateReset.h"
+#include "platform/AppPaths.h"
+#include "platform/BackgroundWork.h"
+#include "platform/Runtime.h"
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace benchscene {
 

@@ -2,21 +2,21 @@
 // frame that shows the scene (Core's start-up sequence with the real
 // catalogue, resource library and scene, then one drawn frame). There is no
 // splash in this path.
-#include "Components/AppStartup.h"
-#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
 #include "Code/StageScreenHost.h"
+#include "Components/AppStartup.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
 #include "platform/display/Renderer.h"
 #include "platform/input/Stage.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <QTemporaryDir>
 
 static void BM_StartupToFirstSceneFrame(benchmark::State& state)
 {

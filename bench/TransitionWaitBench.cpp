@@ -139,10 +139,7 @@ public:
         image_ = editor_.presented();
     }
     bool valid() const { return image_ != nullptr; }
-    QRgb at(QPoint p) const
-    {
-        return image_ && image_->rect().contains(p) ? image_->pixel(p) : 0;
-    }
+    QRgb at(QPoint p) const { return image_ && image_->rect().contains(p) ? image_->pixel(p) : 0; }
 
 private:
     bench::Editor& editor_;
@@ -225,8 +222,8 @@ std::vector<std::vector<QPoint>> cellsInView(views::SceneManagerView& g, const p
     for (const auto& cell : g.cells()) {
         const QRectF r = cell->getBounds(nullptr) & view;
         if (r.width() < 8 || r.height() < 8) continue;
-        out.push_back(samplesIn(r.adjusted(r.width() * 0.04, r.height() * 0.04, -r.width() * 0.04, -r.height() * 0.04),
-                                12, 12));
+        out.push_back(
+            samplesIn(r.adjusted(r.width() * 0.04, r.height() * 0.04, -r.width() * 0.04, -r.height() * 0.04), 12, 12));
     }
     return out;
 }
@@ -303,9 +300,11 @@ void keepTellingPoints(CellSamples& ref)
 bool settledReference(bench::Editor& editor, CellSamples& ref)
 {
     views::SceneManagerView* g = gallery(editor);
-    if (!g || !until(editor, [&] { return g->grid().LoadComplete() && g->grid().loadsUnderWay() == 0; }, 2000))
+    if (!g || !until(
+                  editor, [&] { return g->grid().LoadComplete() && g->grid().loadsUnderWay() == 0; }, 2000))
         return false;
-    until(editor, [] { return false; }, 5);
+    until(
+        editor, [] { return false; }, 5);
     Holdings h(editor);
     h.update();
     ref.cells = cellsInView(*g, editor.stage());
@@ -430,10 +429,9 @@ void BM_NewPuppetToContent(benchmark::State& state)
     if (!bench::showScene(editor, 5)) state.SkipWithError("the scene did not load");
     DeliverWhenReady deliver;
     const double f = Code::Core::curScaleFactor();
-    const QRectF boxUnits =
-        views::NewPuppetLayout::compute(QSizeF(Code::Core::ScreenWidth(), Code::Core::ScreenHeight()),
-                                        Code::Core::ScalaIcone())
-            .box;
+    const QRectF boxUnits = views::NewPuppetLayout::compute(
+                                QSizeF(Code::Core::ScreenWidth(), Code::Core::ScreenHeight()), Code::Core::ScalaIcone())
+                                .box;
     const QRectF box(boxUnits.topLeft() / f, boxUnits.size() / f);
     auto* menu = dynamic_cast<Components::MenuNewPhoto*>(Components::MenuWindow::menuNewPhoto());
     if (!menu) {

@@ -47,10 +47,10 @@
 
 #include "Code/Core.h"
 #include "Components/PuppetCtrl.h"
+#include "harness/InputInjector.h"
 #include "platform/Runtime.h"
 #include "platform/display/RasterCacheBudget.h"
 #include "platform/ik/Rig.h"
-#include "harness/InputInjector.h"
 #include "rigs/PuppetClip.h"
 
 #include <chrono>

@@ -4,9 +4,9 @@
 #include "platform/display/Renderer.h"
 #include "platform/input/Stage.h"
 
+#include <benchmark/benchmark.h>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 namespace benchpaint {
 

@@ -6,8 +6,8 @@
 
 #include "platform/MemoryPolicy.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {

@@ -28,15 +28,15 @@ void PictureAnswer::deliver(platform::device::PictureHandlers handlers, std::wea
     Runtime::instance().callLater(
         [kind = kind_, picture = picture_, message = message_, handlers = std::move(handlers)] {
             switch (kind) {
-                case Kind::Picture:
-                    if (handlers.picked) handlers.picked(picture);
-                    break;
-                case Kind::Cancel:
-                    if (handlers.cancelled) handlers.cancelled();
-                    break;
-                case Kind::Fail:
-                    if (handlers.failed) handlers.failed(message);
-                    break;
+            case Kind::Picture:
+                if (handlers.picked) handlers.picked(picture);
+                break;
+            case Kind::Cancel:
+                if (handlers.cancelled) handlers.cancelled();
+                break;
+            case Kind::Fail:
+                if (handlers.failed) handlers.failed(message);
+                break;
             }
         },
         std::move(guard));

@@ -8,11 +8,11 @@
 //   library->accepting = false;
 //   ... code under test calls PhotoLibrary::current() ...
 //   EXPECT_EQ(library->addedPictures.size(), 0u);
+#include "platform/Lifetime.h"
 #include "platform/device/CameraCapture.h"
 #include "platform/device/PhotoLibrary.h"
 #include "platform/device/PictureFileChooser.h"
 #include "platform/device/UrlOpener.h"
-#include "platform/Lifetime.h"
 
 #include <QImage>
 #include <QUrl>

@@ -2,10 +2,10 @@
 
 #include "Code/Scena.h"
 #include "QN/Util/QNLog.h"
-#include "platform/AppPaths.h"
 #include "harness/EditorChecks.h"
 #include "harness/LiveEditor.h"
 #include "harness/ReferenceRender.h"
+#include "platform/AppPaths.h"
 #include "views/MainView.h"
 
 #include <QCryptographicHash>
@@ -26,8 +26,7 @@ std::map<QString, QByteArray> thumbnails()
     const QDir dir(platform::AppPaths::inStorage(QStringLiteral("scene")));
     for (const QString& name : dir.entryList({QStringLiteral("*_icon.jpg")}, QDir::Files)) {
         QFile f(dir.filePath(name));
-        if (f.open(QIODevice::ReadOnly))
-            out[name] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
+        if (f.open(QIODevice::ReadOnly)) out[name] = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
     }
     return out;
 }
@@ -74,7 +73,10 @@ private:
     QStringList lines_;
 };
 
-bool onEditorScreen(const LiveEditor& app) { return std::dynamic_pointer_cast<views::MainView>(app.activeScreen()) != nullptr; }
+bool onEditorScreen(const LiveEditor& app)
+{
+    return std::dynamic_pointer_cast<views::MainView>(app.activeScreen()) != nullptr;
+}
 
 }  // namespace
 

@@ -33,7 +33,8 @@ struct StepFailure {
     QString describe() const;
 };
 
-std::optional<StepFailure> runDifferential(const std::vector<EditorAction>& actions, const DifferentialOptions& options);
+std::optional<StepFailure> runDifferential(const std::vector<EditorAction>& actions,
+                                           const DifferentialOptions& options);
 
 // A shorter sequence that fails too; at most `maxRuns` runs are tried.
 std::vector<EditorAction> shrinkFailing(std::vector<EditorAction> actions, const DifferentialOptions& options,

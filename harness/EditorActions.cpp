@@ -14,8 +14,8 @@
 #include "Components/PuppetSelector.h"
 #include "Components/WindowTextCtrl.h"
 #include "Components/grid/IconCells.h"
-#include "platform/text/TextArea.h"
 #include "harness/LiveEditor.h"
+#include "platform/text/TextArea.h"
 #include "views/MainView.h"
 #include "views/grids/BackgroundSelectorView.h"
 #include "views/grids/ObjectSelectorView.h"
@@ -42,16 +42,19 @@ struct Weighted {
 // A session adds, selects, drags and edits often; it changes the background,
 // opens the gallery and starts a new scene now and then.
 constexpr Weighted kMix[] = {
-    {Kind::AddPuppet, 6},   {Kind::AddObject, 8},   {Kind::AddBalloon, 5},       {Kind::TapItem, 10},
-    {Kind::TapEmpty, 6},    {Kind::DragItem, 10},   {Kind::PoseLimb, 6},         {Kind::Flip, 4},
-    {Kind::Turn, 4},        {Kind::Zoom, 4},        {Kind::Raise, 4},            {Kind::Lower, 4},
-    {Kind::ChangeVariant, 3}, {Kind::TypeText, 4},  {Kind::DragTail, 5},         {Kind::DeleteByBin, 3},
-    {Kind::DeleteByDrag, 3}, {Kind::EditOn, 5},     {Kind::EditOff, 4},          {Kind::ChangeBackground, 3},
-    {Kind::NewPortrait, 1}, {Kind::NewLandscape, 1}, {Kind::OpenFromGallery, 2}, {Kind::Save, 2},
+    {Kind::AddPuppet, 6},     {Kind::AddObject, 8},    {Kind::AddBalloon, 5},      {Kind::TapItem, 10},
+    {Kind::TapEmpty, 6},      {Kind::DragItem, 10},    {Kind::PoseLimb, 6},        {Kind::Flip, 4},
+    {Kind::Turn, 4},          {Kind::Zoom, 4},         {Kind::Raise, 4},           {Kind::Lower, 4},
+    {Kind::ChangeVariant, 3}, {Kind::TypeText, 4},     {Kind::DragTail, 5},        {Kind::DeleteByBin, 3},
+    {Kind::DeleteByDrag, 3},  {Kind::EditOn, 5},       {Kind::EditOff, 4},         {Kind::ChangeBackground, 3},
+    {Kind::NewPortrait, 1},   {Kind::NewLandscape, 1}, {Kind::OpenFromGallery, 2}, {Kind::Save, 2},
 };
 
-const QStringList kTexts = {QStringLiteral("Ciao!"), QStringLiteral("Che bella giornata"), QStringLiteral("Aiuto"),
-                            QStringLiteral("Hai visto il mio cappello?"), QStringLiteral("Zitto! Ci sentono."),
+const QStringList kTexts = {QStringLiteral("Ciao!"),
+                            QStringLiteral("Che bella giornata"),
+                            QStringLiteral("Aiuto"),
+                            QStringLiteral("Hai visto il mio cappello?"),
+                            QStringLiteral("Zitto! Ci sentono."),
                             QStringLiteral("Ehi")};
 
 QPointF centreOf(const DisplayObject& node) { return node.getBounds(nullptr).center(); }
@@ -102,12 +105,12 @@ const Components::MessageBox* openMessageBox(const DisplayObject& node)
 
 QString EditorAction::name(Kind kind)
 {
-    static const char* const names[] = {"AddPuppet",   "AddObject",        "AddBalloon",   "TapItem",
-                                        "TapEmpty",    "DragItem",         "PoseLimb",     "Flip",
-                                        "Turn",        "Zoom",             "Raise",        "Lower",
-                                        "ChangeVariant", "TypeText",       "DragTail",     "DeleteByBin",
-                                        "DeleteByDrag", "EditOn",          "EditOff",      "ChangeBackground",
-                                        "NewPortrait", "NewLandscape",     "OpenFromGallery", "Save"};
+    static const char* const names[] = {"AddPuppet",     "AddObject",    "AddBalloon",      "TapItem",
+                                        "TapEmpty",      "DragItem",     "PoseLimb",        "Flip",
+                                        "Turn",          "Zoom",         "Raise",           "Lower",
+                                        "ChangeVariant", "TypeText",     "DragTail",        "DeleteByBin",
+                                        "DeleteByDrag",  "EditOn",       "EditOff",         "ChangeBackground",
+                                        "NewPortrait",   "NewLandscape", "OpenFromGallery", "Save"};
     return QString::fromLatin1(names[static_cast<int>(kind)]);
 }
 
@@ -202,10 +205,7 @@ std::vector<DisplayObjectPtr> EditorActions::items() const
     return {children.begin(), children.end()};
 }
 
-bool EditorActions::inScene(QPointF p) const
-{
-    return app_.scena().InObjectChild(app_.stage().targetAt(p).get());
-}
+bool EditorActions::inScene(QPointF p) const { return app_.scena().InObjectChild(app_.stage().targetAt(p).get()); }
 
 std::optional<QPointF> EditorActions::visiblePointOn(const DisplayObject& item) const
 {
@@ -222,7 +222,8 @@ std::optional<QPointF> EditorActions::visiblePointOn(const DisplayObject& item) 
         for (int gx = 0; gx < kGrid; ++gx) {
             const QPointF p(b.left() + b.width() * (gx + 0.5) / kGrid, b.top() + b.height() * (gy + 0.5) / kGrid);
             if (!item.hitTestPoint(p, true)) continue;
-            if (std::any_of(self + 1, all.end(), [&](const DisplayObjectPtr& above) { return above->hitTestPoint(p, true); }))
+            if (std::any_of(self + 1, all.end(),
+                            [&](const DisplayObjectPtr& above) { return above->hitTestPoint(p, true); }))
                 continue;
             if (!inScene(p)) continue;
             const double d = std::hypot(p.x() - b.center().x(), p.y() - b.center().y());

@@ -13,11 +13,11 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <optional>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace harness {
 
@@ -113,7 +113,8 @@ CheckResult checkPresentedFrame(LiveEditor& app, const QString& pictures, const 
     const PictureDifference d = comparePictures(got, want, t, ignored);
     if (d.matches()) return {};
     QString where;
-    if (!pictures.isEmpty()) where = QStringLiteral("; pictures: ") + savePictures(pictures, name, got, want, t, ignored);
+    if (!pictures.isEmpty())
+        where = QStringLiteral("; pictures: ") + savePictures(pictures, name, got, want, t, ignored);
     return CheckResult::failed(QStringLiteral("the presented frame is not the reference: ") + d.describe() + where);
 }
 
@@ -140,14 +141,14 @@ CheckResult checkPresses(LiveEditor& app)
         if (underUi(target.get())) continue;  // a menu lies over it there
         const auto picked = Access<Code::Scena>::itemAt(scena, p * f);
         if (picked != items[i])
-            return CheckResult::failed(QStringLiteral("a press at (%1, %2), on item %3 of %4 as drawn, picks %5")
-                                           .arg(p.x())
-                                           .arg(p.y())
-                                           .arg(i)
-                                           .arg(items.size())
-                                           .arg(picked ? QStringLiteral("item %1").arg(scena.container()->getChildIndex(
-                                                             picked.get()))
-                                                       : QStringLiteral("no item")));
+            return CheckResult::failed(
+                QStringLiteral("a press at (%1, %2), on item %3 of %4 as drawn, picks %5")
+                    .arg(p.x())
+                    .arg(p.y())
+                    .arg(i)
+                    .arg(items.size())
+                    .arg(picked ? QStringLiteral("item %1").arg(scena.container()->getChildIndex(picked.get()))
+                                : QStringLiteral("no item")));
     }
 
     // Handles of the selection: a balloon's tail tip outside edit mode, a
@@ -197,9 +198,8 @@ CheckResult checkThumbnailFile(const QString& file, const QImage& reference, con
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) return CheckResult::failed(QStringLiteral("no thumbnail file %1").arg(file));
     const QImage got = decodedJpeg(in.readAll());
-    const QImage want =
-        decodedJpeg(Code::Core::JpegEncoder().encode(reference.convertToFormat(QImage::Format_ARGB32),
-                                                     Code::JpegEncoder::kStoredQuality));
+    const QImage want = decodedJpeg(Code::Core::JpegEncoder().encode(reference.convertToFormat(QImage::Format_ARGB32),
+                                                                     Code::JpegEncoder::kStoredQuality));
     if (got.isNull() || want.isNull()) return CheckResult::failed(QStringLiteral("a thumbnail does not decode"));
     const Tolerance t = thumbnailTolerance();
     const PictureDifference d = comparePictures(got, want, t);

@@ -2,10 +2,10 @@
 
 #include "Code/Core.h"
 #include "Code/ScenaFileWriter.h"
+#include "Components/MenuWindow.h"
 #include "QN/NativeQuenterra.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
-#include "Components/MenuWindow.h"
 #include "views/MainView.h"
 #include "views/help/HelpView.h"
 

@@ -64,7 +64,8 @@ QString bitmapMismatch(const platform::Bitmap& shown, const platform::PixelBuffe
     const platform::PixelBufferPtr& held = shown.buffer();
     if (!held || held->isDisposed()) return QStringLiteral("has no %1").arg(QLatin1String(what));
     if (held->size() != fresh->size())
-        return QStringLiteral("holds its %1 drawn at %2 for a %3 box").arg(QLatin1String(what), sizeText(held->size()), sizeText(box.size()));
+        return QStringLiteral("holds its %1 drawn at %2 for a %3 box")
+            .arg(QLatin1String(what), sizeText(held->size()), sizeText(box.size()));
     if (held->image().convertToFormat(QImage::Format_ARGB32_Premultiplied) !=
         fresh->image().convertToFormat(QImage::Format_ARGB32_Premultiplied))
         return QStringLiteral("holds another %1 than its frame clip drawn afresh").arg(QLatin1String(what));
@@ -114,7 +115,9 @@ QString cellPictureMismatch(const Components::IconCell& cell, const platform::St
         return {};
     }
     if (!loaded || !shown || shown->isDisposed())
-        return QStringLiteral("shows no picture of \"%1\" (state %2)").arg(address).arg(static_cast<int>(cell.thumbnail()));
+        return QStringLiteral("shows no picture of \"%1\" (state %2)")
+            .arg(address)
+            .arg(static_cast<int>(cell.thumbnail()));
     if (shown->size() != fresh->size())
         return QStringLiteral("holds \"%1\" decoded at %2, a fresh decode for its %3 box is %4")
             .arg(address, sizeText(shown->size()), sizeText(box.size()), sizeText(fresh->size()));
@@ -125,8 +128,7 @@ QString cellPictureMismatch(const Components::IconCell& cell, const platform::St
     const QRectF drawn = cell.img()->bitmap()->getRect(&stage);
     if (std::abs(drawn.width() - fresh->width()) > 0.01 || std::abs(drawn.height() - fresh->height()) > 0.01)
         return QStringLiteral("draws its %1 picture at %2").arg(sizeText(fresh->size()), sizeText(drawn.size()));
-    if (!box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn) ||
-        (drawn.center() - box.center()).manhattanLength() > 1.0)
+    if (!box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn) || (drawn.center() - box.center()).manhattanLength() > 1.0)
         return QStringLiteral("draws its picture at (%1, %2), not in the middle of its box at (%3, %4) %5")
             .arg(drawn.x())
             .arg(drawn.y())

@@ -7,21 +7,21 @@
 #include "Code/StageScreenHost.h"
 #include "Components/AppStartup.h"
 #include "Components/MenuOggetto.h"
-#include "Components/grid/IconCells.h"
 #include "Components/MenuWindow.h"
 #include "Components/MessageBox.h"
+#include "Components/grid/IconCells.h"
 #include "QN/Util/QNLog.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/AppPaths.h"
 #include "platform/BackgroundWork.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
-#include "platform/display/DisplayObject.h"
 #include "platform/Tweener.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/native/ComputerNativeQuenterra.h"
 #include "platform/native/ExtensionRegistry.h"
 #include "platform/text/FontLibrary.h"
 #include "rigs/PuppetClip.h"
-#include "harness/GlobalStateReset.h"
 #include "views/AppScreens.h"
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
@@ -70,8 +70,8 @@ const QImage* backingImage(QWidget& window)
 struct LiveEditor::Saved {
     platform::DeviceProfile profile = platform::DeviceProfile::current();
     QEasingCurve ease = platform::Tweener::defaultEase();
-    bool extension = platform::native::ExtensionRegistry::isRegistered(
-        platform::native::ComputerNativeQuenterra::EXTENSION_ID);
+    bool extension =
+        platform::native::ExtensionRegistry::isRegistered(platform::native::ComputerNativeQuenterra::EXTENSION_ID);
 };
 
 LiveEditor::LiveEditor(const Options& options) : saved_(std::make_unique<Saved>()), options_(options)
@@ -145,7 +145,8 @@ LiveEditor::~LiveEditor()
     platform::DeviceProfile::setCurrent(saved_->profile);
     platform::Tweener::setDefaultEase(saved_->ease);
     if (!saved_->extension)
-        platform::native::ExtensionRegistry::unregisterExtension(platform::native::ComputerNativeQuenterra::EXTENSION_ID);
+        platform::native::ExtensionRegistry::unregisterExtension(
+            platform::native::ComputerNativeQuenterra::EXTENSION_ID);
 }
 
 Code::Scena& LiveEditor::scena() const { return *Code::Core::scenaCorrente(); }

@@ -17,9 +17,9 @@
 // for the whole process (the device profile, the default ease, the native
 // extension, the run-wide state of the app's classes) is put back when it
 // goes, so the tests after it see the process as it was.
+#include "platform/Lifetime.h"
 #include "platform/host/HostWindow.h"
 #include "platform/input/Stage.h"
-#include "platform/Lifetime.h"
 
 #include <QImage>
 #include <QPointF>

@@ -51,9 +51,9 @@ MemorySample MemorySample::take(Mark mark, int actions, int opens)
     s.picturesMb = static_cast<double>(platform::RasterCacheBudget::instance().usedBytes()) / kMb;
     if (const Code::Libreria* lib = Code::Core::libreria()) s.galleryScenes = static_cast<int>(lib->scene.size());
     s.cachedSceneCells = static_cast<int>(Components::IconScena::cacheIcone().size());
-    s.cachedCells = static_cast<int>(
-        Components::IconPuppet::cacheIcone().size() + Components::IconScena::cacheIcone().size() +
-        Components::IconObject::cacheIcone().size() + Components::IconBackground::cacheIcone().size());
+    s.cachedCells =
+        static_cast<int>(Components::IconPuppet::cacheIcone().size() + Components::IconScena::cacheIcone().size() +
+                         Components::IconObject::cacheIcone().size() + Components::IconBackground::cacheIcone().size());
     s.clipFiles = platform::ClipLibrary::instance().parseCount();
     if (Code::Scena* scena = Code::Core::scenaCorrente())
         s.sceneItems = static_cast<int>(scena->container()->children().size());
@@ -63,8 +63,9 @@ MemorySample MemorySample::take(Mark mark, int actions, int opens)
 QString MemorySample::describe() const
 {
     static const char* const marks[] = {"start", "opens", "actions", "empty", "nocells", "end", "closed"};
-    return QStringLiteral("%1 actions %2 opens %3 resident_MB %4 (files %5) heap_MB in use %6 free %7 pictures_MB %8 "
-                          "gallery %9 cells %10 (gallery %11) clip files %12 items %13")
+    return QStringLiteral(
+               "%1 actions %2 opens %3 resident_MB %4 (files %5) heap_MB in use %6 free %7 pictures_MB %8 "
+               "gallery %9 cells %10 (gallery %11) clip files %12 items %13")
         .arg(QString::fromLatin1(marks[static_cast<int>(mark)]), -7)
         .arg(actions, 5)
         .arg(opens, 3)
@@ -82,9 +83,8 @@ QString MemorySample::describe() const
 
 std::optional<double> MemoryCurve::growthAfterOpens(int warmOpens, MemorySample::Mark mark) const
 {
-    const auto warm = std::find_if(samples_.begin(), samples_.end(), [&](const MemorySample& s) {
-        return s.mark == mark && s.opens >= warmOpens;
-    });
+    const auto warm = std::find_if(samples_.begin(), samples_.end(),
+                                   [&](const MemorySample& s) { return s.mark == mark && s.opens >= warmOpens; });
     if (warm == samples_.end()) return std::nullopt;
     double highest = warm->residentMb;
     for (auto it = warm; it != samples_.end(); ++it)

@@ -27,12 +27,12 @@ struct MemorySample {
     double residentFileMb = 0;  // of it, pages of mapped files (code, fonts)
     double heapInUseMb = 0;     // the C library's blocks handed out (heap and mapped)
     double heapFreeMb = 0;      // free blocks the heaps keep
-    double picturesMb = 0;    // pictures the drawing cache keeps
-    int galleryScenes = 0;    // scenes listed in the gallery
-    int cachedCells = 0;      // thumbnail cells the grids' caches keep
-    int cachedSceneCells = 0; // of them, the gallery's
-    int sceneItems = 0;       // items of the scene shown
-    int clipFiles = 0;        // drawn-asset files parsed (the library keeps each)
+    double picturesMb = 0;      // pictures the drawing cache keeps
+    int galleryScenes = 0;      // scenes listed in the gallery
+    int cachedCells = 0;        // thumbnail cells the grids' caches keep
+    int cachedSceneCells = 0;   // of them, the gallery's
+    int sceneItems = 0;         // items of the scene shown
+    int clipFiles = 0;          // drawn-asset files parsed (the library keeps each)
 
     // This process now, at those counts.
     static MemorySample take(Mark mark, int actions, int opens);

@@ -34,8 +34,8 @@ bool isIgnored(const std::vector<QRect>& ignored, int x, int y)
 }
 
 template <class OnDiffer>
-PictureDifference walk(const QImage& gotIn, const QImage& wantIn, const Tolerance& t,
-                       const std::vector<QRect>& ignored, OnDiffer onDiffer)
+PictureDifference walk(const QImage& gotIn, const QImage& wantIn, const Tolerance& t, const std::vector<QRect>& ignored,
+                       OnDiffer onDiffer)
 {
     PictureDifference d;
     d.strayAllowed = t.strayPixels;

@@ -29,9 +29,9 @@ struct Tolerance {
 
 struct PictureDifference {
     bool sizesDiffer = false;
-    int differing = 0;  // pixels that do not match
-    int worst = 0;      // the largest channel difference among them
-    QRect where;        // their bounding box
+    int differing = 0;                      // pixels that do not match
+    int worst = 0;                          // the largest channel difference among them
+    QRect where;                            // their bounding box
     int strayAllowed = 0, strayLevels = 0;  // from the tolerance
     bool matches() const
     {

@@ -7,8 +7,7 @@ namespace platform::native {
 
 class RecordingExtension::Context : public ExtensionContext {
 public:
-    Context(const QString& id, std::weak_ptr<RecordingExtension> owner)
-        : ExtensionContext(id), owner_(std::move(owner))
+    Context(const QString& id, std::weak_ptr<RecordingExtension> owner) : ExtensionContext(id), owner_(std::move(owner))
     {
     }
     void send(const QString& code, const QString& level) { deliverStatus(code, level); }
@@ -17,8 +16,7 @@ protected:
     QVariant invoke(const QString& name, QVariantList& args) override
     {
         const auto owner = owner_.lock();
-        if (!owner)
-            throw ExtensionError(QStringLiteral("The recording extension is gone"), ExtensionError::kDisposed);
+        if (!owner) throw ExtensionError(QStringLiteral("The recording extension is gone"), ExtensionError::kDisposed);
         return owner->invoke(name, args);
     }
 

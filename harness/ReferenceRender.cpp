@@ -221,9 +221,8 @@ void paintStageTree(QPainter& painter, const DisplayObject& node, const QTransfo
     if (ct.hidesEverything()) return;
     if (&node == scena) {
         // The scene's children are its layers, drawn here from what it holds.
-        paintScene(painter, *scena, QTransform::fromScale(Code::Core::curScaleFactor(), Code::Core::curScaleFactor()) *
-                                        world,
-                   ct);
+        paintScene(painter, *scena,
+                   QTransform::fromScale(Code::Core::curScaleFactor(), Code::Core::curScaleFactor()) * world, ct);
         return;
     }
     if (node.mask()) {

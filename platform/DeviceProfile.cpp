@@ -26,12 +26,9 @@ DeviceProfile DeviceProfile::computerDefault()
 {
     DeviceProfile p;
     const QString kernel = QSysInfo::kernelType();  // "linux", "winnt", "darwin"
-    if (kernel == QLatin1String("winnt"))
-        p.osName = QStringLiteral("Windows ") + QSysInfo::productVersion();
-    else if (kernel == QLatin1String("darwin"))
-        p.osName = QStringLiteral("Mac OS ") + QSysInfo::productVersion();
-    else
-        p.osName = QStringLiteral("Linux ") + QSysInfo::kernelVersion();
+    if (kernel == QLatin1String("winnt")) p.osName = QStringLiteral("Windows ") + QSysInfo::productVersion();
+    else if (kernel == QLatin1String("darwin")) p.osName = QStringLiteral("Mac OS ") + QSysInfo::productVersion();
+    else p.osName = QStringLiteral("Linux ") + QSysInfo::kernelVersion();
     p.manufacturer = p.osName.section(QLatin1Char(' '), 0, 0);
     p.language = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
     return p;

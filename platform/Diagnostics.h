@@ -40,10 +40,8 @@ template <typename What, typename Fn>
 void runReportingFailures(const What& what, Fn&& fn)
 {
     const auto name = [&]() -> QString {
-        if constexpr (std::is_invocable_v<const What&>)
-            return what();
-        else
-            return what;
+        if constexpr (std::is_invocable_v<const What&>) return what();
+        else return what;
     };
     try {
         fn();

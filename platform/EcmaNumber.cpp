@@ -27,11 +27,17 @@ std::size_t writeDecimalInt(char* out, int value)
 bool isEcmaSpace(char16_t c)
 {
     switch (c) {
-    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20:
-    case 0xA0: case 0xFEFF: case 0x2028: case 0x2029:
-        return true;
-    default:
-        return c > 0x7F && QChar::category(c) == QChar::Separator_Space;
+    case 0x09:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x20:
+    case 0xA0:
+    case 0xFEFF:
+    case 0x2028:
+    case 0x2029: return true;
+    default: return c > 0x7F && QChar::category(c) == QChar::Separator_Space;
     }
 }
 
@@ -116,9 +122,9 @@ double parseDecimal(QStringView s)
     Scratch text;
     if (negative) text.push('-');
     int intDigits = 0, fracDigits = 0;
-    int leadingZeros = 0;        // zeros before the first non-zero digit
+    int leadingZeros = 0;  // zeros before the first non-zero digit
     bool seenNonZero = false;
-    int firstNonZeroPos = 0;     // digits before the point counted positive, after negative
+    int firstNonZeroPos = 0;  // digits before the point counted positive, after negative
     qsizetype j = i;
     for (; j < s.size() && isDigit(s[j].unicode()); ++j, ++intDigits) {
         if (!seenNonZero && s[j] != u'0') {
@@ -164,8 +170,7 @@ double parseDecimal(QStringView s)
     if (r.ec == std::errc::result_out_of_range) {
         // Too large or too small for a double: the decimal exponent of the
         // first significant digit tells which.
-        const long long magnitude =
-            exponent + (firstNonZeroPos >= 0 ? intDigits - leadingZeros - 1 : firstNonZeroPos);
+        const long long magnitude = exponent + (firstNonZeroPos >= 0 ? intDigits - leadingZeros - 1 : firstNonZeroPos);
         const double limit = magnitude > 0 ? kInf : 0.0;
         return negative ? -limit : limit;
     }
@@ -250,9 +255,12 @@ double toNumber(QStringView text)
     if (s.isEmpty()) return 0;
     if (s.size() >= 2 && s[0] == u'0') {
         switch (s[1].unicode()) {
-        case u'x': case u'X': return parseNonDecimal(s.mid(2), 4);
-        case u'o': case u'O': return parseNonDecimal(s.mid(2), 3);
-        case u'b': case u'B': return parseNonDecimal(s.mid(2), 1);
+        case u'x':
+        case u'X': return parseNonDecimal(s.mid(2), 4);
+        case u'o':
+        case u'O': return parseNonDecimal(s.mid(2), 3);
+        case u'b':
+        case u'B': return parseNonDecimal(s.mid(2), 1);
         default: break;
         }
     }

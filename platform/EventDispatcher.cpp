@@ -13,10 +13,7 @@ ListenerId nextListenerId()
 }
 }  // namespace
 
-EventDispatcher::~EventDispatcher()
-{
-    *alive_ = false;
-}
+EventDispatcher::~EventDispatcher() { *alive_ = false; }
 
 ListenerId EventDispatcher::addEventListener(const QString& type, Listener listener, int priority,
                                              std::weak_ptr<const void> guard, bool useCapture)
@@ -31,8 +28,7 @@ ListenerId EventDispatcher::addEventListener(const QString& type, Listener liste
     entry->useCapture = useCapture;
     EntryList& list = listeners_[type];
     // Keep the list ordered by priority, stable for equal priorities.
-    auto pos = std::find_if(list.begin(), list.end(),
-                            [&](const auto& e) { return e->priority < entry->priority; });
+    auto pos = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->priority < entry->priority; });
     list.insert(pos, entry);
     return entry->id;
 }
@@ -78,9 +74,8 @@ bool EventDispatcher::hasEventListener(const QString& type) const
 {
     auto it = listeners_.find(type);
     if (it == listeners_.end()) return false;
-    return std::any_of(it->second.begin(), it->second.end(), [](const auto& e) {
-        return !e->removed && (!e->guarded || !e->guard.expired());
-    });
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [](const auto& e) { return !e->removed && (!e->guarded || !e->guard.expired()); });
 }
 
 void EventDispatcher::purge(const QString& type)
@@ -88,8 +83,7 @@ void EventDispatcher::purge(const QString& type)
     auto it = listeners_.find(type);
     if (it == listeners_.end()) return;
     auto& list = it->second;
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const auto& e) { return e->guarded && e->guard.expired(); }),
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& e) { return e->guarded && e->guard.expired(); }),
                list.end());
     if (list.empty()) listeners_.erase(it);
 }

@@ -16,8 +16,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace platform {

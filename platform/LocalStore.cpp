@@ -51,10 +51,7 @@ void LocalStore::read()
     data_ = doc.object().toVariantMap();
 }
 
-QVariant LocalStore::value(const QString& key, const QVariant& fallback) const
-{
-    return data_.value(key, fallback);
-}
+QVariant LocalStore::value(const QString& key, const QVariant& fallback) const { return data_.value(key, fallback); }
 
 bool LocalStore::boolValue(const QString& key) const
 {

@@ -165,7 +165,9 @@ void runInParallel(int count, const std::function<void(int)>& job)
     }
     for (int i = 0; i < helpers; ++i)
         pool().start([run] {
-            { std::lock_guard lock(run->mutex); }
+            {
+                std::lock_guard lock(run->mutex);
+            }
             run->drain();
         });
     run->drain();

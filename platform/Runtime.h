@@ -15,8 +15,8 @@
 // it with no real waiting.
 #include "platform/EventDispatcher.h"
 
-#include <QObject>
 #include <QElapsedTimer>
+#include <QObject>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -63,10 +63,8 @@ public:
     bool isTimerActive(TimerId id) const;
 
     // Frame listeners --------------------------------------------------
-    ListenerId onEnterFrame(std::function<void()> fn, std::weak_ptr<const void> guard = {},
-                            int priority = 0);
-    ListenerId onExitFrame(std::function<void()> fn, std::weak_ptr<const void> guard = {},
-                           int priority = 0);
+    ListenerId onEnterFrame(std::function<void()> fn, std::weak_ptr<const void> guard = {}, int priority = 0);
+    ListenerId onExitFrame(std::function<void()> fn, std::weak_ptr<const void> guard = {}, int priority = 0);
 
     // Driving ----------------------------------------------------------
     // Manual mode (tests, tools): runs n frames, moving the clock one frame

@@ -89,8 +89,8 @@ void beginMoving(TweenList& list, ActiveTween& t)
         std::optional<double> from = props[i].from;
         if (!from) from = t.spec.target->tweenValue(props[i].name);
         if (!from) {
-            reportError(QStringLiteral("Tween: the target has no property \"%1\"; it is not animated")
-                            .arg(props[i].name));
+            reportError(
+                QStringLiteral("Tween: the target has no property \"%1\"; it is not animated").arg(props[i].name));
             props.erase(props.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
@@ -154,8 +154,8 @@ void endWhere(Pred pred)
 }
 }  // namespace
 
-TweenId Tweener::to(TweenTarget* target, double durationSeconds, const TweenProperties& properties,
-                    double delaySeconds, std::function<void()> onComplete, std::weak_ptr<const void> completionGuard)
+TweenId Tweener::to(TweenTarget* target, double durationSeconds, const TweenProperties& properties, double delaySeconds,
+                    std::function<void()> onComplete, std::weak_ptr<const void> completionGuard)
 {
     if (!target) {
         reportError(QStringLiteral("Tween: no target"));

@@ -15,8 +15,7 @@ PuppetClip::~PuppetClip()
     registration_.release();
 }
 
-PuppetClipPtr createPuppet(const QString& className, platform::ClipLibrary& library,
-                           platform::ik::IKService& service)
+PuppetClipPtr createPuppet(const QString& className, platform::ClipLibrary& library, platform::ik::IKService& service)
 {
     // The rig data names the built-in classes: check it before any file.
     const RigData& data = RigCatalogue::builtIn().require(className);

@@ -42,8 +42,7 @@ using PuppetClipPtr = std::shared_ptr<PuppetClip>;
 // with tracking on. Throws platform::Error naming the class for a class that
 // is not built in, or whose drawing is missing or unreadable; nothing is
 // registered then.
-PuppetClipPtr createPuppet(const QString& className,
-                           platform::ClipLibrary& library = platform::ClipLibrary::instance(),
+PuppetClipPtr createPuppet(const QString& className, platform::ClipLibrary& library = platform::ClipLibrary::instance(),
                            platform::ik::IKService& service = platform::ik::IKService::shared());
 
 // Makes every built-in puppet class a code-registered class of `library`,

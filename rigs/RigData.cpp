@@ -25,7 +25,8 @@ public:
 
     [[noreturn]] void fail(const QString& what) const
     {
-        throw platform::Error(QStringLiteral("rig file %1: %2").arg(origin_, what), QStringLiteral("rigs::parseRigData"));
+        throw platform::Error(QStringLiteral("rig file %1: %2").arg(origin_, what),
+                              QStringLiteral("rigs::parseRigData"));
     }
     QJsonValue field(const QJsonObject& o, const char* key, const QString& where) const
     {

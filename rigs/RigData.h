@@ -17,9 +17,9 @@ struct JointInfo {
 };
 
 struct RigData {
-    QString className;            // "puppet_" + name
-    QString name;                 // catalogue name
-    bool completeTable = false;   // measured numbers, or geometry of our own
+    QString className;                       // "puppet_" + name
+    QString name;                            // catalogue name
+    bool completeTable = false;              // measured numbers, or geometry of our own
     platform::ik::RigDefinition definition;  // joints in pre-order
     std::vector<JointInfo> info;             // parallel to definition.joints
 

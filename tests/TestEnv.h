@@ -8,8 +8,8 @@
 #include "platform/Runtime.h"
 #include "platform/Tweener.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 class FreshEnvTest : public ::testing::Test {
 protected:

@@ -3,8 +3,8 @@
 // shipped assets and catalogue), whatever the test before it set.
 #include "platform/AppPaths.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 

@@ -60,7 +60,8 @@ struct SheetOptions {
 inline SheetOptions sheetOptions(const QStringList& args, int defaultCell, int leastCell)
 {
     return {argValue(args, QStringLiteral("--out"), QCoreApplication::applicationDirPath()),
-            argInt(args, QStringLiteral("--cell"), defaultCell, leastCell), argInt(args, QStringLiteral("--cols"), 8, 1)};
+            argInt(args, QStringLiteral("--cell"), defaultCell, leastCell),
+            argInt(args, QStringLiteral("--cols"), 8, 1)};
 }
 
 }  // namespace tools

@@ -104,11 +104,11 @@ QStringList split(const char* plus) { return QString::fromLatin1(plus).split(QLa
 QList<QStringList> outfits()
 {
     QList<QStringList> out;
-    for (const char* o : {"capelli01+occhiali01+baffi01", "capelli02+cappello13+bocca03+orecchino02",
-                          "capelli05+occhiali02+bocca02", "capelli08+cappello12+baffi02+varie03",
-                          "capelli07+occhi02+varie02+bocca01", "capelli04+maschera01+bocca05",
-                          "capelli12+cappello19+orecchino01+occhi04", "cappello09+varie06+baffi06",
-                          "capelli14+occhiali03+varie04", "capelli10+varie05+bocca04"}) {
+    for (const char* o :
+         {"capelli01+occhiali01+baffi01", "capelli02+cappello13+bocca03+orecchino02", "capelli05+occhiali02+bocca02",
+          "capelli08+cappello12+baffi02+varie03", "capelli07+occhi02+varie02+bocca01", "capelli04+maschera01+bocca05",
+          "capelli12+cappello19+orecchino01+occhi04", "cappello09+varie06+baffi06", "capelli14+occhiali03+varie04",
+          "capelli10+varie05+bocca04"}) {
         QStringList classes;
         for (const QString& part : split(o)) classes << QStringLiteral("objFaccia_") + part;
         out << classes;
@@ -133,8 +133,8 @@ int main(int argc, char** argv)
     QStringList labels;
     const bool outfitsOnly = only == QLatin1String("outfits");
     for (const QString& name : Code::LibreriaTables::accessoriFaccia()) {
-        const bool wanted = pieces.isEmpty() ||
-                            std::any_of(pieces.begin(), pieces.end(), [&](const QString& p) { return name.contains(p); });
+        const bool wanted = pieces.isEmpty() || std::any_of(pieces.begin(), pieces.end(),
+                                                            [&](const QString& p) { return name.contains(p); });
         if (outfitsOnly || !wanted) continue;
         cells << QStringList{name};
         labels << name.mid(10);

@@ -110,8 +110,8 @@ int main(int argc, char** argv)
     tools::prepareHeadlessTool();
     QApplication qapp(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    const QString outDir = tools::argValue(args, QStringLiteral("--out"),
-                                           platform::AppPaths::inAppDir(QStringLiteral("assets/Help")));
+    const QString outDir =
+        tools::argValue(args, QStringLiteral("--out"), platform::AppPaths::inAppDir(QStringLiteral("assets/Help")));
     const QString previewDir = tools::argValue(args, QStringLiteral("--preview"), QString());
     QSet<int> wanted = pageList(tools::argValue(args, QStringLiteral("--pages"), QString()));
     if (wanted.isEmpty()) wanted = pageList(QStringLiteral("1-30"));
@@ -133,11 +133,13 @@ int main(int argc, char** argv)
                 missing = QStringLiteral("a failure: %1").arg(QString::fromUtf8(e.what()));
             }
             if (!shot) {
-                out() << QStringLiteral("page %1: left out, the app lacks %2").arg(page.number).arg(missing) << Qt::endl;
+                out() << QStringLiteral("page %1: left out, the app lacks %2").arg(page.number).arg(missing)
+                      << Qt::endl;
                 continue;
             }
             if (!wanted.contains(page.number)) continue;
-            const QImage picture = composer.compose(*shot, views::help::pages()[static_cast<std::size_t>(page.number - 1)]);
+            const QImage picture =
+                composer.compose(*shot, views::help::pages()[static_cast<std::size_t>(page.number - 1)]);
             for (const QString& problem : composer.problems()) {
                 out() << QStringLiteral("page %1: %2\n").arg(page.number).arg(problem);
                 ++failures;

@@ -45,7 +45,8 @@ int main(int argc, char** argv)
     QTextStream err(stderr), out(stdout);
     platform::setDiagnosticSink([&err](const QString& message) { err << message << "\n"; });
     platform::AppPaths::setAppDir(argValue(args, QStringLiteral("--app-dir"), QStringLiteral(VORLANI_SOURCE_DIR)));
-    const QString outDir = argValue(args, QStringLiteral("--out"), platform::AppPaths::inAppDir(QStringLiteral("assets/puppets")));
+    const QString outDir =
+        argValue(args, QStringLiteral("--out"), platform::AppPaths::inAppDir(QStringLiteral("assets/puppets")));
     const QStringList classes = args.isEmpty() ? rigs::RigCatalogue::builtIn().classNames() : args;
     if (!QDir().mkpath(outDir)) {
         err << "cannot make " << outDir << "\n";
@@ -62,7 +63,8 @@ int main(int argc, char** argv)
             const QByteArray png = platform::PictureEncoder::png(*icon);
             const QString path = QDir(outDir).filePath(className.mid(7) + QStringLiteral("_icon.png"));
             if (readAll(path) == png) continue;
-            if (!platform::PictureEncoder::writeFile(path, png)) throw platform::Error(QStringLiteral("cannot write ") + path);
+            if (!platform::PictureEncoder::writeFile(path, png))
+                throw platform::Error(QStringLiteral("cannot write ") + path);
             ++changed;
         } catch (const platform::Error& e) {
             err << e.message() << "\n";

@@ -22,22 +22,21 @@
 #include "Code/Scena.h"
 #include "Code/SceneDigest.h"
 #include "Components/AppStartup.h"
-#include "harness/FixedScreenHost.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/ObjectCtrl.h"
 #include "Components/PuppetCtrl.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
+#include "harness/FixedScreenHost.h"
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
-#include "tools/ToolArgs.h"
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
 #include "platform/ik/JointMover.h"
 #include "rigs/PuppetClip.h"
 #include "rigs/PuppetPicture.h"
 #include "rigs/RigCatalogue.h"
-#include "Components/BalloonCtrl.h"
+#include "tools/ToolArgs.h"
 #include "tools/sample_scenes/SampleDesigns.h"
 
 #include <QDir>
@@ -75,10 +74,7 @@ bool runUntil(const std::function<bool()>& done, int maxFrames = 600)
     return done();
 }
 
-[[noreturn]] void fail(const QString& why)
-{
-    throw platform::Error(why, QStringLiteral("make_sample_scenes"));
-}
+[[noreturn]] void fail(const QString& why) { throw platform::Error(why, QStringLiteral("make_sample_scenes")); }
 
 QByteArray readBytes(const QString& path)
 {
@@ -140,7 +136,7 @@ PuppetJoints jointsOf(platform::ik::Rig& rig, const QString& className, bool mir
         else if (kind == QLatin1String("footHandle")) feet.push_back(joint);
     }
     // Sides by where the rest pose draws them; mirroring swaps them.
-    const auto sort = [&](std::vector<Joint*>& v, Joint* (&out)[2]) {
+    const auto sort = [&](std::vector<Joint*>& v, Joint*(&out)[2]) {
         if (v.size() != 2) return;
         const bool firstLeft = (v[0]->x() < v[1]->x()) != mirrored;
         out[0] = firstLeft ? v[0] : v[1];
@@ -240,7 +236,8 @@ private:
             record->className = className;
             record->fileMiniatura = record->guid + QStringLiteral("_icon.png");
             record->TestaFile = record->guid + QStringLiteral("_head.png");
-            if (!faceForCustomPuppet.save(platform::AppPaths::inStorage(QStringLiteral("puppets/") + record->TestaFile)))
+            if (!faceForCustomPuppet.save(
+                    platform::AppPaths::inStorage(QStringLiteral("puppets/") + record->TestaFile)))
                 fail(QStringLiteral("cannot write the custom puppet's face"));
             return record;
         }
@@ -301,7 +298,8 @@ private:
 
     void addObject(const samples::ObjectDesign& design)
     {
-        const QString file = QStringLiteral("assets/objects/") + QString::fromLatin1(design.clip) + QStringLiteral(".svg");
+        const QString file =
+            QStringLiteral("assets/objects/") + QString::fromLatin1(design.clip) + QStringLiteral(".svg");
         std::shared_ptr<Code::InfoOggetto> record;
         for (const auto& r : lib_.oggetti)
             if (r && r->file == file) record = r;
@@ -373,7 +371,8 @@ void copyFolder(const QString& from, const QString& to)
 
 int run(const QStringList& args)
 {
-    const QString outDir = argValue(args, QStringLiteral("--out"), platform::AppPaths::inAppDir(QStringLiteral("assets/scene")));
+    const QString outDir =
+        argValue(args, QStringLiteral("--out"), platform::AppPaths::inAppDir(QStringLiteral("assets/scene")));
     const QString previewDir = argValue(args, QStringLiteral("--preview"), QString());
     QTemporaryDir storage;
     if (!storage.isValid()) fail(QStringLiteral("no temporary folder"));

@@ -44,7 +44,8 @@ void pose(rigs::PuppetClip& clip, const QString& className, const std::vector<Re
     for (const Reach& r : reaches)
         for (std::size_t i = 0; i < data.definition.joints.size(); ++i)
             if (data.info[i].kind == r.kind && data.info[i].side == r.side)
-                if (platform::ik::Joint* j = rig->joint(data.definition.joints[i].part)) rigs::reachOut(*rig, *j, r.dx, r.dy);
+                if (platform::ik::Joint* j = rig->joint(data.definition.joints[i].part))
+                    rigs::reachOut(*rig, *j, r.dx, r.dy);
 }
 
 void drawStanding(platform::PixelBuffer& target, const Standing& s)
@@ -83,7 +84,8 @@ int main(int argc, char** argv)
     tools::prepareHeadlessTool();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const QString assets = tools::argValue(args, QStringLiteral("--assets"), QStringLiteral(VORLANI_SOURCE_DIR "/assets"));
+    const QString assets =
+        tools::argValue(args, QStringLiteral("--assets"), QStringLiteral(VORLANI_SOURCE_DIR "/assets"));
     const QString iconFile =
         tools::argValue(args, QStringLiteral("--icon"), QStringLiteral(VORLANI_SOURCE_DIR "/packaging/vorlani.png"));
     try {
@@ -98,7 +100,8 @@ int main(int argc, char** argv)
         };
         for (const Standing& s : cast) drawStanding(*splash, s);
         const QString splashFile = QDir(assets).filePath(QStringLiteral("splash.jpg"));
-        if (!splash->toImage().save(splashFile, "JPG", 90)) throw platform::Error(QStringLiteral("cannot write ") + splashFile);
+        if (!splash->toImage().save(splashFile, "JPG", 90))
+            throw platform::Error(QStringLiteral("cannot write ") + splashFile);
 
         auto icon = backdrop(QStringLiteral("icon_backdrop.svg"), 512, true);
         drawStanding(*icon, {QStringLiteral("puppet_boy"), 350, 470, 330, true, {kWave}});

@@ -46,7 +46,7 @@ void poseLively(platform::ik::Rig& rig, const rigs::RigData& data)
             const QPointF neck = j->parent()->position(), d = j->position() - neck;
             const double a = qDegreesToRadians(12.0);
             rig.moveJointTo(*j, neck + QPointF(d.x() * std::cos(a) - d.y() * std::sin(a),
-                                              d.x() * std::sin(a) + d.y() * std::cos(a)));
+                                               d.x() * std::sin(a) + d.y() * std::cos(a)));
         } else if (info.kind == QLatin1String("handHandle") || info.kind == QLatin1String("forearmHandle")) {
             if (right) rigs::reachOut(rig, *j, 0.55, -0.85);
             else rigs::reachOut(rig, *j, -0.95, 0.15);

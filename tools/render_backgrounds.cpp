@@ -134,14 +134,16 @@ int contactSheet(const QString& root, const QString& outPng, int cell)
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < files.size(); ++i) {
         const QRectF box((i % cols) * cell, (i / cols) * (cell + label), cell, cell);
-        p.fillRect(box.adjusted(2, 2, -2, -2), ((i + i / cols) % 2) ? QColor(0xe6, 0xee, 0xf5) : QColor(0xfd, 0xfd, 0xfd));
+        p.fillRect(box.adjusted(2, 2, -2, -2),
+                   ((i + i / cols) % 2) ? QColor(0xe6, 0xee, 0xf5) : QColor(0xfd, 0xfd, 0xfd));
         QSvgRenderer svg(files[i]);
         const QSizeF s = svg.viewBoxF().size();
         const double k = std::min((cell - 12) / s.width(), (cell - 12) / s.height());
         const QSizeF d = s * k;
         svg.render(&p, QRectF(box.center() - QPointF(d.width() / 2, d.height() / 2), d));
         p.setPen(Qt::black);
-        p.drawText(QRectF(box.left(), box.bottom(), cell, label), Qt::AlignCenter, QFileInfo(files[i]).completeBaseName());
+        p.drawText(QRectF(box.left(), box.bottom(), cell, label), Qt::AlignCenter,
+                   QFileInfo(files[i]).completeBaseName());
     }
     p.end();
     return sheet.save(outPng) ? int(files.size()) : -1;

@@ -22,13 +22,13 @@
 #include "Components/ButtonVariante.h"
 #include "Components/MenuOggettoLayout.h"
 #include "Components/PuppetCtrl.h"
+#include "harness/FixedScreenHost.h"
+#include "harness/InputInjector.h"
 #include "platform/BackgroundWork.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
 #include "platform/display/Renderer.h"
 #include "platform/input/Stage.h"
-#include "harness/FixedScreenHost.h"
-#include "harness/InputInjector.h"
 #include "tools/ToolArgs.h"
 
 #include <QDir>
@@ -110,7 +110,8 @@ void shoot(const Screen& screen, const QStringList& classes, Shots& shots)
     options.installSampleScenes = false;
     options.desktopIcons = false;
     auto core = std::make_unique<Code::Core>(host, Components::AppStartup::hooks(options));
-    if (!runUntil([] { return Code::Core::scenaCorrente() && Code::Core::libreria() && Code::Core::libreria()->Ready(); }))
+    if (!runUntil(
+            [] { return Code::Core::scenaCorrente() && Code::Core::libreria() && Code::Core::libreria()->Ready(); }))
         throw platform::Error(QStringLiteral("the app did not start"));
     Code::Scena& scena = *Code::Core::scenaCorrente();
     stage->addChild(Code::Core::scene().front());
@@ -133,9 +134,9 @@ void shoot(const Screen& screen, const QStringList& classes, Shots& shots)
         const auto groups = *puppet->getVarianti();
         // The menu's layout in pose mode: five buttons and OK along the top,
         // one variant button a group down the side.
-        const Components::MenuLayout layout = Components::CalcolaPosizioneBottoni(
-            Code::Core::ScalaIcone(), Code::Core::ScreenWidth(), Code::Core::ScreenHeight(), 6,
-            static_cast<int>(groups.size()));
+        const Components::MenuLayout layout =
+            Components::CalcolaPosizioneBottoni(Code::Core::ScalaIcone(), Code::Core::ScreenWidth(),
+                                                Code::Core::ScreenHeight(), 6, static_cast<int>(groups.size()));
         // The menu lies on the editor screen, in units; the stage counts pixels.
         const double f = Code::Core::curScaleFactor();
         for (const auto& group : groups) {
@@ -196,11 +197,12 @@ void reportLookAlikes(const Shots& shots)
             for (std::size_t i = 0; i < row.size(); ++i)
                 for (std::size_t j = i + 1; j < row.size(); ++j)
                     if (const double d = differing(row[i].button, row[j].button); d < 0.03)
-                        QTextStream(stdout) << QStringLiteral("%1 %2: variants %3 and %4 differ in %5 % of the button\n")
-                                                   .arg(cls, name)
-                                                   .arg(i + 1)
-                                                   .arg(j + 1)
-                                                   .arg(d * 100, 0, 'f', 1);
+                        QTextStream(stdout)
+                            << QStringLiteral("%1 %2: variants %3 and %4 differ in %5 % of the button\n")
+                                   .arg(cls, name)
+                                   .arg(i + 1)
+                                   .arg(j + 1)
+                                   .arg(d * 100, 0, 'f', 1);
 }
 
 QImage sheet(const Shots& small, const Shots& large)
@@ -232,7 +234,8 @@ QImage sheet(const Shots& small, const Shots& large)
                     p.drawImage(at(0).topLeft(), (*smallRow)[v].button);
                 p.drawImage(at(1).topLeft(), shots[v].button);
                 if (!shots[v].scene.isNull())
-                    p.drawImage(at(2), shots[v].scene.scaled(kCell, kCell, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                    p.drawImage(at(2),
+                                shots[v].scene.scaled(kCell, kCell, Qt::KeepAspectRatio, Qt::SmoothTransformation));
                 p.drawText(QRect(x, y, 40, 20), Qt::AlignLeft, QString::number(v + 1));
             }
             y += kCell + kGap;

@@ -23,10 +23,7 @@ MainView::MainView(ScreenData data) : Screen(std::move(data))
     buildLayout();
 }
 
-MainView::~MainView()
-{
-    platform::Tweener::killTweensOf(grpSplash_.get());
-}
+MainView::~MainView() { platform::Tweener::killTweensOf(grpSplash_.get()); }
 
 std::shared_ptr<MainView> MainView::instance()
 {

@@ -87,9 +87,9 @@ void MainView::gotoToHelp() { pushScreen(ScreenNames::HelpView); }
 
 void MainView::acquireImage(bool useCamera, bool perBackground)
 {
-    pushScreen(ScreenNames::LoadPhotoView, ScreenData()
-                                               .set(QStringLiteral("useCamera"), useCamera)
-                                               .set(QStringLiteral("perBackground"), perBackground));
+    pushScreen(
+        ScreenNames::LoadPhotoView,
+        ScreenData().set(QStringLiteral("useCamera"), useCamera).set(QStringLiteral("perBackground"), perBackground));
 }
 
 void MainView::SaveAndGoToGallery()
@@ -101,14 +101,14 @@ void MainView::SaveAndGoToGallery()
     // unsaved or save it as a new entry; otherwise go on as with "Si".
     if (!scena->IsEmpty() && scena->Modificato && libreria && libreria->getInfoScena(scena->Guid())) {
         std::weak_ptr<platform::DisplayObject> self = weak_from_this();
-        Components::MessageBox::Show(
-            *this, QN::ML::Msg(121, QStringLiteral("Salvare le modifiche alla vignetta?")),
-            [self](int answer) {
-                if (auto screen = std::static_pointer_cast<MainView>(self.lock())) screen->saveThenGoToGallery(answer);
-            },
-            Components::MessageBox::TIPO_QUESTION, Components::MessageBox::TIPO_BOTT_YESNO, 1,
-            {QN::ML::Msg(52, QStringLiteral("Si")), QN::ML::Msg(51, QStringLiteral("No")),
-             QN::ML::Msg(122, QStringLiteral("Duplica"))});
+        Components::MessageBox::Show(*this, QN::ML::Msg(121, QStringLiteral("Salvare le modifiche alla vignetta?")),
+                                     [self](int answer) {
+                                         if (auto screen = std::static_pointer_cast<MainView>(self.lock()))
+                                             screen->saveThenGoToGallery(answer);
+                                     },
+                                     Components::MessageBox::TIPO_QUESTION, Components::MessageBox::TIPO_BOTT_YESNO, 1,
+                                     {QN::ML::Msg(52, QStringLiteral("Si")), QN::ML::Msg(51, QStringLiteral("No")),
+                                      QN::ML::Msg(122, QStringLiteral("Duplica"))});
         return;
     }
     saveThenGoToGallery(1);

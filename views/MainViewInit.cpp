@@ -38,7 +38,8 @@ void MainView::Init()
     Code::Core::scenaCorrente()->InizializzaControlli();
     if (Code::Core* core = Code::Core::instance()) {
         for (const QString& type : {Code::VLEvent::AGGIORNA_INTERFACCIA, Code::VLEvent::WORKING_CHANGE})
-            core->addEventListener(type, [this](platform::Event&) { refreshInterface(); }, 0, coreListening_.weak());
+            core->addEventListener(
+                type, [this](platform::Event&) { refreshInterface(); }, 0, coreListening_.weak());
     }
     attachMainMenu();
     initComplete_ = true;
@@ -85,10 +86,7 @@ void MainView::refreshInterface()
     menu->setVisible(!scena->inEditObject() && (open == 0 || (open == 1 && menu->Visibile())));
 }
 
-void MainView::onRemoved()
-{
-    detach();
-}
+void MainView::onRemoved() { detach(); }
 
 void MainView::detach()
 {

@@ -146,10 +146,8 @@ void MainView::openPhotoSourceMenu(bool perBackground)
 
 void MainView::openBackgroundPositionMenu()
 {
-    if (Components::MenuWindow* menu = Components::MenuWindow::menuEditBackground())
-        menu->Show();
-    else
-        notBuiltYet("the background-position menu");
+    if (Components::MenuWindow* menu = Components::MenuWindow::menuEditBackground()) menu->Show();
+    else notBuiltYet("the background-position menu");
 }
 
 }  // namespace views

@@ -129,13 +129,13 @@ void MainView::ProponiRecensione()
             : QN::ML::Msg(167, QStringLiteral("Se ti piace questa app, metti un commento positivo sul Market."));
     std::weak_ptr<platform::DisplayObject> self = weak_from_this();
     // The two labels are the same in every language; the back key answers "Ok".
-    Components::MessageBox::Show(
-        *this, text,
-        [self](int answer) {
-            if (auto screen = std::static_pointer_cast<MainView>(self.lock())) screen->reviewAnswered(answer);
-        },
-        Components::MessageBox::TIPO_QUESTION, Components::MessageBox::TIPO_BOTT_OKCANCEL, 2,
-        {QStringLiteral("Non ora"), QStringLiteral("Ok")});
+    Components::MessageBox::Show(*this, text,
+                                 [self](int answer) {
+                                     if (auto screen = std::static_pointer_cast<MainView>(self.lock()))
+                                         screen->reviewAnswered(answer);
+                                 },
+                                 Components::MessageBox::TIPO_QUESTION, Components::MessageBox::TIPO_BOTT_OKCANCEL, 2,
+                                 {QStringLiteral("Non ora"), QStringLiteral("Ok")});
 }
 
 void MainView::reviewAnswered(int answer)

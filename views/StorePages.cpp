@@ -18,10 +18,8 @@ QString androidPage() { return QStringLiteral(VORLANI_STORE_PAGE_ANDROID); }
 std::optional<QUrl> forThisDevice()
 {
     QString page;
-    if (Code::Core::IsIOS())
-        page = iosPage();
-    else if (Code::Core::IsAndroid())
-        page = androidPage();
+    if (Code::Core::IsIOS()) page = iosPage();
+    else if (Code::Core::IsAndroid()) page = androidPage();
     if (page.isEmpty()) return std::nullopt;
     const QUrl url(page, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {

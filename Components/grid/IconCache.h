@@ -26,8 +26,8 @@ public:
     // The cell of that very record, taken out; null when none is kept.
     std::shared_ptr<Cell> take(const Record* record)
     {
-        const auto it = std::find_if(cells_.begin(), cells_.end(),
-                                     [record](const auto& c) { return c->record().get() == record; });
+        const auto it =
+            std::find_if(cells_.begin(), cells_.end(), [record](const auto& c) { return c->record().get() == record; });
         if (it == cells_.end()) return nullptr;
         std::shared_ptr<Cell> cell = std::move(*it);
         cells_.erase(it);

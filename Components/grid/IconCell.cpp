@@ -58,16 +58,14 @@ IconCell::IconCell(const QString& frameClass)
 
 IconCell::~IconCell() { platform::Tweener::killTweensOf(this); }
 
-double IconCell::pixelsPerUnit()
-{
-    return Code::Core::curScaleFactor() > 0 ? 1.0 / Code::Core::curScaleFactor() : 1.0;
-}
+double IconCell::pixelsPerUnit() { return Code::Core::curScaleFactor() > 0 ? 1.0 / Code::Core::curScaleFactor() : 1.0; }
 
 QSize IconCell::pixelsOf(const QSizeF& units)
 {
     const double ppu = pixelsPerUnit();
     if (units.isEmpty()) return {};
-    return QSize(static_cast<int>(std::lround(units.width() * ppu)), static_cast<int>(std::lround(units.height() * ppu)));
+    return QSize(static_cast<int>(std::lround(units.width() * ppu)),
+                 static_cast<int>(std::lround(units.height() * ppu)));
 }
 
 void IconCell::layoutChanged()
@@ -123,7 +121,6 @@ void IconCell::setSelezionato(bool selected)
     highlight_->setVisible(selected);
     if (plainHighlight_) plainHighlight_->setVisible(selected);
 }
-
 
 void IconCell::loadThumbnail(std::function<void(bool)> done)
 {

@@ -130,7 +130,6 @@ private:
     void startLoad();
     void loadEnded(bool ok);
 
-
     QString frameClass_;
     const CellFrameGeometry& geometry_;
     std::shared_ptr<const CellFrameArt> art_;

@@ -70,8 +70,7 @@ QString IconBackground::thumbnailAddress() const
 {
     const Code::InfoBackground& record = *infoBackground();
     if (!record.custom) return record.fileMiniatura;
-    return inFolder(folderOr(&Code::Libreria::dirCustomBackground, QStringLiteral("background")),
-                    record.fileMiniatura);
+    return inFolder(folderOr(&Code::Libreria::dirCustomBackground, QStringLiteral("background")), record.fileMiniatura);
 }
 
 IconCache<IconBackground>& IconBackground::cacheIcone()

@@ -24,8 +24,7 @@ template <class R>
 class RecordCell : public IconCell {
 public:
     using Record = R;
-    RecordCell(std::shared_ptr<R> record, const QString& frameClass)
-        : IconCell(frameClass), record_(std::move(record))
+    RecordCell(std::shared_ptr<R> record, const QString& frameClass) : IconCell(frameClass), record_(std::move(record))
     {
     }
     const std::shared_ptr<R>& record() const { return record_; }
@@ -38,10 +37,7 @@ private:
 class IconPuppet : public RecordCell<Code::InfoPuppet> {
 public:
     static inline const QString FRAME_CLASS = QStringLiteral("flIconCellPuppet");
-    explicit IconPuppet(std::shared_ptr<Code::InfoPuppet> record)
-        : RecordCell(std::move(record), FRAME_CLASS)
-    {
-    }
+    explicit IconPuppet(std::shared_ptr<Code::InfoPuppet> record) : RecordCell(std::move(record), FRAME_CLASS) {}
     const std::shared_ptr<Code::InfoPuppet>& infoPuppet() const { return record(); }
     // Built-in: the icon in the application directory; custom: the icon in
     // the custom-puppet folder (a plain file name only).
@@ -84,8 +80,7 @@ public:
 class IconBackground : public RecordCell<Code::InfoBackground> {
 public:
     static inline const QString FRAME_CLASS = QStringLiteral("flIconCell");
-    explicit IconBackground(std::shared_ptr<Code::InfoBackground> record)
-        : RecordCell(std::move(record), FRAME_CLASS)
+    explicit IconBackground(std::shared_ptr<Code::InfoBackground> record) : RecordCell(std::move(record), FRAME_CLASS)
     {
     }
     const std::shared_ptr<Code::InfoBackground>& infoBackground() const { return record(); }

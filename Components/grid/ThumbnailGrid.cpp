@@ -12,10 +12,7 @@
 namespace Components {
 
 ThumbnailGrid::ThumbnailGrid(platform::Group& container, GridSizing sizing, int loadsPerStep, bool placesCells)
-    : container_(container),
-      sizing_(sizing),
-      loadsPerStep_(std::max(0, loadsPerStep)),
-      placesCells_(placesCells)
+    : container_(container), sizing_(sizing), loadsPerStep_(std::max(0, loadsPerStep)), placesCells_(placesCells)
 {
 }
 
@@ -121,8 +118,7 @@ void ThumbnailGrid::LoadIcons()
         queue_.pop_front();
         if (!cell || cell->parent() != &container_) continue;
         // With the budget spent, a far cell waits until the user comes near.
-        if (budget_ > 0 && residentBytes_ >= budget_ && !near.isEmpty() && !cellRect(*cell).intersects(near))
-            continue;
+        if (budget_ > 0 && residentBytes_ >= budget_ && !near.isEmpty() && !cellRect(*cell).intersects(near)) continue;
         startLoad(cell);
         ++started;
     }
@@ -167,7 +163,8 @@ std::size_t ThumbnailGrid::bytesOf(const IconCell& cell)
 QRectF ThumbnailGrid::viewRect() const
 {
     if (!scroller_) return {};
-    return scroller_->transformTo(&container_).mapRect(QRectF(0, 0, scroller_->layoutWidth(), scroller_->layoutHeight()));
+    return scroller_->transformTo(&container_)
+        .mapRect(QRectF(0, 0, scroller_->layoutWidth(), scroller_->layoutHeight()));
 }
 
 QRectF ThumbnailGrid::nearRect() const
@@ -204,8 +201,8 @@ void ThumbnailGrid::requeueNear()
     bool added = false;
     for (const IconCellPtr& c : cells()) {
         if (c->thumbnail() != IconCell::Thumbnail::NotRequested || !cellRect(*c).intersects(near)) continue;
-        const bool queued = std::any_of(queue_.begin(), queue_.end(),
-                                        [&](const std::weak_ptr<IconCell>& w) { return w.lock() == c; });
+        const bool queued =
+            std::any_of(queue_.begin(), queue_.end(), [&](const std::weak_ptr<IconCell>& w) { return w.lock() == c; });
         if (queued) continue;
         c->noteQueued();
         queue_.push_front(c);
@@ -228,8 +225,7 @@ void ThumbnailGrid::posizionaIcone(bool animated)
     int index = 0;
     for (const IconCellPtr& cell : cells()) {
         const QPointF place = geometry_.place(index++);
-        const QPointF heading =
-            cell->slideTarget().value_or(QPointF(std::trunc(cell->x()), std::trunc(cell->y())));
+        const QPointF heading = cell->slideTarget().value_or(QPointF(std::trunc(cell->x()), std::trunc(cell->y())));
         if (heading == place) continue;
         if (!animated || placeBelowStage(place.y())) {
             platform::Tweener::killTweensOf(cell.get());

@@ -19,8 +19,8 @@
 namespace QN {
 
 struct QNTweenEndCallback {
-    std::function<void()> fn;          // an empty function is "not a function": skipped
-    std::weak_ptr<const void> owner;   // optional: makes the callback weak
+    std::function<void()> fn;         // an empty function is "not a function": skipped
+    std::weak_ptr<const void> owner;  // optional: makes the callback weak
 };
 
 // The parallel group Tween returns.
@@ -64,9 +64,8 @@ public:
     // target's present value; one without an end value is not animated.
     static std::shared_ptr<QNTweenGroup> Tween(const std::vector<platform::TweenTarget*>& targets,
                                                const QStringList& properties, const std::vector<double>& fromValues,
-                                               const std::vector<double>& toValues, int duration = 1000,
-                                               int delay = 0, const std::vector<QNTweenEndCallback>& onEnd = {},
-                                               bool play = true);
+                                               const std::vector<double>& toValues, int duration = 1000, int delay = 0,
+                                               const std::vector<QNTweenEndCallback>& onEnd = {}, bool play = true);
 };
 
 }  // namespace QN

@@ -1,12 +1,12 @@
 #pragma once
 // The app's log: one line per entry to the debug output, then every
 // registered callback. All members are static.
-#include "platform/TestAccess.h"
 #include <QString>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
+#include "platform/TestAccess.h"
 
 namespace QN {
 

@@ -7,9 +7,9 @@
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <fstream>
-#include <unistd.h>
 
 namespace QN {
 namespace {
@@ -96,8 +96,8 @@ void UT::RichiamaCallBack(const Callback& callback, const QVariant& callbackObj)
 void UT::RichiamaCallBack(const std::vector<Callback>& callbacks, const QVariant& callbackObj)
 {
     traceFailures([&] {
-        const bool isList = callbackObj.typeId() == QMetaType::QVariantList ||
-                            callbackObj.typeId() == QMetaType::QStringList;
+        const bool isList =
+            callbackObj.typeId() == QMetaType::QVariantList || callbackObj.typeId() == QMetaType::QStringList;
         const QVariantList list = isList ? callbackObj.toList() : QVariantList();
         for (std::size_t i = 0; i < callbacks.size(); ++i) {
             if (!callbacks[i]) continue;  // not a function

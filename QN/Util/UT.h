@@ -6,8 +6,8 @@
 // conversions, date arithmetic, listener and callback handling, a
 // frame-counted deferred call, and helpers for scrollers, lists, trees,
 // check boxes and drags (QN/Util/UTControls.cpp).
-#include "platform/EventDispatcher.h"
 #include "platform/Diagnostics.h"
+#include "platform/EventDispatcher.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/widgets/DragEvent.h"
 #include "platform/widgets/ListControl.h"
@@ -27,7 +27,7 @@
 namespace platform {
 class Scroller;
 class TreeControl;
-}
+}  // namespace platform
 
 namespace QN {
 
@@ -126,8 +126,7 @@ public:
     // The first item whose displayed row holds the stage point (edges
     // included), a data grid's row spanning its visible columns; null when
     // none (errors logged).
-    static platform::ListItemPtr GetListItemFromPoint(const platform::ListControl* lista, double stageX,
-                                                      double stageY);
+    static platform::ListItemPtr GetListItemFromPoint(const platform::ListControl* lista, double stageX, double stageY);
     struct ListPosition {
         int selectedIndex = -1;
         int firstVisible = -1;
@@ -161,8 +160,8 @@ bool UT::IsDragDataType(const platform::DragEvent& event)
     if (!list) return false;
     const std::vector<platform::ListItemPtr> items = list->selectedItems();
     return !items.empty() && std::all_of(items.begin(), items.end(), [](const platform::ListItemPtr& item) {
-               return dynamic_cast<const T*>(item.get()) != nullptr;
-           });
+        return dynamic_cast<const T*>(item.get()) != nullptr;
+    });
 }
 
 template <class T>

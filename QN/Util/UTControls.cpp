@@ -48,8 +48,7 @@ bool UT::ScrollToControl(platform::Scroller* container, const platform::DisplayO
         changed = true;
         if (useTween)
             QNTween::Tween({container}, {platform::Scroller::SCROLL_POSITION}, {position}, {target}, tweenDurate);
-        else
-            container->setScrollPosition(target);
+        else container->setScrollPosition(target);
     } catch (const std::exception& e) {
         QNLog::traceException(e, kGroup);
     }
@@ -139,10 +138,8 @@ void UT::RestoreListPosition(platform::ListControl* list, const std::optional<Li
     try {
         if (!list || !position) return;
         if (position->selectedIndex >= 0) list->setSelectedIndex(position->selectedIndex);
-        if (position->verticalScrollPos >= 0)
-            list->setVerticalScrollPosition(position->verticalScrollPos);
-        else if (position->firstVisible >= 0)
-            list->scrollToIndex(position->firstVisible);
+        if (position->verticalScrollPos >= 0) list->setVerticalScrollPosition(position->verticalScrollPos);
+        else if (position->firstVisible >= 0) list->scrollToIndex(position->firstVisible);
     } catch (...) {
     }
 }
@@ -167,8 +164,7 @@ void UT::FissaDimensioniControllo(platform::Event& event)
         const bool fixWidth = !std::isnan(component->percentWidth());
         const bool fixHeight = !std::isnan(component->percentHeight());
         if (!fixWidth && !fixHeight) return;
-        component->setPercentSize(std::numeric_limits<double>::quiet_NaN(),
-                                  std::numeric_limits<double>::quiet_NaN());
+        component->setPercentSize(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN());
         component->setLayoutSize(w, h);
     } catch (...) {
     }

@@ -39,7 +39,8 @@ int parseIntPrefix(const QString& text)
         ++i;
     }
     int base = 10;
-    if (i + 1 < n && text[i] == QLatin1Char('0') && (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
+    if (i + 1 < n && text[i] == QLatin1Char('0') &&
+        (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
         base = 16;
         i += 2;
     }
@@ -69,10 +70,7 @@ bool isText(const QVariant& v)
     return id == QMetaType::QString || id == QMetaType::QByteArray || id == QMetaType::QChar;
 }
 
-bool isNullValue(const QVariant& v)
-{
-    return !v.isValid() || v.isNull() || v.typeId() == QMetaType::Nullptr;
-}
+bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull() || v.typeId() == QMetaType::Nullptr; }
 
 // The longest prefix of `text` (after leading blanks) that is a decimal
 // number: sign, digits, fraction, exponent.
@@ -114,8 +112,7 @@ int UT::toInt(const QVariant& value, int defaultValue)
 {
     if (isNullValue(value)) return defaultValue;
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        return 0;  // its text form ("true", "false") holds no number
+    case QMetaType::Bool: return 0;  // its text form ("true", "false") holds no number
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::Long:
@@ -129,10 +126,8 @@ int UT::toInt(const QVariant& value, int defaultValue)
     case QMetaType::UChar:
         return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value.toULongLong())));
     case QMetaType::Double:
-    case QMetaType::Float:
-        return doubleToInt(value.toDouble());
-    default:
-        break;
+    case QMetaType::Float: return doubleToInt(value.toDouble());
+    default: break;
     }
     const QString text = value.toString();
     if (isText(value) && text.trimmed().isEmpty()) return defaultValue;

@@ -25,7 +25,8 @@ void fillClip(Clip& clip, const ClipTemplate& t, int depth)
 {
     for (const auto& child : t.children)
         if (auto node = buildClipNode(*child, depth)) clip.addChild(node);
-    if (!t.frames.empty()) clip.setFrames(t.frames, t.frameSlot >= 0 ? std::min(t.frameSlot, clip.numChildren()) : clip.numChildren());
+    if (!t.frames.empty())
+        clip.setFrames(t.frames, t.frameSlot >= 0 ? std::min(t.frameSlot, clip.numChildren()) : clip.numChildren());
 }
 
 DisplayObjectPtr buildClipNode(const ClipTemplate& t, int depth)
@@ -38,9 +39,7 @@ DisplayObjectPtr buildClipNode(const ClipTemplate& t, int depth)
         node = clip;
         break;
     }
-    case ClipTemplate::Kind::Drawing:
-        node = std::make_shared<StaticShape>(t.paths);
-        break;
+    case ClipTemplate::Kind::Drawing: node = std::make_shared<StaticShape>(t.paths); break;
     case ClipTemplate::Kind::Text: {
         auto field = std::make_shared<TextField>();
         field->setFormat(t.textFormat);
@@ -52,13 +51,11 @@ DisplayObjectPtr buildClipNode(const ClipTemplate& t, int depth)
         node = field;
         break;
     }
-    case ClipTemplate::Kind::Image:
-        node = std::make_shared<Bitmap>(t.image, true);
-        break;
+    case ClipTemplate::Kind::Image: node = std::make_shared<Bitmap>(t.image, true); break;
     case ClipTemplate::Kind::Symbol:
         if (depth >= kMaxSymbolDepth) {
-            reportError(QStringLiteral("Clip symbol '%1' nests too deeply (a clip that uses itself?)")
-                            .arg(t.symbolClass));
+            reportError(
+                QStringLiteral("Clip symbol '%1' nests too deeply (a clip that uses itself?)").arg(t.symbolClass));
             return nullptr;
         }
         try {

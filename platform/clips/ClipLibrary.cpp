@@ -31,7 +31,8 @@ QString ClipLibrary::clipsDir() const
 bool ClipLibrary::hasClass(const QString& className) const
 {
     if (factories_.count(className)) return true;
-    return AppPaths::isPlainFileName(className) && QFileInfo::exists(clipsDir() + QStringLiteral("/") + className + QStringLiteral(".svg"));
+    return AppPaths::isPlainFileName(className) &&
+           QFileInfo::exists(clipsDir() + QStringLiteral("/") + className + QStringLiteral(".svg"));
 }
 
 ClipPtr ClipLibrary::create(const QString& className, int depth)

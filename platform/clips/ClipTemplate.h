@@ -24,8 +24,8 @@ struct ClipFrameTemplate {
 struct ClipTemplate {
     enum class Kind { Group, Drawing, Text, Image, Symbol };
     Kind kind = Kind::Group;
-    QString name;           // instance name (the element's id)
-    QTransform transform;   // placement in the parent
+    QString name;          // instance name (the element's id)
+    QTransform transform;  // placement in the parent
     double alpha = 1;
 
     // Group: children, or frames when it has any.

@@ -23,8 +23,8 @@ using namespace svg;
 namespace {
 
 // Elements that carry no drawing and are skipped without a report.
-const std::set<QString> kQuietElements = {QStringLiteral("defs"),     QStringLiteral("title"),
-                                          QStringLiteral("desc"),     QStringLiteral("metadata"),
+const std::set<QString> kQuietElements = {QStringLiteral("defs"),           QStringLiteral("title"),
+                                          QStringLiteral("desc"),           QStringLiteral("metadata"),
                                           QStringLiteral("linearGradient"), QStringLiteral("radialGradient"),
                                           QStringLiteral("style")};
 
@@ -144,7 +144,8 @@ private:
         bool ok = false;
         const int k = g.attribute(QStringLiteral("data-frame")).toInt(&ok);
         if (!ok || k < 1 || k > total) {
-            report(g, QStringLiteral("data-frame='%1' outside 1..%2; skipped").arg(g.attribute("data-frame")).arg(total));
+            report(g,
+                   QStringLiteral("data-frame='%1' outside 1..%2; skipped").arg(g.attribute("data-frame")).arg(total));
             return;
         }
         outer.flush();
@@ -223,7 +224,8 @@ private:
         const QBrush strokeBrush = paint(e, style.stroke, style.strokeOpacity * op, m);
         if (strokeBrush.style() != Qt::NoBrush && style.strokeWidth > 0) {
             const double scale = std::sqrt(std::abs(m.determinant()));
-            QPen pen(inUserSpace(strokeBrush, vp.path.boundingRect()), style.strokeWidth * scale, Qt::SolidLine, style.cap, style.join);
+            QPen pen(inUserSpace(strokeBrush, vp.path.boundingRect()), style.strokeWidth * scale, Qt::SolidLine,
+                     style.cap, style.join);
             pen.setMiterLimit(style.miterLimit);
             vp.stroke = pen;
             vp.prepareStrokeOutline();
@@ -244,8 +246,7 @@ private:
             return;
         }
         using_.insert(ref);
-        const QTransform place =
-            QTransform::fromTranslate(lengthAttr(e, "x", 0), lengthAttr(e, "y", 0)) * m;
+        const QTransform place = QTransform::fromTranslate(lengthAttr(e, "x", 0), lengthAttr(e, "y", 0)) * m;
         // The used element is drawn in place; the <use>'s id names it.
         readElement(it->second, c, place, style, op, e.attribute(QStringLiteral("id")));
         using_.erase(ref);
@@ -378,7 +379,7 @@ private:
             return Qt::NoBrush;
         }
         const QString spread = gradAttr(g, QStringLiteral("spreadMethod"));
-        grad->setSpread(spread == u"reflect" ? QGradient::ReflectSpread
+        grad->setSpread(spread == u"reflect"  ? QGradient::ReflectSpread
                         : spread == u"repeat" ? QGradient::RepeatSpread
                                               : QGradient::PadSpread);
         QGradientStops stops;
@@ -486,7 +487,8 @@ ClipTemplatePtr readSvgClipData(const QByteArray& data, const QString& baseDir, 
         return nullptr;
     }
     if (doc.dom.documentElement().tagName() != u"svg") {
-        if (error) *error = QStringLiteral("the root element is <%1>, not <svg>").arg(doc.dom.documentElement().tagName());
+        if (error)
+            *error = QStringLiteral("the root element is <%1>, not <svg>").arg(doc.dom.documentElement().tagName());
         return nullptr;
     }
     return Reader(baseDir, source).read(doc.dom);

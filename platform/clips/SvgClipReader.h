@@ -28,7 +28,6 @@ inline constexpr XmlLimits kSvgClipXml{
 
 ClipTemplatePtr readSvgClip(const QString& path, QString* error);
 // `baseDir` resolves relative picture paths; `source` names it in reports.
-ClipTemplatePtr readSvgClipData(const QByteArray& data, const QString& baseDir, const QString& source,
-                                QString* error);
+ClipTemplatePtr readSvgClipData(const QByteArray& data, const QString& baseDir, const QString& source, QString* error);
 
 }  // namespace platform

@@ -77,8 +77,7 @@ private:
 };
 
 // Endpoint arc parameters to cubic segments (SVG implementation notes F.6).
-void arcTo(QPainterPath& path, QPointF from, double rx, double ry, double phiDeg, bool largeArc, bool sweep,
-           QPointF to)
+void arcTo(QPainterPath& path, QPointF from, double rx, double ry, double phiDeg, bool largeArc, bool sweep, QPointF to)
 {
     if (from == to) return;
     rx = std::abs(rx);
@@ -233,8 +232,7 @@ bool parsePathData(const QString& d, QPainterPath& path, QString* error)
             path.closeSubpath();
             cur = start;
             break;
-        default:
-            return fail(QStringLiteral("unknown command '%1'").arg(cmd));
+        default: return fail(QStringLiteral("unknown command '%1'").arg(cmd));
         }
         prevCmd = cmd;
     }

@@ -49,12 +49,14 @@ std::optional<QColor> parseColor(const QString& text)
 
 bool parseTransform(const QString& text, QTransform& out, QString* error)
 {
-    static const QRegularExpression item(QStringLiteral("\\s*(matrix|translate|scale|rotate|skewX|skewY)\\s*\\(([^)]*)\\)\\s*,?"));
+    static const QRegularExpression item(
+        QStringLiteral("\\s*(matrix|translate|scale|rotate|skewX|skewY)\\s*\\(([^)]*)\\)\\s*,?"));
     QTransform result;
     int pos = 0;
     const QString t = text.trimmed();
     while (pos < t.size()) {
-        const auto m = item.match(t, pos, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        const auto m =
+            item.match(t, pos, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
         if (!m.hasMatch()) {
             if (error) *error = QStringLiteral("bad transform '%1'").arg(text);
             return false;

@@ -48,7 +48,8 @@ void readChosenFile(const std::optional<QString>& path, PictureHandlers handlers
 }  // namespace
 
 ComputerPhotoLibrary::ComputerPhotoLibrary(std::shared_ptr<PictureFileChooser> chooser) : chooser_(std::move(chooser))
-{}
+{
+}
 
 QString ComputerPhotoLibrary::folder() { return AppPaths::inPictures(kSubfolder); }
 

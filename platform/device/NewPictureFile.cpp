@@ -1,8 +1,8 @@
 #include "platform/device/NewPictureFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
@@ -114,14 +114,9 @@ NewPictureFile NewPictureFiles::write(const QString& folder, const QString& stem
         const QString target = QDir(folder).filePath(name);
         QString why;
         switch (placeWithoutReplacing(written, target, &why)) {
-            case Placed::Done:
-                result.path = target;
-                return result;
-            case Placed::NameTaken:
-                continue;
-            case Placed::Failed:
-                QFile::remove(written);
-                return fail(why);
+        case Placed::Done: result.path = target; return result;
+        case Placed::NameTaken: continue;
+        case Placed::Failed: QFile::remove(written); return fail(why);
         }
     }
     QFile::remove(written);

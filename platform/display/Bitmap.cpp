@@ -63,8 +63,7 @@ bool Bitmap::coversOpaquely(const QTransform& device, const QRect& deviceRect, i
 
 bool Bitmap::hitContent(const QPointF& local, double) const
 {
-    return buffer_ && !buffer_->isDisposed() &&
-           QRectF(0, 0, buffer_->width(), buffer_->height()).contains(local);
+    return buffer_ && !buffer_->isDisposed() && QRectF(0, 0, buffer_->width(), buffer_->height()).contains(local);
 }
 
 }  // namespace platform

@@ -2,9 +2,9 @@
 
 #include "platform/Diagnostics.h"
 #include "platform/display/Backdrop.h"
-#include "platform/display/Renderer.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/RenderContext.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Shape.h"
 
 #include <QPainter>

@@ -30,9 +30,7 @@ class RasterPrefetch;
 class Stage;
 struct RenderContext;
 
-class DisplayObject : public EventDispatcher,
-                      public TweenTarget,
-                      public std::enable_shared_from_this<DisplayObject> {
+class DisplayObject : public EventDispatcher, public TweenTarget, public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
     ~DisplayObject() override;

@@ -55,8 +55,9 @@ QImage clearImage(QSize size)
     const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
     void* pixels = std::calloc(std::size_t(size.height()), std::size_t(bytesPerLine));
     if (!pixels) return {};
-    return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine,
-                  QImage::Format_ARGB32_Premultiplied, [](void* p) { std::free(p); }, pixels);
+    return QImage(
+        static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine, QImage::Format_ARGB32_Premultiplied,
+        [](void* p) { std::free(p); }, pixels);
 }
 
 void composeTintedLayers(QImage& target, QRgb ground, const std::vector<const QImage*>& layers,
@@ -78,7 +79,8 @@ void composeTintedLayers(QImage& target, QRgb ground, const std::vector<const QI
         std::vector<const QRgb*> rows(used.size());
         for (int y = band * kRows; y < std::min(height, (band + 1) * kRows); ++y) {
             auto* out = reinterpret_cast<QRgb*>(bits + y * stride);
-            for (std::size_t l = 0; l < used.size(); ++l) rows[l] = reinterpret_cast<const QRgb*>(used[l]->constScanLine(y));
+            for (std::size_t l = 0; l < used.size(); ++l)
+                rows[l] = reinterpret_cast<const QRgb*>(used[l]->constScanLine(y));
             for (int x = 0; x < width; ++x) {
                 QRgb acc = ground;
                 for (const QRgb* row : rows) {

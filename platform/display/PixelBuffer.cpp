@@ -73,8 +73,7 @@ std::shared_ptr<PixelBuffer> PixelBuffer::fromImage(const QImage& image)
     if (image.isNull() || !sizeAllowed(image.width(), image.height(), "Picture")) return nullptr;
     const bool transparent = image.hasAlphaChannel();
     return std::make_shared<PixelBuffer>(
-        image.convertToFormat(transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32),
-        transparent);
+        image.convertToFormat(transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32), transparent);
 }
 
 void PixelBuffer::fill(std::uint32_t argb)

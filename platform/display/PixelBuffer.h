@@ -58,15 +58,14 @@ public:
     // The same, leaving every cached picture of the source's parts as it was:
     // for drawings at another size than the screen's (previews, thumbnails),
     // which would otherwise make the parts draw their pictures again twice.
-    void drawLeavingCaches(const DisplayObject& source, const QTransform& matrix = {},
-                           const ColorTransform& ct = {}, bool smoothing = false);
+    void drawLeavingCaches(const DisplayObject& source, const QTransform& matrix = {}, const ColorTransform& ct = {},
+                           bool smoothing = false);
     void draw(const PixelBuffer& source, const QTransform& matrix = {}, const ColorTransform& ct = {},
               bool smoothing = false);
 
     // Copies one channel of `source` (rect) into a channel of this buffer at
     // `dest`; the other channels keep their un-premultiplied values.
-    void copyChannel(const PixelBuffer& source, const QRect& sourceRect, const QPoint& dest, Channel from,
-                     Channel to);
+    void copyChannel(const PixelBuffer& source, const QRect& sourceRect, const QPoint& dest, Channel from, Channel to);
 
     std::shared_ptr<PixelBuffer> clone() const;
     void dispose();

@@ -23,8 +23,8 @@ bool nearWhole(double v) { return std::abs(v - std::round(v)) < kSamePlace; }
 // a rounding error away; that must not count as a turn.
 double linearShift(const QTransform& a, const QTransform& b, const QRectF& bounds)
 {
-    const double reach = std::max({std::abs(bounds.left()), std::abs(bounds.right()), std::abs(bounds.top()),
-                                   std::abs(bounds.bottom())});
+    const double reach = std::max(
+        {std::abs(bounds.left()), std::abs(bounds.right()), std::abs(bounds.top()), std::abs(bounds.bottom())});
     const double dx = std::abs(a.m11() - b.m11()) + std::abs(a.m21() - b.m21());
     const double dy = std::abs(a.m12() - b.m12()) + std::abs(a.m22() - b.m22());
     return std::max(dx, dy) * reach;

@@ -94,9 +94,8 @@ public:
 
     // The picture a paint at `device` onto a target of `deviceRect` would
     // first have to draw, if any (the prefetch draws it ahead).
-    std::optional<Request> pendingRequest(const QTransform& device, const QRect& deviceRect,
-                                          const ColorTransform& ct, const RenderContext& ctx,
-                                          const QRectF& localBounds, double devicePadding,
+    std::optional<Request> pendingRequest(const QTransform& device, const QRect& deviceRect, const ColorTransform& ct,
+                                          const RenderContext& ctx, const QRectF& localBounds, double devicePadding,
                                           std::uint64_t revision, QPainter::RenderHints hints) const;
 
     void release();
@@ -111,13 +110,12 @@ private:
 
     struct Plan {
         enum Kind { Skip, Direct, DirectReleasing, Reuse, Render } kind = Skip;
-        QRect area;  // Render: the pixels to draw
-        QPoint at;   // Reuse: where the picture goes
+        QRect area;            // Render: the pixels to draw
+        QPoint at;             // Reuse: where the picture goes
         bool snapped = false;  // Reuse: up to half a pixel from the exact place
     };
     Plan plan(const QTransform& device, const QRect& deviceRect, bool plainDevice, const ColorTransform& ct,
-              const RenderContext& ctx, const QRectF& localBounds, double devicePadding,
-              std::uint64_t revision) const;
+              const RenderContext& ctx, const QRectF& localBounds, double devicePadding, std::uint64_t revision) const;
     bool matches(const QTransform& device, const ColorTransform& ct, std::uint64_t revision,
                  const QRectF& localBounds) const;
     void keep(const Request& request);

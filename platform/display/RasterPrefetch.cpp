@@ -74,8 +74,8 @@ void RasterPrefetch::add(const RasterCache& cache, RasterCache::Request request,
 {
     if (!index_.emplace(&cache, shared_->jobs.size()).second) return;
     const QSize s = request.area.size();
-    shared_->jobs.push_back({std::move(request), std::move(draw), {}, Shared::State::Waiting,
-                             std::int64_t(s.width()) * s.height() * 4});
+    shared_->jobs.push_back(
+        {std::move(request), std::move(draw), {}, Shared::State::Waiting, std::int64_t(s.width()) * s.height() * 4});
 }
 
 int RasterPrefetch::size() const { return static_cast<int>(shared_->jobs.size()); }

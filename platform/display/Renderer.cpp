@@ -25,7 +25,10 @@ const ColorTransform kMaskColours = [] {
     return t;
 }();
 
-QRect deviceRectOf(const QPainter& painter) { return QRect(0, 0, painter.device()->width(), painter.device()->height()); }
+QRect deviceRectOf(const QPainter& painter)
+{
+    return QRect(0, 0, painter.device()->width(), painter.device()->height());
+}
 
 ColorTransform treeColours(const DisplayObject& node, const ColorTransform& parentCt)
 {
@@ -138,8 +141,7 @@ void collectTree(const DisplayObject& node, const QTransform& world, const Color
                  const RenderContext& ctx, const QRect& deviceRect, RasterPrefetch& out);
 
 void collectRange(const DisplayContainer& c, const QTransform& world, const ColorTransform& ct,
-                  const RenderContext& ctx, const QRect& deviceRect, int first, int end, bool own,
-                  RasterPrefetch& out)
+                  const RenderContext& ctx, const QRect& deviceRect, int first, int end, bool own, RasterPrefetch& out)
 {
     if (own) c.collectPictures(world, deviceRect, ct, ctx, out);
     const auto& kids = c.children();
@@ -197,8 +199,8 @@ QImage composeBackdrop(const DisplayContainer& c, const QTransform& world, const
         picture.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
         if (!r.opaque) picture.fill(Qt::transparent);
     } else {
-        picture = r.opaque ? QImage(deviceRect.size(), QImage::Format_ARGB32_Premultiplied)
-                           : clearImage(deviceRect.size());
+        picture =
+            r.opaque ? QImage(deviceRect.size(), QImage::Format_ARGB32_Premultiplied) : clearImage(deviceRect.size());
     }
     if (picture.isNull()) return picture;
     const bool inBands = compositionInBands(c, ct, r, count);
@@ -236,8 +238,8 @@ void paintChildren(QPainter& painter, const DisplayObject& node, const QTransfor
     if (plan.backdrop) {
         QImage composed;
         if (plan.use == Backdrop::Use::Compose) {
-            composed = composeBackdrop(*c, world, deviceRect, ct, ctx, plan.backdropCount,
-                                       plan.backdrop->takePicture());
+            composed =
+                composeBackdrop(*c, world, deviceRect, ct, ctx, plan.backdropCount, plan.backdrop->takePicture());
             if (composed.isNull()) {  // no memory for it: paint the layers themselves
                 plan.use = Backdrop::Use::Direct;
                 plan.first = 0;
@@ -302,10 +304,7 @@ void paintTree(QPainter& painter, const DisplayObject& node, const QTransform& w
     paintChildren(painter, node, world, ct, ctx);
 }
 
-void prepare(QPainter& painter)
-{
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-}
+void prepare(QPainter& painter) { painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing); }
 
 // One draw: the missing pictures drawn ahead, then the paint. `asSource`
 // draws the node's children only (its own drawing included), under `ct`.
@@ -364,16 +363,15 @@ QImage Renderer::snapshot(const DisplayObject& node)
     QImage img(r.size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    const QTransform parentWorld =
-        (node.parent() ? node.parent()->concatenatedTransform() : QTransform()) * QTransform::fromTranslate(-r.x(), -r.y());
+    const QTransform parentWorld = (node.parent() ? node.parent()->concatenatedTransform() : QTransform()) *
+                                   QTransform::fromTranslate(-r.x(), -r.y());
     drawVisibleNode(p, node, parentWorld, true, false);
     return img;
 }
 
 bool Renderer::coversOpaquely(const DisplayObject& node, const QTransform& matrix, const QRect& deviceRect, int depth)
 {
-    if (!node.visible() || node.isMasking() || node.mask() || node.alpha() < 1 ||
-        !node.colorTransform().isIdentity())
+    if (!node.visible() || node.isMasking() || node.mask() || node.alpha() < 1 || !node.colorTransform().isIdentity())
         return false;
     return node.coversOpaquely(node.localTransform() * matrix, deviceRect, depth);
 }

@@ -1,11 +1,11 @@
 #include "platform/files/FileErrors.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace platform {
 

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-FolderLock::FolderLock(const QString& folder, const QString& lockFileName)
-    : path_(QDir(folder).filePath(lockFileName))
+FolderLock::FolderLock(const QString& folder, const QString& lockFileName) : path_(QDir(folder).filePath(lockFileName))
 {
     if (!QDir().mkpath(folder)) {
         error_ = QStringLiteral("the folder %1 cannot be made").arg(folder);

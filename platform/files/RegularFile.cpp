@@ -2,13 +2,13 @@
 
 #include "platform/files/FileErrors.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -92,10 +92,8 @@ FileRead readChecked(const QString& path, qint64 maxBytes, const QString& folder
         return result;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        result.error = describeFileError(errno);
-    else if (!S_ISREG(st.st_mode))
-        result.error = kindOf(st.st_mode);
+    if (::fstat(fd, &st) != 0) result.error = describeFileError(errno);
+    else if (!S_ISREG(st.st_mode)) result.error = kindOf(st.st_mode);
     if (!result.error.isEmpty()) {
         ::close(fd);
         return result;

@@ -2,8 +2,8 @@
 
 #include "platform/files/FileErrors.h"
 
-#include <cerrno>
 #include <unistd.h>
+#include <cerrno>
 
 namespace platform {
 
@@ -19,7 +19,8 @@ QString failure(const QFileDevice& file, int errorNumber)
 
 }  // namespace
 
-StagedFile::StagedFile(const QString& path, const QByteArray& bytes) : path_(path), file_(std::make_unique<QSaveFile>(path))
+StagedFile::StagedFile(const QString& path, const QByteArray& bytes)
+    : path_(path), file_(std::make_unique<QSaveFile>(path))
 {
     errno = 0;
     if (!file_->open(QIODevice::WriteOnly)) {

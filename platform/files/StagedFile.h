@@ -28,7 +28,7 @@ public:
     StagedFile& operator=(const StagedFile&) = delete;
 
     bool ok() const { return error_.isEmpty(); }
-    const QString& error() const { return error_; }  // why staging or the commit failed
+    const QString& error() const { return error_; }   // why staging or the commit failed
     int errorNumber() const { return errorNumber_; }  // the system's error number of it; 0 when none was given
     const QString& path() const { return path_; }
 

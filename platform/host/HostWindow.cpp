@@ -53,7 +53,8 @@ HostWindow::HostWindow(StagePtr stage, QWidget* parent) : QWidget(parent), stage
     stage_->setSize(pixels.width(), pixels.height());
     // The device turns by itself (Stage::requestOrientation); the window
     // follows with the size that fits the turned screen.
-    stage_->addEventListener(StageResizeEvent::RESIZE, [this](Event&) { stageResized(); }, 0, lifetime_.weak());
+    stage_->addEventListener(
+        StageResizeEvent::RESIZE, [this](Event&) { stageResized(); }, 0, lifetime_.weak());
     fitToScreen();
     Runtime::instance().onExitFrame([this] { frameTick(); }, lifetime_.weak());
 }
@@ -120,10 +121,8 @@ void HostWindow::frameTick()
     // its frame may not fit in the room left for a frame it had not drawn
     // yet: for a moment after each fit, the fit follows the frame.
     if (settling_.isValid()) {
-        if (settling_.elapsed() < kSettleMs)
-            applyFit(false);
-        else
-            settling_.invalidate();
+        if (settling_.elapsed() < kSettleMs) applyFit(false);
+        else settling_.invalidate();
     }
     if (wholeFrameOwed_ || DisplayObject::changeCount() != paintedChange_) update();
 }
@@ -211,10 +210,8 @@ void HostWindow::mouseMoveEvent(QMouseEvent* e)
     const ScreenFit f = fit();
     // A drag that leaves the device screen goes on along its edge; a mouse
     // merely passing over a bar is nowhere on the device.
-    if (f.shows(p))
-        stage_->mouseMove(f.toDevice(p), modifiersOf(e->modifiers()));
-    else if (mousePressOnScreen_)
-        stage_->mouseMove(f.clampedToDevice(p), modifiersOf(e->modifiers()));
+    if (f.shows(p)) stage_->mouseMove(f.toDevice(p), modifiersOf(e->modifiers()));
+    else if (mousePressOnScreen_) stage_->mouseMove(f.clampedToDevice(p), modifiersOf(e->modifiers()));
 }
 
 void HostWindow::mouseReleaseEvent(QMouseEvent* e)

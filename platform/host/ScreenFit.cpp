@@ -31,10 +31,7 @@ QPointF ScreenFit::toDevice(QPointF p) const
 
 QPointF ScreenFit::toWindow(QPointF p) const { return {area_.x() + p.x() * sx_, area_.y() + p.y() * sy_}; }
 
-QRectF ScreenFit::toWindow(const QRectF& r) const
-{
-    return QRectF(toWindow(r.topLeft()), toWindow(r.bottomRight()));
-}
+QRectF ScreenFit::toWindow(const QRectF& r) const { return QRectF(toWindow(r.topLeft()), toWindow(r.bottomRight())); }
 
 bool ScreenFit::shows(QPointF p) const
 {

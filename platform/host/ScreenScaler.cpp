@@ -52,8 +52,8 @@ const QImage& ScreenScaler::scale(const QImage& screen, QSize size)
     if (size.isEmpty() || screen.isNull()) return result_;
     // Halve while the next step still leaves at least the target's size.
     std::size_t steps = 0;
-    for (QSize half = screen.size() / 2; half.width() >= size.width() && half.height() >= size.height() &&
-                                         half.width() > 0 && half.height() > 0;
+    for (QSize half = screen.size() / 2;
+         half.width() >= size.width() && half.height() >= size.height() && half.width() > 0 && half.height() > 0;
          half /= 2, ++steps) {
         if (halves_.size() <= steps) halves_.emplace_back();
         ensure(halves_[steps], half);

@@ -7,8 +7,8 @@ namespace platform::ik {
 
 DisplayRigTracker::DisplayRigTracker(DisplayContainer& clip, IKService& service) : clip_(clip), service_(service)
 {
-    pressListener_ = clip_.addEventListener(PointerEvent::MOUSE_DOWN, [this](Event& e) { onPress(e); }, 0,
-                                            lifetime_.weak());
+    pressListener_ = clip_.addEventListener(
+        PointerEvent::MOUSE_DOWN, [this](Event& e) { onPress(e); }, 0, lifetime_.weak());
 }
 
 DisplayRigTracker::~DisplayRigTracker()
@@ -35,10 +35,10 @@ void DisplayRigTracker::onPress(Event& event)
     if (!part || !stage) return;
     if (!r->beginDrag(part->name(), clip_.globalToLocal(press.stagePos()))) return;
     stage_ = stage->shared_from_this();
-    moveListener_ = stage->addEventListener(PointerEvent::MOUSE_MOVE, [this](Event& e) { onMove(e); }, 0,
-                                            lifetime_.weak());
-    releaseListener_ = stage->addEventListener(PointerEvent::MOUSE_UP, [this](Event& e) { onRelease(e); }, 0,
-                                               lifetime_.weak());
+    moveListener_ = stage->addEventListener(
+        PointerEvent::MOUSE_MOVE, [this](Event& e) { onMove(e); }, 0, lifetime_.weak());
+    releaseListener_ = stage->addEventListener(
+        PointerEvent::MOUSE_UP, [this](Event& e) { onRelease(e); }, 0, lifetime_.weak());
 }
 
 void DisplayRigTracker::onMove(Event& event)

@@ -20,8 +20,8 @@ Rig& IKService::addRig(const void* clip, const RigDefinition& definition, PartSo
     rig->setTracking(trackingOn);
     auto& slot = rigs_[clip];
     if (slot)
-        platform::reportError(QStringLiteral("rig \"%1\" replaces the rig \"%2\" of the same clip")
-                                  .arg(definition.name, slot->name()));
+        platform::reportError(
+            QStringLiteral("rig \"%1\" replaces the rig \"%2\" of the same clip").arg(definition.name, slot->name()));
     slot = std::move(rig);
     return *slot;
 }

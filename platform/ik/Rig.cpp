@@ -43,14 +43,10 @@ void Rig::buildFrom(const RigDefinition& definition)
     add(add, *rootDef, nullptr);
     chain_.reserve(joints_.size());
     // The rest pose fixes each joint's rest rotation in the clip.
-    for (auto& j : joints_)
-        j->restAbsRotation_ = (j->parent_ ? j->parent_->restAbsRotation_ : 0) + j->def_.restAngle;
+    for (auto& j : joints_) j->restAbsRotation_ = (j->parent_ ? j->parent_->restAbsRotation_ : 0) + j->def_.restAngle;
 }
 
-Joint* Rig::jointAt(int index) const
-{
-    return (index >= 0 && index < jointCount()) ? joints_[index].get() : nullptr;
-}
+Joint* Rig::jointAt(int index) const { return (index >= 0 && index < jointCount()) ? joints_[index].get() : nullptr; }
 
 Joint* Rig::joint(const QString& part) const
 {
@@ -109,8 +105,7 @@ void Rig::place(Joint& j) const
     const double c = std::cos(turn), s = std::sin(turn);
     const double px = j.l11_ * j.def_.pivotX + j.l12_ * j.def_.pivotY;
     const double py = j.l21_ * j.def_.pivotX + j.l22_ * j.def_.pivotY;
-    j.binding_->place({j.x_ - (c * px - s * py), j.y_ - (s * px + c * py),
-                       j.drawnRotationDeg_ + turn * 180.0 / kPi});
+    j.binding_->place({j.x_ - (c * px - s * py), j.y_ - (s * px + c * py), j.drawnRotationDeg_ + turn * 180.0 / kPi});
 }
 
 void Rig::setRotation(Joint& joint, double relativeRotation)

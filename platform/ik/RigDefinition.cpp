@@ -22,7 +22,9 @@ bool allFinite(const JointDefinition& j)
 void RigDefinition::validate() const
 {
     const QString where = QStringLiteral("RigDefinition::validate(%1)").arg(name);
-    auto fail = [&](const QString& what) { throw platform::Error(QStringLiteral("rig \"%1\": %2").arg(name, what), where); };
+    auto fail = [&](const QString& what) {
+        throw platform::Error(QStringLiteral("rig \"%1\": %2").arg(name, what), where);
+    };
 
     if (joints.empty()) fail(QStringLiteral("has no joints"));
     QHash<QString, const JointDefinition*> byName;

@@ -26,13 +26,13 @@ struct JointDefinition {
     double restY = 0;      //   parent's pivot in the parent's (turned) frame
     double restAngle = 0;  // root: its rotation; others: relative to the parent
     RotationMode rotation = RotationMode::Free;
-    RotationArc limits;    // stored on every joint; only Limited joints obey them
-    bool handle = false;   // a drag marker at the tip of a limb or the head
+    RotationArc limits;   // stored on every joint; only Limited joints obey them
+    bool handle = false;  // a drag marker at the tip of a limb or the head
 };
 
 struct RigDefinition {
-    QString name;                        // for messages only
-    std::vector<JointDefinition> joints; // any order; the root has no parent
+    QString name;                         // for messages only
+    std::vector<JointDefinition> joints;  // any order; the root has no parent
 
     // Throws platform::Error naming the fault: no joints, not exactly one
     // root, a duplicate or empty part name, a child or parent that is not a

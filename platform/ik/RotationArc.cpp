@@ -34,7 +34,7 @@ double RotationArc::nearestOnArc(double r) const
     const double w = width();
     const double offset = wrapPositive(r - min);
     if (offset <= w) return r;
-    const double pastMax = offset - w;       // anticlockwise back to max
+    const double pastMax = offset - w;         // anticlockwise back to max
     const double beforeMin = kTwoPi - offset;  // clockwise on to min
     return pastMax <= beforeMin ? r - pastMax : r + beforeMin;
 }

@@ -33,8 +33,9 @@ Hit findTarget(const DisplayContainer& c, QPointF p, const QTransform& rootToC)
             if (child->isInteractive() && child->mouseEnabled()) h.target = child;
         }
         if (!h.hit) continue;
-        if (!h.target && c.mouseEnabled()) h.target = std::const_pointer_cast<DisplayContainer>(
-            std::static_pointer_cast<const DisplayContainer>(c.shared_from_this()));
+        if (!h.target && c.mouseEnabled())
+            h.target = std::const_pointer_cast<DisplayContainer>(
+                std::static_pointer_cast<const DisplayContainer>(c.shared_from_this()));
         return h;
     }
     Hit own;

@@ -33,8 +33,7 @@ bool isKind(const QVariant& v, Kind kind)
     switch (kind) {
     case QMetaType::QString: return id == QMetaType::QString;
     case QMetaType::Int:  // any whole number
-        return id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::LongLong ||
-               id == QMetaType::ULongLong;
+        return id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::LongLong || id == QMetaType::ULongLong;
     case QMetaType::QByteArray: return id == QMetaType::QByteArray;
     case QMetaType::QStringList:  // a list of texts, or null for none
         return !v.isValid() || v.isNull() || id == QMetaType::QStringList;
@@ -84,8 +83,8 @@ QVariant encodeInPlace(const QString& name, QVariantList& args)
     if (formato != 1 && formato != 2) badArguments(name, QStringLiteral("unknown picture format %1").arg(formato));
     auto* pixels = static_cast<QByteArray*>(args[0].data());
     const QImage image = imageFromArgbBytes(*pixels, width, height);
-    const QByteArray file = encodePicture(image, formato == 2 ? PictureFormat::Png : PictureFormat::Jpeg,
-                                          args[4].toInt());
+    const QByteArray file =
+        encodePicture(image, formato == 2 ? PictureFormat::Png : PictureFormat::Jpeg, args[4].toInt());
     // A file larger than the pixels it came from grows the buffer.
     if (file.size() > pixels->size()) pixels->resize(file.size());
     std::copy(file.cbegin(), file.cend(), pixels->begin());
@@ -99,11 +98,20 @@ const std::map<QString, Handler>& handlers()
     using K = QMetaType;
     static const std::map<QString, Handler> table = {
         {QStringLiteral("isSupported"),
-         [](const QString& n, QVariantList& a) { expectArgs(n, a, {}); return QVariant(false); }},
+         [](const QString& n, QVariantList& a) {
+             expectArgs(n, a, {});
+             return QVariant(false);
+         }},
         {QStringLiteral("isMailComposerAvailable"),
-         [](const QString& n, QVariantList& a) { expectArgs(n, a, {}); return QVariant(false); }},
+         [](const QString& n, QVariantList& a) {
+             expectArgs(n, a, {});
+             return QVariant(false);
+         }},
         {QStringLiteral("isShareImageOnSocialAvailable"),
-         [](const QString& n, QVariantList& a) { expectArgs(n, a, {}); return QVariant(false); }},
+         [](const QString& n, QVariantList& a) {
+             expectArgs(n, a, {});
+             return QVariant(false);
+         }},
         {QStringLiteral("shareImageOnSocial"),
          [](const QString& n, QVariantList& a) {
              expectArgs(n, a, {K::QString, K::QString, K::QString});
@@ -167,9 +175,8 @@ QVariant ComputerNativeQuenterra::invoke(const QString& name, QVariantList& args
 
 void ComputerNativeQuenterra::registerAsExtension()
 {
-    ExtensionRegistry::registerExtension(EXTENSION_ID, [](const QString&, const QString&) {
-        return std::make_shared<ComputerNativeQuenterra>();
-    });
+    ExtensionRegistry::registerExtension(
+        EXTENSION_ID, [](const QString&, const QString&) { return std::make_shared<ComputerNativeQuenterra>(); });
 }
 
 }  // namespace platform::native

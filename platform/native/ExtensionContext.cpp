@@ -7,9 +7,9 @@ namespace platform::native {
 QVariant ExtensionContext::call(const QString& name, QVariantList& args)
 {
     if (disposed_)
-        throw ExtensionError(QStringLiteral("The context of \"%1\" was disposed; call \"%2\" refused")
-                                 .arg(extensionId_, name),
-                             ExtensionError::kDisposed, QStringLiteral("ExtensionContext::call"));
+        throw ExtensionError(
+            QStringLiteral("The context of \"%1\" was disposed; call \"%2\" refused").arg(extensionId_, name),
+            ExtensionError::kDisposed, QStringLiteral("ExtensionContext::call"));
     return invoke(name, args);
 }
 

@@ -22,8 +22,7 @@ public:
 
     // A new context; throws ExtensionError (kNoExtension) when no factory is
     // registered for the id or the factory makes none.
-    static std::shared_ptr<ExtensionContext> createContext(const QString& extensionId,
-                                                           const QString& contextType = {});
+    static std::shared_ptr<ExtensionContext> createContext(const QString& extensionId, const QString& contextType = {});
 };
 
 }  // namespace platform::native

@@ -122,12 +122,11 @@ QVariantList hostNetworkInterfaces()
         if (family == AF_INET || family == AF_INET6) {
             QVariantMap address;
             address.insert(QStringLiteral("address"), addressText(it->ifa_addr));
-            const bool hasBroadcast =
-                family == AF_INET && (it->ifa_flags & IFF_BROADCAST) && it->ifa_broadaddr;
+            const bool hasBroadcast = family == AF_INET && (it->ifa_flags & IFF_BROADCAST) && it->ifa_broadaddr;
             address.insert(QStringLiteral("broadcast"), hasBroadcast ? addressText(it->ifa_broadaddr) : QString());
             address.insert(QStringLiteral("prefixLength"), prefixLength(it->ifa_netmask));
-            address.insert(QStringLiteral("ipVersion"), family == AF_INET ? QStringLiteral("IPV4")
-                                                                          : QStringLiteral("IPV6"));
+            address.insert(QStringLiteral("ipVersion"),
+                           family == AF_INET ? QStringLiteral("IPV4") : QStringLiteral("IPV6"));
             entry.addresses << address;
         } else if (entry.hardwareAddress.isEmpty()) {
             entry.hardwareAddress = hardwareText(it->ifa_addr);

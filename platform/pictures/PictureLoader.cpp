@@ -109,8 +109,7 @@ void PictureLoader::setDeliverWhenReady(bool whenReady) { deliverWhenReady() = w
 
 void PictureLoader::waitForDecoders() { decoders().waitForDone(); }
 
-void PictureLoader::load(const QString& path, Done done, Failed failed, std::weak_ptr<const void> guard,
-                         QSize fitTo)
+void PictureLoader::load(const QString& path, Done done, Failed failed, std::weak_ptr<const void> guard, QSize fitTo)
 {
     // The path is resolved here: the folders belong to the app thread.
     const QString full = QDir::isAbsolutePath(path) ? path : AppPaths::inAppDir(path);

@@ -166,7 +166,8 @@ void TextField::layoutFitted() const
         for (const int at : *breaks) text[at] = QChar::LineSeparator;
         layoutAt(text, size, false);
         bool fits = autoSize_ || textHeight_ <= height + 0.01;
-        for (int i = 0; fits && i < layout_->lineCount(); ++i) fits = layout_->lineAt(i).naturalTextWidth() <= width + 0.5;
+        for (int i = 0; fits && i < layout_->lineCount(); ++i)
+            fits = layout_->lineAt(i).naturalTextWidth() <= width + 0.5;
         if (fits) {
             fitsBox_ = true;
             return;

@@ -13,8 +13,10 @@ BusyIndicator::BusyIndicator() : spokes_(Shape::create())
     addChild(spokes_);
     setMouseChildren(false);
     const auto guard = lifetime_.weak();
-    addEventListener(DisplayEvents::ADDED_TO_STAGE, [this](Event&) { onStage_ = true; }, 0, guard);
-    addEventListener(DisplayEvents::REMOVED_FROM_STAGE, [this](Event&) { onStage_ = false; }, 0, guard);
+    addEventListener(
+        DisplayEvents::ADDED_TO_STAGE, [this](Event&) { onStage_ = true; }, 0, guard);
+    addEventListener(
+        DisplayEvents::REMOVED_FROM_STAGE, [this](Event&) { onStage_ = false; }, 0, guard);
     Runtime::instance().onEnterFrame([this] { tick(); }, guard);
     draw();
 }
@@ -47,10 +49,11 @@ void BusyIndicator::tick()
 
 void BusyIndicator::draw()
 {
-    const double side = layoutWidth() > 0 && layoutHeight() > 0 ? std::min(layoutWidth(), layoutHeight())
-                                                                 : kDefaultDiameter;
+    const double side =
+        layoutWidth() > 0 && layoutHeight() > 0 ? std::min(layoutWidth(), layoutHeight()) : kDefaultDiameter;
     const double outer = side / 2, inner = outer * 0.45, thickness = std::max(2.0, side * 0.09);
-    spokes_->setPosition(layoutWidth() > 0 ? layoutWidth() / 2 : outer, layoutHeight() > 0 ? layoutHeight() / 2 : outer);
+    spokes_->setPosition(layoutWidth() > 0 ? layoutWidth() / 2 : outer,
+                         layoutHeight() > 0 ? layoutHeight() / 2 : outer);
     Graphics& g = spokes_->graphics();
     g.clear();
     for (int i = 0; i < kSpokes; ++i) {

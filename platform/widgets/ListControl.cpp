@@ -11,7 +11,8 @@ ListControl::ListControl() : scroller_(Scroller::create()), rows_(Group::create(
 {
     scroller_->setContent(rows_);
     addChild(scroller_);
-    scroller_->addEventListener(Scroller::SCROLL, [this](Event&) { refreshRows(); }, 0, lifetime_.weak());
+    scroller_->addEventListener(
+        Scroller::SCROLL, [this](Event&) { refreshRows(); }, 0, lifetime_.weak());
 }
 
 ListControl::~ListControl() = default;

@@ -6,10 +6,7 @@
 
 namespace platform {
 
-Picture::Picture() : bitmap_(Bitmap::create(nullptr, true))
-{
-    addChild(bitmap_);
-}
+Picture::Picture() : bitmap_(Bitmap::create(nullptr, true)) { addChild(bitmap_); }
 
 void Picture::setSource(const QString& path)
 {

@@ -66,10 +66,8 @@ void Scroller::applyPosition(double position)
     if (!std::isfinite(position)) position = 0;
     position = std::clamp(position, 0.0, maxScrollPosition());
     if (content_) {
-        if (axis_ == Axis::Vertical)
-            content_->setY(-position);
-        else
-            content_->setX(-position);
+        if (axis_ == Axis::Vertical) content_->setY(-position);
+        else content_->setX(-position);
     }
     if (position == position_) return;
     position_ = position;
@@ -134,7 +132,8 @@ void Scroller::onPress(PointerEvent& e)
     const auto guard = drag_.weak();
     stage->addEventListener(
         PointerEvent::MOUSE_MOVE, [this](Event& m) { onMove(static_cast<PointerEvent&>(m).stagePos()); }, 0, guard);
-    stage->addEventListener(PointerEvent::MOUSE_UP, [this](Event&) { onRelease(); }, 0, guard);
+    stage->addEventListener(
+        PointerEvent::MOUSE_UP, [this](Event&) { onRelease(); }, 0, guard);
 }
 
 void Scroller::onMove(const QPointF& stagePos)

@@ -12,10 +12,8 @@ void TreeControl::setTreeData(std::optional<std::vector<TreeNodePtr>> roots)
 void TreeControl::expandItem(const TreeNodePtr& node, bool open)
 {
     if (!node || !node->isBranch()) return;
-    if (open)
-        open_.insert(node.get());
-    else
-        open_.erase(node.get());
+    if (open) open_.insert(node.get());
+    else open_.erase(node.get());
     rebuildRows();
 }
 
@@ -27,10 +25,8 @@ void TreeControl::expandChildrenOf(const TreeNodePtr& node, bool open)
         TreeNodePtr n = pending.back();
         pending.pop_back();
         if (!n || !n->isBranch()) continue;
-        if (open)
-            open_.insert(n.get());
-        else
-            open_.erase(n.get());
+        if (open) open_.insert(n.get());
+        else open_.erase(n.get());
         pending.insert(pending.end(), n->children.begin(), n->children.end());
     }
     rebuildRows();

@@ -23,7 +23,9 @@ public:
             case QXmlStreamReader::StartElement: startElement(); break;
             case QXmlStreamReader::EndElement: endElement(); break;
             case QXmlStreamReader::Characters: characters(); break;
-            case QXmlStreamReader::DTD: refuse(QStringLiteral("a document type declaration, which is not accepted")); break;
+            case QXmlStreamReader::DTD:
+                refuse(QStringLiteral("a document type declaration, which is not accepted"));
+                break;
             case QXmlStreamReader::EntityReference: refuse(QStringLiteral("an entity reference")); break;
             default: break;  // declaration, comments, processing instructions
             }
@@ -74,10 +76,9 @@ private:
             stopped_ = overLimit(QStringLiteral("more than %1 elements").arg(limits_.maxElements));
             return;
         }
-        QDomElement e = input_.namespaces
-                            ? result_.dom.createElementNS(reader_.namespaceUri().toString(),
-                                                          reader_.qualifiedName().toString())
-                            : result_.dom.createElement(reader_.qualifiedName().toString());
+        QDomElement e = input_.namespaces ? result_.dom.createElementNS(reader_.namespaceUri().toString(),
+                                                                        reader_.qualifiedName().toString())
+                                          : result_.dom.createElement(reader_.qualifiedName().toString());
         for (const QXmlStreamAttribute& a : reader_.attributes()) {
             QString value = a.value().toString();
             if (value.size() > limits_.maxAttributeLength) {
@@ -86,15 +87,11 @@ private:
                     return;
                 value.truncate(limits_.maxAttributeLength);
             }
-            if (input_.namespaces)
-                e.setAttributeNS(a.namespaceUri().toString(), a.qualifiedName().toString(), value);
-            else
-                e.setAttribute(a.qualifiedName().toString(), value);
+            if (input_.namespaces) e.setAttributeNS(a.namespaceUri().toString(), a.qualifiedName().toString(), value);
+            else e.setAttribute(a.qualifiedName().toString(), value);
         }
-        if (open_.empty())
-            result_.dom.appendChild(e);
-        else
-            open_.back().appendChild(e);
+        if (open_.empty()) result_.dom.appendChild(e);
+        else open_.back().appendChild(e);
         open_.push_back(e);
     }
 

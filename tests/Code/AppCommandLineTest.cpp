@@ -4,9 +4,9 @@
 #include "Code/AppCommandLine.h"
 #include "Code/Core.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -59,15 +59,19 @@ TEST(AppCommandLineTest, HelpVersionAndEveryRefusalAnswerBeforeAnyWindow)
         {{"--bogus"}, 2, "", "vorlani: Unknown option 'bogus'."},
         {{"--help", "--bogus"}, 2, "", "vorlani: Unknown option 'bogus'."},
         {{"--help-all"}, 2, "", "vorlani: Unknown option 'help-all'."},
-        {{"--screen", "0x0"}, 2, "",
-         "vorlani: Bad value for --screen: '0x0' (WxH in pixels, each side 240 to 4096)."},
-        {{"--screen", "abc"}, 2, "",
-         "vorlani: Bad value for --screen: 'abc' (WxH in pixels, each side 240 to 4096)."},
-        {{"--screen=5000x5000"}, 2, "",
+        {{"--screen", "0x0"}, 2, "", "vorlani: Bad value for --screen: '0x0' (WxH in pixels, each side 240 to 4096)."},
+        {{"--screen", "abc"}, 2, "", "vorlani: Bad value for --screen: 'abc' (WxH in pixels, each side 240 to 4096)."},
+        {{"--screen=5000x5000"},
+         2,
+         "",
          "vorlani: Bad value for --screen: '5000x5000' (WxH in pixels, each side 240 to 4096)."},
-        {{"--density", "-5"}, 2, "",
+        {{"--density", "-5"},
+         2,
+         "",
          "vorlani: Bad value for --density: '-5' (a whole number of dots per inch, 80 to 800)."},
-        {{"--density", "1.5"}, 2, "",
+        {{"--density", "1.5"},
+         2,
+         "",
          "vorlani: Bad value for --density: '1.5' (a whole number of dots per inch, 80 to 800)."},
         {{"--lang="}, 2, "", "vorlani: Bad value for --lang: '' (it must not be empty)."},
         {{"--storage-dir", ""}, 2, "", "vorlani: Bad value for --storage-dir: '' (it must not be empty)."},

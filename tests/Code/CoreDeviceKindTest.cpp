@@ -1,6 +1,6 @@
-#include "harness/GlobalStateReset.h"
 #include "Code/CoreDeviceKind.h"
 #include "CoreTestEnv.h"
+#include "harness/GlobalStateReset.h"
 
 using namespace Code;
 
@@ -60,9 +60,9 @@ TEST(CoreDeviceKind, ItalianOnlyForAnItalianDeviceThatIsNotADesktopRun)
         bool desktop;
         const char* chosen;
     } cases[] = {
-        {"it", false, "it"}, {"it", true, "en_uk"}, {"IT", false, "en_uk"}, {"it_IT", false, "en_uk"},
-        {"en", false, "en_uk"}, {"de", false, "en_uk"}, {"es", false, "en_uk"}, {"fr", false, "en_uk"},
-        {"", false, "en_uk"},
+        {"it", false, "it"},       {"it", true, "en_uk"},  {"IT", false, "en_uk"},
+        {"it_IT", false, "en_uk"}, {"en", false, "en_uk"}, {"de", false, "en_uk"},
+        {"es", false, "en_uk"},    {"fr", false, "en_uk"}, {"", false, "en_uk"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DeviceKind::chooseLanguage(QString::fromUtf8(c.language), c.desktop), QLatin1String(c.chosen))

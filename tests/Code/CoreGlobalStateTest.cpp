@@ -1,10 +1,10 @@
-#include "QN/NativeQuenterra.h"
-#include "platform/native/ExtensionRegistry.h"
-#include "harness/RecordingExtension.h"
 #include "Code/CoreGuid.h"
 #include "Code/VLEvent.h"
 #include "CoreTestEnv.h"
+#include "QN/NativeQuenterra.h"
+#include "harness/RecordingExtension.h"
 #include "platform/LocalStore.h"
+#include "platform/native/ExtensionRegistry.h"
 
 #include <QRegularExpression>
 #include <QSet>

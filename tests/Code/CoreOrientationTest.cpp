@@ -60,8 +60,7 @@ TEST_F(CoreOrientationTest, ASecondRequestBeforeTheResizeReplacesTheCallback)
     Core::SetScreenOrientation(true, recorder(QStringLiteral("first")));
     Core::SetScreenOrientation(true, recorder(QStringLiteral("second")));
     rt().advanceFrames(5);
-    EXPECT_EQ(order, (QStringList{QStringLiteral("changing"), QStringLiteral("changing"),
-                                  QStringLiteral("second")}));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("changing"), QStringLiteral("changing"), QStringLiteral("second")}));
     EXPECT_EQ(Core::ScreenWidth(), 1536);
 }
 

@@ -1,6 +1,6 @@
-#include "CoreTestEnv.h"
 #include "Code/Libreria.h"
 #include "Code/VLEvent.h"
+#include "CoreTestEnv.h"
 
 #include <stdexcept>
 
@@ -66,10 +66,10 @@ TEST_F(CoreStartupTest, RunsTheStepsInOrderOnceTheCatalogueHasLoaded)
     EXPECT_EQ(Core::ScreenWidth(), 0);
 
     rt().advanceFrames(1);  // loaded: the rest runs on this frame
-    EXPECT_EQ(steps, (QStringList{QStringLiteral("init vorlani en_uk"), QStringLiteral("check"),
-                                  QStringLiteral("check"), QStringLiteral("check"), QStringLiteral("check"),
-                                  QStringLiteral("ease"), QStringLiteral("libreria"),
-                                  QStringLiteral("scena stage=1 size=1152x1536 libreria=1")}));
+    EXPECT_EQ(steps,
+              (QStringList{QStringLiteral("init vorlani en_uk"), QStringLiteral("check"), QStringLiteral("check"),
+                           QStringLiteral("check"), QStringLiteral("check"), QStringLiteral("ease"),
+                           QStringLiteral("libreria"), QStringLiteral("scena stage=1 size=1152x1536 libreria=1")}));
     EXPECT_TRUE(Core::isStarted());
     EXPECT_EQ(Core::scenaCorrente(), scena.get());
     ASSERT_EQ(Core::scene().size(), 1u);

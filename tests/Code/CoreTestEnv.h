@@ -2,11 +2,11 @@
 // Fixture for the tests of `Core`: a fresh environment, a known device
 // profile (a Linux computer, English), no run state left from another test
 // (the native bridge's context included), and the log captured.
-#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "FakeScreenHost.h"
 #include "QN/Util/QNLog.h"
 #include "TestEnv.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/DeviceProfile.h"
 
 #include <QStringList>

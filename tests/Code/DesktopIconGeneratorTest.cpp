@@ -151,8 +151,9 @@ TEST_F(DesktopIconGeneratorTest, AnObjectIconIsATransparentPngWithTheBoundsTopLe
 {
     setDesktopRun(true);
     // Drawn content from (30, 20) to (90, 60): 60 x 40, never enlarged.
-    const QByteArray clip = svg("0 0 100 100", "<rect x=\"30\" y=\"20\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
-                                               "<rect x=\"80\" y=\"50\" width=\"10\" height=\"10\" fill=\"#0000ff\"/>");
+    const QByteArray clip = svg("0 0 100 100",
+                                "<rect x=\"30\" y=\"20\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
+                                "<rect x=\"80\" y=\"50\" width=\"10\" height=\"10\" fill=\"#0000ff\"/>");
     writeApp(QStringLiteral("assets/objects/cose/dado.svg"), clip);
 
     loadCatalogue();
@@ -170,8 +171,9 @@ TEST_F(DesktopIconGeneratorTest, AnObjectIconIsATransparentPngWithTheBoundsTopLe
 TEST_F(DesktopIconGeneratorTest, AnObjectMarkedNewGetsItsIconUnderTheShortNameEvenWithAnIconBesideIt)
 {
     setDesktopRun(true);
-    const QByteArray clip = svg("0 0 240 120", "<rect x=\"0\" y=\"0\" width=\"120\" height=\"120\" fill=\"#ff0000\"/>"
-                                               "<rect x=\"120\" y=\"0\" width=\"120\" height=\"120\" fill=\"#0000ff\"/>");
+    const QByteArray clip = svg("0 0 240 120",
+                                "<rect x=\"0\" y=\"0\" width=\"120\" height=\"120\" fill=\"#ff0000\"/>"
+                                "<rect x=\"120\" y=\"0\" width=\"120\" height=\"120\" fill=\"#0000ff\"/>");
     writeApp(QStringLiteral("assets/objects/cose/o_cartello.svg"), clip);
     writeApp(QStringLiteral("assets/objects/cose/cartello_icon.png"), "an older icon");
 

@@ -23,16 +23,14 @@ public:
         requests.push_back(ratio);
         const QSize next = sizeForAspectRatio(pixels_, ratio);
         if (answer == Answer::Never || next == pixels_) return;
-        if (answer == Answer::ResizeAtOnce)
-            resize(next);
-        else
-            platform::Runtime::instance().callLater([this, next] { resize(next); }, lifetime_.weak());
+        if (answer == Answer::ResizeAtOnce) resize(next);
+        else platform::Runtime::instance().callLater([this, next] { resize(next); }, lifetime_.weak());
     }
 
     platform::ListenerId addResizeListener(std::function<void()> fn, std::weak_ptr<const void> guard) override
     {
-        return notices_.addEventListener(RESIZE, [fn = std::move(fn)](platform::Event&) { fn(); }, 0,
-                                         std::move(guard));
+        return notices_.addEventListener(
+            RESIZE, [fn = std::move(fn)](platform::Event&) { fn(); }, 0, std::move(guard));
     }
     void removeResizeListener(platform::ListenerId id) override { notices_.removeEventListener(RESIZE, id); }
     bool hasResizeListener() const { return notices_.hasEventListener(RESIZE); }

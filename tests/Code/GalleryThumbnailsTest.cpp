@@ -29,8 +29,9 @@ protected:
     static QByteArray sceneWithDigest(const QString& guid, const QString& digest)
     {
         const QString attribute = digest.isEmpty() ? QString() : QStringLiteral(" digest=\"%1\"").arg(digest);
-        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><scena guid=\"%1\"%2>"
-                              "<layout landscape=\"false\"/></scena>")
+        return QStringLiteral(
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?><scena guid=\"%1\"%2>"
+                   "<layout landscape=\"false\"/></scena>")
             .arg(guid, attribute)
             .toUtf8();
     }
@@ -59,7 +60,8 @@ TEST_F(GalleryThumbnailsTest, TheStampRidesInTheJpegHeaderAndReadsBack)
         {"no bytes", {}},
         {"a PNG", jpegOf(qRgb(1, 2, 3), "PNG")},
         {"cut inside the stamp", stamped.left(20)},
-        {"a segment length past the end", QByteArray("\xFF\xD8\xFF\xFE\xFF\xF0vorlani-scene-digest:", 27) + kD1.toLatin1()},
+        {"a segment length past the end",
+         QByteArray("\xFF\xD8\xFF\xFE\xFF\xF0vorlani-scene-digest:", 27) + kD1.toLatin1()},
         {"a digest of another form", Code::SceneDigest::stamp(plain, QStringLiteral("0123"))},
         {"a digest in small letters", Code::SceneDigest::stamp(plain, kD1.toLower())},
     };
@@ -75,7 +77,7 @@ TEST_F(GalleryThumbnailsTest, TheListingDropsEveryThumbnailOfAnotherVersionAndKe
     const QByteArray jpeg = jpegOf(qRgb(30, 30, 200));
     struct Case {
         const char* what;
-        QString fileDigest;       // none: no scene file
+        QString fileDigest;  // none: no scene file
         bool hasFile;
         QString thumbnailDigest;  // empty: not stamped
         bool kept;

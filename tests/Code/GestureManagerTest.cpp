@@ -1,5 +1,5 @@
-#include "harness/GlobalStateReset.h"
 #include "GestureTestEnv.h"
+#include "harness/GlobalStateReset.h"
 
 #include <cmath>
 
@@ -28,10 +28,10 @@ struct TapCase {
 TEST_F(GestureManagerTest, TapNeedsUnder500MsAndUnder50UnitsOnEachAxis)
 {
     const TapCase cases[] = {
-        {Source::Mouse, 499, {49, 49}, true},   {Source::Mouse, 500, {0, 0}, false},
-        {Source::Mouse, 10, {50, 0}, false},    {Source::Mouse, 10, {0, -50}, false},
-        {Source::Touch, 499, {-49, 49}, true},  {Source::Touch, 500, {0, 0}, false},
-        {Source::Touch, 10, {-50, 0}, false},   {Source::Touch, 10, {0, 50}, false},
+        {Source::Mouse, 499, {49, 49}, true},  {Source::Mouse, 500, {0, 0}, false},
+        {Source::Mouse, 10, {50, 0}, false},   {Source::Mouse, 10, {0, -50}, false},
+        {Source::Touch, 499, {-49, 49}, true}, {Source::Touch, 500, {0, 0}, false},
+        {Source::Touch, 10, {-50, 0}, false},  {Source::Touch, 10, {0, 50}, false},
     };
     for (const TapCase& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.source == Source::Touch ? "touch " : "mouse ") << c.holdMs << " ms, "
@@ -42,7 +42,8 @@ TEST_F(GestureManagerTest, TapNeedsUnder500MsAndUnder50UnitsOnEachAxis)
         const QPointF down(300, 400);
         pressRelease(down, down + c.travel, c.holdMs);
 
-        const QStringList expected = c.tap ? QStringList{"touchDown", "touchUP", "tap"} : QStringList{"touchDown", "touchUP"};
+        const QStringList expected =
+            c.tap ? QStringList{"touchDown", "touchUP", "tap"} : QStringList{"touchDown", "touchUP"};
         EXPECT_EQ(rec.types(), expected);
         ASSERT_EQ(rec.of(QNGestureEvent::TOUCH_UP).size(), 1u);
         EXPECT_EQ(rec.of(QNGestureEvent::TOUCH_UP)[0].touch, down);  // the down point, not the release point
@@ -246,7 +247,10 @@ TEST_F(GestureManagerTest, WheelZoomsOrWithAModifierRotates)
     ctrl.control = true;
     command.command = true;
     const WheelCase cases[] = {
-        {3, {}, 1.03, 0}, {-3, {}, 0.97, 0}, {3, ctrl, 1, 0.3}, {-6, command, 1, -0.6},
+        {3, {}, 1.03, 0},
+        {-3, {}, 0.97, 0},
+        {3, ctrl, 1, 0.3},
+        {-6, command, 1, -0.6},
     };
     for (const WheelCase& c : cases) {
         rec.entries.clear();
@@ -269,9 +273,8 @@ TEST_F(GestureManagerTest, AngleOfTheLineFromP1ToP2)
         QPointF to;
         double degrees;
     };
-    const Case cases[] = {{{0, 5}, 0},    {{5, 0}, -90},     {{0, -5}, -180}, {{-5, 0}, -270},
-                          {{5, 5}, -45},  {{-5, -5}, -225},  {{0.5, 0.5}, 0}, {{-5, 5}, 45},
-                          {{5, -5}, -135}, {{-0.9, 0.9}, 0}};
+    const Case cases[] = {{{0, 5}, 0},      {{5, 0}, -90},   {{0, -5}, -180}, {{-5, 0}, -270}, {{5, 5}, -45},
+                          {{-5, -5}, -225}, {{0.5, 0.5}, 0}, {{-5, 5}, 45},   {{5, -5}, -135}, {{-0.9, 0.9}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.to.x() << "," << c.to.y());
         EXPECT_NEAR(GestureManager::getAngolo({0, 0}, c.to), c.degrees, 1e-12);

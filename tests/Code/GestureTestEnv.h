@@ -95,10 +95,7 @@ protected:
         stage->addChild(view);
     }
 
-    std::unique_ptr<Code::GestureManager> makeRecogniser()
-    {
-        return std::make_unique<Code::GestureManager>(*stage);
-    }
+    std::unique_ptr<Code::GestureManager> makeRecogniser() { return std::make_unique<Code::GestureManager>(*stage); }
 
     platform::StagePtr stage;
     std::unique_ptr<platform::InputInjector> injector;

@@ -10,15 +10,15 @@
 #include "FakeScreenHost.h"
 #include "LibreriaTestEnv.h"
 #include "QN/Util/MultiLang/ML.h"
-#include "platform/clips/SvgClipReader.h"
 #include "harness/GlobalStateReset.h"
+#include "platform/clips/SvgClipReader.h"
 
-#include <functional>
-#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -64,29 +64,34 @@ TEST_F(HostileStorageTest, ADeepFileIsRefusedQuicklyByEveryReader)
         const char* reader;
         std::function<void()> read;  // reads the deep file; the refusal lands in the log
     } const cases[] = {
-        {"a custom puppet record", [&] {
+        {"a custom puppet record",
+         [&] {
              QString why;
              EXPECT_EQ(Code::LibreriaRecords::customPuppetFromXml(deep("puppet"), why), nullptr);
              QN::QNLog::Log(why);
          }},
-        {"a gallery entry (the top of a scene file)", [&] {
+        {"a gallery entry (the top of a scene file)",
+         [&] {
              QString why;
              const QByteArray head = deep("scena").left(Code::FileLimits::kGalleryHeadBytes);
              EXPECT_EQ(Code::LibreriaRecords::sceneFromXml(guidN(2) + ".xml", head, true, why), nullptr);
              QN::QNLog::Log(why);
          }},
-        {"the message catalogue", [&] {
+        {"the message catalogue",
+         [&] {
              writeApp("deep.QNLang.xml", deep("translation_file"));
              QN::ML::Init(QStringLiteral("deep"), QStringLiteral("en_uk"));
              rt().advanceFrames(1);
              EXPECT_TRUE(QN::ML::LoadFailed());
          }},
-        {"a clip", [&] {
+        {"a clip",
+         [&] {
              QString error;
              EXPECT_EQ(platform::readSvgClipData(deep("svg"), appDir, QStringLiteral("deep.svg"), &error), nullptr);
              QN::QNLog::Log(error);
          }},
-        {"the scene loader", [&] {
+        {"the scene loader",
+         [&] {
              FakeScreenHost host;
              Code::Core core(host);
              rt().advanceFrames(1);
@@ -116,14 +121,13 @@ TEST_F(HostileStorageTest, StartUpNeverReadsAGalleryOrPuppetFileWhole)
     QByteArray items;
     while (items.size() < 2 * Code::FileLimits::kGalleryHeadBytes)
         items += "<object type=\"balloon\"><infoballoon><testo>CIAO</testo></infoballoon></object>";
-    writeSparse("scene/" + guidN(1) + ".xml", sceneFile(guidN(1), "<layout landscape=\"true\"/>").replace("</scena>", items),
-                3LL << 30);
+    writeSparse("scene/" + guidN(1) + ".xml",
+                sceneFile(guidN(1), "<layout landscape=\"true\"/>").replace("</scena>", items), 3LL << 30);
     writeSparse("puppets/" + guidN(2) + ".xml", customPuppetFile(guidN(2), 1), 3LL << 30);
     writeStorage("puppets/" + guidN(3) + ".xml", customPuppetFile(guidN(3), 1));
     // Neither a FIFO nor a link to a device is ever opened (either would hang the listing).
-    ASSERT_EQ(::mkfifo(QFile::encodeName(platform::AppPaths::inStorage("scene/" + guidN(4) + ".xml")).constData(),
-                       0600),
-              0);
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(platform::AppPaths::inStorage("scene/" + guidN(4) + ".xml")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", platform::AppPaths::inStorage("puppets/" + guidN(5) + ".xml")));
 
     Code::Libreria& lib = listed();
@@ -142,23 +146,25 @@ TEST_F(HostileStorageTest, WhatInterruptedSavesLeftIsRemovedWhenTheGalleryIsList
     writeStorage("scene/" + g + "_icon.jpg", "jpeg");
     writeStorage("scene/" + g + "/" + h + "_head.png", "png");
     const QStringList left = {
-        "scene/" + g + ".xml.Ab12Cd",          // the scene file's temporary file
-        "scene/" + g + "_icon.jpg.x9Y8z7",     // the thumbnail's
-        "scene/" + g + "/" + h + "_head.png.QwErTy",  // a copy into the scene's folder
+        "scene/" + g + ".xml.Ab12Cd",                        // the scene file's temporary file
+        "scene/" + g + "_icon.jpg.x9Y8z7",                   // the thumbnail's
+        "scene/" + g + "/" + h + "_head.png.QwErTy",         // a copy into the scene's folder
         "scene/." + h + ".installing-K3j9Lm/" + h + ".xml",  // a sample folder being copied
     };
     for (const QString& file : left) writeStorage(file, "partial");
     const QStringList kept = {"scene/" + g + ".xml", "scene/" + g + "_icon.jpg", "scene/" + g + "/" + h + "_head.png",
-                              "scene/notes.txt", "scene/" + g + ".xml.bak", "scene/other.txt.Ab12Cd"};
+                              "scene/notes.txt",     "scene/" + g + ".xml.bak",  "scene/other.txt.Ab12Cd"};
     writeStorage("scene/notes.txt", "mine");
     writeStorage("scene/" + g + ".xml.bak", "mine");
     writeStorage("scene/other.txt.Ab12Cd", "mine");
 
     Code::Libreria& lib = listed();
     EXPECT_EQ(lib.scene.size(), 1u);
-    for (const QString& file : left) EXPECT_FALSE(QFileInfo::exists(platform::AppPaths::inStorage(file))) << file.toStdString();
+    for (const QString& file : left)
+        EXPECT_FALSE(QFileInfo::exists(platform::AppPaths::inStorage(file))) << file.toStdString();
     EXPECT_FALSE(QFileInfo::exists(platform::AppPaths::inStorage("scene/." + h + ".installing-K3j9Lm")));
-    for (const QString& file : kept) EXPECT_TRUE(QFileInfo::exists(platform::AppPaths::inStorage(file))) << file.toStdString();
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFileInfo::exists(platform::AppPaths::inStorage(file))) << file.toStdString();
     EXPECT_EQ(logCount("left by an interrupted save"), 4);
 }
 
@@ -186,17 +192,20 @@ TEST_F(HostileStorageTest, EveryRefusedFolderEntryIsLoggedWithItsReason)
         std::function<bool(const QString&)> make;
         const char* reason;
     } const cases[] = {
-        {"scene/" + guidN(1) + ".xml", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+        {"scene/" + guidN(1) + ".xml",
+         [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }, "a FIFO"},
+        {"scene/notes", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
          "a FIFO"},
-        {"scene/notes", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }, "a FIFO"},
         {"scene/" + guidN(2) + ".xml", [](const QString& p) { return QFile::link("/dev/zero", p); }, "leads out of"},
         {"scene/" + guidN(3) + ".xml", [&](const QString& p) { return QFile::link(outside, p); }, "leads out of"},
-        {"scene/" + guidN(4) + "_icon.jpg", [](const QString& p) { return QFile::link(p + ".gone", p); }, "leads nowhere"},
+        {"scene/" + guidN(4) + "_icon.jpg", [](const QString& p) { return QFile::link(p + ".gone", p); },
+         "leads nowhere"},
         {"scene/socket", bindSocket, "a socket"},
         {"background/back0000000000000001.jpg",
          [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }, "a FIFO"},
     };
-    for (const Case& c : cases) ASSERT_TRUE(c.make(platform::AppPaths::inStorage(c.relative))) << c.relative.toStdString();
+    for (const Case& c : cases)
+        ASSERT_TRUE(c.make(platform::AppPaths::inStorage(c.relative))) << c.relative.toStdString();
 
     Code::Libreria& lib = listed();
     EXPECT_TRUE(lib.scene.empty());
@@ -206,7 +215,8 @@ TEST_F(HostileStorageTest, EveryRefusedFolderEntryIsLoggedWithItsReason)
         const QString name = QFileInfo(c.relative).fileName();
         EXPECT_EQ(logCount(QStringLiteral("Skipped \"%1\"").arg(name)), 1) << logLines.join('\n').toStdString();
         bool found = false;
-        for (const QString& l : logLines) found |= l.contains("\"" + name + "\"") && l.contains(QLatin1String(c.reason));
+        for (const QString& l : logLines)
+            found |= l.contains("\"" + name + "\"") && l.contains(QLatin1String(c.reason));
         EXPECT_TRUE(found);
     }
 }

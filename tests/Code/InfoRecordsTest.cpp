@@ -4,9 +4,9 @@
 #include "Code/InfoScena.h"
 #include "QN/Util/QNLog.h"
 
+#include <gtest/gtest.h>
 #include <QDomDocument>
 #include <cmath>
-#include <gtest/gtest.h>
 
 using namespace Code;
 
@@ -128,7 +128,8 @@ TEST(InfoPuppet, FacePlacementIsReadOnlyWhenTheElementHasIt)
 {
     QDomDocument doc;
     // An older file: no testaBtSetPosition, so the other three are ignored too.
-    const QDomElement old = parse(QStringLiteral("<infopuppet custom=\"false\" testaBtPosX=\"9\" testaBtScale=\"4\"/>"), doc);
+    const QDomElement old =
+        parse(QStringLiteral("<infopuppet custom=\"false\" testaBtPosX=\"9\" testaBtScale=\"4\"/>"), doc);
     InfoPuppet fresh;
     fresh.LoadFromXML(old);
     EXPECT_FALSE(fresh.testaBtSetPosition);
@@ -201,7 +202,8 @@ TEST(InfoPuppet, NumbersThatAreNotFiniteReadAsTheFieldsDefaultAndAreNeverWritten
     AttributeList written;
     p.SaveToXML(written);
     QN::QNLog::setOutputSink({});
-    for (const Field& f : fields) EXPECT_EQ(written.value(QString::fromLatin1(f.name)), QString::number(f.fallback)) << f.name;
+    for (const Field& f : fields)
+        EXPECT_EQ(written.value(QString::fromLatin1(f.name)), QString::number(f.fallback)) << f.name;
     EXPECT_EQ(log.size(), 7);
 }
 
@@ -250,7 +252,8 @@ TEST(InfoRecords, ReadingLeavesTheUnsavedFieldsAlone)
 
 TEST(InfoRecords, SavingReplacesAttributesInPlaceAndAppendsTheRest)
 {
-    AttributeList attrs{{QStringLiteral("xperc"), QStringLiteral("0.5")}, {QStringLiteral("nome"), QStringLiteral("old")}};
+    AttributeList attrs{{QStringLiteral("xperc"), QStringLiteral("0.5")},
+                        {QStringLiteral("nome"), QStringLiteral("old")}};
     InfoBackground b;
     b.nome = QStringLiteral("12_mare");
     b.file = QStringLiteral("assets/background/12_mare.jpg");
@@ -269,9 +272,8 @@ TEST(InfoBackground, ColourReadingRules)
         const char* text;  // nullptr: no attribute
         quint32 colour;
     } cases[] = {
-        {nullptr, 0xFFFFFF}, {"", 0},          {"16777215", 0xFFFFFF}, {"255.9", 255},
-        {"-1", 0xFFFFFFFF},  {"4294967297", 1}, {"abc", 0},             {"0xFF00", 0xFF00},
-        {"Infinity", 0},     {" 42 ", 42},
+        {nullptr, 0xFFFFFF}, {"", 0},    {"16777215", 0xFFFFFF}, {"255.9", 255},  {"-1", 0xFFFFFFFF},
+        {"4294967297", 1},   {"abc", 0}, {"0xFF00", 0xFF00},     {"Infinity", 0}, {" 42 ", 42},
     };
     for (const auto& c : cases) {
         AttributeList attrs;

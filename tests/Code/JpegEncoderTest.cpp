@@ -2,8 +2,8 @@
 #include "Code/JpegEncoder.h"
 #include "QN/Util/QNLog.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
+#include <QImage>
 #include <vector>
 
 using Code::JpegEncoder;
@@ -69,10 +69,7 @@ TEST(JpegEncoder, BadInputIsLoggedAndGivesNoBytes)
     EXPECT_FALSE(enc.encode(three, 3, 1).isEmpty());
 }
 
-TEST(JpegEncoder, TheFacilityIsKeptForTheRun)
-{
-    EXPECT_EQ(&Code::Core::JpegEncoder(), &Code::Core::JpegEncoder());
-}
+TEST(JpegEncoder, TheFacilityIsKeptForTheRun) { EXPECT_EQ(&Code::Core::JpegEncoder(), &Code::Core::JpegEncoder()); }
 
 TEST(JpegEncoder, LowerQualityGivesFewerBytes)
 {

@@ -17,7 +17,7 @@ TEST(LibreriaGuidFormTest, AcceptsOnlyUpperCaseHexIn8_4_4_4_12)
         {"0123ABCD4-567-89EF-ABCD-0123456789AB", false},   // dash misplaced
         {"0123ABCD-4567-89EF-ABCD/0123456789AB", false},   // a separator
         {"0123ABCD-4567-89EF-ABCD-01234567../", false},
-        {"0123ABCG-4567-89EF-ABCD-0123456789AB", false},   // not hex
+        {"0123ABCG-4567-89EF-ABCD-0123456789AB", false},  // not hex
         {"", false},
         {"../x", false},
     };

@@ -3,8 +3,8 @@
 
 #include "Code/InfoPuppet.h"
 
-#include <QFile>
 #include <QDateTime>
+#include <QFile>
 
 using Code::Libreria;
 
@@ -131,13 +131,14 @@ TEST_F(LibreriaLoadTest, PuppetsAreListedEvenWhenThePuppetIconFolderIsMissing)
 TEST_F(LibreriaLoadTest, OlderElementFormListsAsCustomWithItsIconAndAnAutoFittedFace)
 {
     const QString guid = guidN(4);
-    writeStorage("puppets/" + guid + ".xml",
-                 QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><puppet><guid>%1</guid><time>1300000000000</time>"
-                                "<name>Zio</name><classname>puppet_frate</classname><headScale>0.75</headScale>"
-                                "<headX>-3.5</headX><headY>12</headY><headFile>%1_head.png</headFile>"
-                                "<iconFile>%1_icon.png</iconFile></puppet>")
-                     .arg(guid)
-                     .toUtf8());
+    writeStorage(
+        "puppets/" + guid + ".xml",
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><puppet><guid>%1</guid><time>1300000000000</time>"
+                       "<name>Zio</name><classname>puppet_frate</classname><headScale>0.75</headScale>"
+                       "<headX>-3.5</headX><headY>12</headY><headFile>%1_head.png</headFile>"
+                       "<iconFile>%1_icon.png</iconFile></puppet>")
+            .arg(guid)
+            .toUtf8());
     Libreria lib;
     lib.load();
     ASSERT_TRUE(settle(lib));
@@ -162,11 +163,14 @@ TEST_F(LibreriaLoadTest, OlderElementFormListsAsCustomWithItsIconAndAnAutoFitted
     // Its numbers follow the same rule: one that is none reads as its default.
     writeStorage("puppets/" + guidN(5) + ".xml",
                  QStringLiteral("<puppet><guid>%1</guid><time>NaN</time><headScale>Infinity</headScale>"
-                                "<headX> 12abc </headX></puppet>").arg(guidN(5)).toUtf8());
+                                "<headX> 12abc </headX></puppet>")
+                     .arg(guidN(5))
+                     .toUtf8());
     Libreria again;
     again.load();
     ASSERT_TRUE(settle(again));
-    const auto junk = std::find_if(again.puppets.begin(), again.puppets.end(), [](const auto& r) { return r->guid == guidN(5); });
+    const auto junk =
+        std::find_if(again.puppets.begin(), again.puppets.end(), [](const auto& r) { return r->guid == guidN(5); });
     ASSERT_NE(junk, again.puppets.end());
     EXPECT_EQ((*junk)->time, 0);
     EXPECT_EQ((*junk)->testaScale, 1);
@@ -256,8 +260,8 @@ TEST_F(LibreriaLoadTest, ScenesTakeTheirOrientationFromLayoutAndAreListedNewestF
     const Case cases[] = {
         {1, "<layout landscape=\"true\" screenwidth=\"1536\" screenheight=\"1152\"/>", true},
         {2, "<layout landscape=\"false\"/>", false},
-        {3, "", false},                                   // no layout: portrait
-        {4, "<layout landscape=\"TRUE\"/>", false},       // only exactly "true"
+        {3, "", false},                              // no layout: portrait
+        {4, "<layout landscape=\"TRUE\"/>", false},  // only exactly "true"
         {5, "<background/><layout landscape=\"true\"/>", true},
     };
     const qint64 base = QDateTime::currentMSecsSinceEpoch() - 100000;
@@ -338,7 +342,8 @@ TEST_F(LibreriaLoadTest, AListerDestroyedWhileListingsAreOutDropsTheirReports)
     {
         Code::FolderLister lister;
         lister.list({appDir, false, Code::ListingOrder::ByName}, [&](const Code::ListingResult&) { ++reports; });
-        lister.list({appDir + "/missing", false, Code::ListingOrder::ByName}, [&](const Code::ListingResult&) { ++reports; });
+        lister.list({appDir + "/missing", false, Code::ListingOrder::ByName},
+                    [&](const Code::ListingResult&) { ++reports; });
     }
     Code::FolderLister::waitForWorkers();
     QCoreApplication::sendPostedEvents();
@@ -384,8 +389,9 @@ TEST_P(LibreriaHostileNameTest, RecordIsRefusedAndLogged)
     const char* olderTag = QLatin1String(field) == QLatin1String("guid")        ? "guid"
                            : QLatin1String(field) == QLatin1String("TestaFile") ? "headFile"
                                                                                 : "iconFile";
-    QString older = QStringLiteral("<puppet><guid>%1</guid><headFile>h.png</headFile><iconFile>i.png</iconFile></puppet>")
-                        .arg(guidN(2));
+    QString older =
+        QStringLiteral("<puppet><guid>%1</guid><headFile>h.png</headFile><iconFile>i.png</iconFile></puppet>")
+            .arg(guidN(2));
     older.replace(QRegularExpression(QStringLiteral("<%1>[^<]*</%1>").arg(QLatin1String(olderTag))),
                   QStringLiteral("<%1>%2</%1>").arg(QLatin1String(olderTag), v.toHtmlEscaped()));
     writeStorage("puppets/" + guidN(2) + ".xml", older.toUtf8());
@@ -435,7 +441,9 @@ TEST_F(LibreriaLoadTest, OnADesktopRunEveryBuiltInObjectAndBackgroundIsOfferedTo
     writeStorage("background/back0000001700000000001.jpg");
     std::vector<std::tuple<QString, QString, bool>> asked;
     Code::LibreriaHooks hooks;
-    hooks.createIcon = [&](const QString& file, const QString& icon, bool isNew) { asked.emplace_back(file, icon, isNew); };
+    hooks.createIcon = [&](const QString& file, const QString& icon, bool isNew) {
+        asked.emplace_back(file, icon, isNew);
+    };
     Libreria lib(hooks);
     lib.load();
     ASSERT_TRUE(settle(lib));

@@ -41,15 +41,15 @@ TEST_F(LibreriaShippedAssetsTest, ListsThe56PuppetsEveryObjectByCategoryAndEvery
         EXPECT_TRUE(QFileInfo::exists(platform::AppPaths::inAppDir(o->file))) << o->file.toStdString();
     }
     EXPECT_EQ(listed, clipsPerCategory);
-    EXPECT_TRUE(std::is_sorted(lib.oggetti.begin(), lib.oggetti.end(), [](const auto& a, const auto& b) {
-        return Libreria::sortOggetti(*a, *b) < 0;
-    }));
+    EXPECT_TRUE(std::is_sorted(lib.oggetti.begin(), lib.oggetti.end(),
+                               [](const auto& a, const auto& b) { return Libreria::sortOggetti(*a, *b) < 0; }));
 
     ASSERT_EQ(lib.backgrounds.size(), static_cast<std::size_t>(pictures.size()));
     for (const auto& b : lib.backgrounds) {
         EXPECT_FALSE(b->custom);
         EXPECT_TRUE(QFileInfo::exists(platform::AppPaths::inAppDir(b->file))) << b->file.toStdString();
-        EXPECT_TRUE(QFileInfo::exists(platform::AppPaths::inAppDir(b->fileMiniatura))) << b->fileMiniatura.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(platform::AppPaths::inAppDir(b->fileMiniatura)))
+            << b->fileMiniatura.toStdString();
     }
     EXPECT_NE(lib.getInfoBackgroundFromName("Sumo ring"), nullptr);
 }

@@ -46,7 +46,8 @@ std::shared_ptr<InfoOggetto> obj(const char* categoria, const char* nome)
 // asymmetric, transitive, and "not separated" transitive; and the three-way
 // answers are antisymmetric.
 template <typename T>
-void expectStrictWeakOrder(const std::vector<std::shared_ptr<T>>& items, const std::function<int(const T&, const T&)>& cmp)
+void expectStrictWeakOrder(const std::vector<std::shared_ptr<T>>& items,
+                           const std::function<int(const T&, const T&)>& cmp)
 {
     const auto less = [&](const T& a, const T& b) { return cmp(a, b) < 0; };
     const auto equiv = [&](const T& a, const T& b) { return !less(a, b) && !less(b, a); };
@@ -72,14 +73,10 @@ void expectStrictWeakOrder(const std::vector<std::shared_ptr<T>>& items, const s
 TEST(LibreriaSortTest, BackgroundsOwnPhotosNewestFirstThenGradientsThenTheRestByCodeUnits)
 {
     std::vector<std::shared_ptr<InfoBackground>> list = {
-        bg("beach", false),
-        bg("back0000001700000000002", true),
-        bg("Sumo ring", false),
-        bg("gradient_blue", false),
-        bg("GradientRed", false),
-        bg("back0000001700000000009", true),
-        bg("1halftone", false),
-        bg("zoo", false),
+        bg("beach", false),          bg("back0000001700000000002", true),
+        bg("Sumo ring", false),      bg("gradient_blue", false),
+        bg("GradientRed", false),    bg("back0000001700000000009", true),
+        bg("1halftone", false),      bg("zoo", false),
         bg("gradient_Azure", false),
     };
     LibreriaSort::sortBackgrounds(list);
@@ -87,8 +84,8 @@ TEST(LibreriaSortTest, BackgroundsOwnPhotosNewestFirstThenGradientsThenTheRestBy
     for (const auto& b : list) names << b->nome;
     // Gradients in any case come first, each group ascending by UTF-16 code
     // units: digits, then capitals, then small letters.
-    EXPECT_EQ(names, (QStringList{"back0000001700000000009", "back0000001700000000002", "GradientRed",
-                                  "gradient_Azure", "gradient_blue", "1halftone", "Sumo ring", "beach", "zoo"}));
+    EXPECT_EQ(names, (QStringList{"back0000001700000000009", "back0000001700000000002", "GradientRed", "gradient_Azure",
+                                  "gradient_blue", "1halftone", "Sumo ring", "beach", "zoo"}));
 }
 
 TEST(LibreriaSortTest, BackgroundComparisonAnswersZeroOnlyForTheSameNameAndKind)
@@ -100,17 +97,18 @@ TEST(LibreriaSortTest, BackgroundComparisonAnswersZeroOnlyForTheSameNameAndKind)
     EXPECT_LT(Libreria::sortBackgrounds(*bg("back1", true), *bg("aaa", false)), 0);
     EXPECT_GT(Libreria::sortBackgrounds(*bg("beach", false), *bg("gradientX", false)), 0);
     const std::vector<std::shared_ptr<InfoBackground>> odd = {
-        bg("", false),          bg("", true),         bg("beach", false), bg("beach", false),
-        bg("GRADIENT", false),  bg("gradient", false), bg("back2", true),  bg("back10", true),
-        bg("\xC3\xA9t\xC3\xA9", false), bg("Zebra", false),
+        bg("", false),      bg("", true),          bg("beach", false),
+        bg("beach", false), bg("GRADIENT", false), bg("gradient", false),
+        bg("back2", true),  bg("back10", true),    bg("\xC3\xA9t\xC3\xA9", false),
+        bg("Zebra", false),
     };
     expectStrictWeakOrder<InfoBackground>(odd, &Libreria::sortBackgrounds);
 }
 
 TEST(LibreriaSortTest, PuppetsCustomNewestFirstThenBuiltInByOrdine)
 {
-    std::vector<std::shared_ptr<InfoPuppet>> list = {builtIn(3), custom(100, "A"), builtIn(0), custom(300, "B"),
-                                                     builtIn(55), custom(200, "C")};
+    std::vector<std::shared_ptr<InfoPuppet>> list = {builtIn(3),       custom(100, "A"), builtIn(0),
+                                                     custom(300, "B"), builtIn(55),      custom(200, "C")};
     LibreriaSort::sortPuppets(list);
     ASSERT_EQ(list.size(), 6u);
     EXPECT_EQ(list[0]->guid, QStringLiteral("B"));
@@ -132,16 +130,18 @@ TEST(LibreriaSortTest, PuppetWithUnreadableTimeSortsAsOldestCustomAndKeepsTheOrd
     EXPECT_FALSE(list[3]->custom());
 
     const std::vector<std::shared_ptr<InfoPuppet>> odd = {
-        custom(nan),  custom(nan), custom(-std::numeric_limits<double>::infinity()), custom(0), custom(0),
-        custom(1e12), builtIn(0),  builtIn(0),                                       builtIn(-1), builtIn(55),
+        custom(nan), custom(nan), custom(-std::numeric_limits<double>::infinity()),
+        custom(0),   custom(0),   custom(1e12),
+        builtIn(0),  builtIn(0),  builtIn(-1),
+        builtIn(55),
     };
     expectStrictWeakOrder<InfoPuppet>(odd, &LibreriaSort::comparePuppets);
 }
 
 TEST(LibreriaSortTest, ObjectsByCategoryWithTheEmptyCategoryFirstAndNullsLast)
 {
-    std::vector<std::shared_ptr<InfoOggetto>> list = {obj("props", "a"), nullptr, obj("animals", "b"),
-                                                      obj("", "top"), obj("Zoo", "c"), obj("animals", "d")};
+    std::vector<std::shared_ptr<InfoOggetto>> list = {obj("props", "a"), nullptr,         obj("animals", "b"),
+                                                      obj("", "top"),    obj("Zoo", "c"), obj("animals", "d")};
     LibreriaSort::sortOggetti(list);
     ASSERT_EQ(list.size(), 6u);
     EXPECT_EQ(list[0]->categoria, QString());

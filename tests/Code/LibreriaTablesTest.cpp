@@ -46,12 +46,11 @@ TEST(LibreriaTablesTest, ClassTableHasSixCategoriesIn56ClassesWithTheirOrdineRan
 TEST(LibreriaTablesTest, ClassTableKeepsTheGivenOrderInsideACategory)
 {
     const QStringList sport = marionetteClasses()[2].classes;
-    EXPECT_EQ(sport, (QStringList{"puppet_basket", "puppet_cheer", "puppet_tennista", "puppet_baseball",
-                                  "puppet_sumo", "puppet_lottatore", "puppet_bodybuilder"}));
+    EXPECT_EQ(sport, (QStringList{"puppet_basket", "puppet_cheer", "puppet_tennista", "puppet_baseball", "puppet_sumo",
+                                  "puppet_lottatore", "puppet_bodybuilder"}));
     const QStringList personaggi = marionetteClasses()[3].classes;
     EXPECT_EQ(personaggi.mid(8), (QStringList{"puppet_ninja", "puppet_vampiro", "puppet_strega", "puppet_skeleton",
-                                              "puppet_re", "puppet_regina", "puppet_diavolo",
-                                              "puppet_personaggi16"}));
+                                              "puppet_re", "puppet_regina", "puppet_diavolo", "puppet_personaggi16"}));
 }
 
 TEST(LibreriaTablesTest, FaceAccessoriesAre71NamesKindByKindWithTwoDigitNumbers)

@@ -3,7 +3,6 @@
 // application folder in a temporary folder, a device that is not a desktop
 // run (unless a test asks for one), the log captured, and a bounded way to
 // let the asynchronous listings report.
-#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Libreria.h"
@@ -11,6 +10,7 @@
 #include "Code/LibreriaSort.h"
 #include "QN/Util/QNLog.h"
 #include "TestEnv.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/DeviceProfile.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "Code/MailtoLink.h"
 
-#include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <QUrlQuery>
 
 using Code::mailtoEncode;
 using Code::mailtoLink;

@@ -1,10 +1,10 @@
-#include "harness/GlobalStateReset.h"
 #include "Code/AppLibreriaHooks.h"
 #include "Code/LibreriaRecords.h"
 #include "Code/SampleSceneInstaller.h"
 #include "Code/SampleScenePlaceholders.h"
 #include "LibreriaTestEnv.h"
 #include "QN/Util/MultiLang/ML.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/LocalStore.h"
 
 #include <QDirIterator>
@@ -39,13 +39,15 @@ QStringList balloonTexts(const QByteArray& scene)
 
 QByteArray balloonScene(const QString& guid, const QStringList& texts)
 {
-    QString s = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><scena guid=\"%1\">\n"
-                               "  <layout landscape=\"false\" screenwidth=\"1152\" screenheight=\"1536\"/>\n")
+    QString s = QStringLiteral(
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><scena guid=\"%1\">\n"
+                    "  <layout landscape=\"false\" screenwidth=\"1152\" screenheight=\"1536\"/>\n")
                     .arg(guid);
     for (const QString& t : texts) {
-        s += QStringLiteral("  <object xperc=\"0.5\" yperc=\"0.5\" scale=\"1\" rotation=\"0\" riflettiorizz=\"false\" "
-                            "type=\"balloon\">\n    <infoballoon tipoBallon=\"1\" sizeText=\"2\" origPointX=\"0\" "
-                            "origPointY=\"100\">\n      <testo>%1</testo>\n    </infoballoon>\n  </object>\n")
+        s += QStringLiteral(
+                 "  <object xperc=\"0.5\" yperc=\"0.5\" scale=\"1\" rotation=\"0\" riflettiorizz=\"false\" "
+                 "type=\"balloon\">\n    <infoballoon tipoBallon=\"1\" sizeText=\"2\" origPointX=\"0\" "
+                 "origPointY=\"100\">\n      <testo>%1</testo>\n    </infoballoon>\n  </object>\n")
                  .arg(t);
     }
     return (s + QStringLiteral("</scena>")).toUtf8();
@@ -91,7 +93,8 @@ protected:
     {
         writeApp(QStringLiteral("vorlani.QNLang.xml"),
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?><translation_file project=\"vorlani\" "
-                 "xml:space=\"preserve\" xmlns=\"\"><messages>" + messages + "</messages></translation_file>");
+                 "xml:space=\"preserve\" xmlns=\"\"><messages>" +
+                     messages + "</messages></translation_file>");
         QN::ML::Init(QStringLiteral("vorlani"), QStringLiteral("en_uk"));
         rt().advanceFrames(1);
         ASSERT_TRUE(QN::ML::IsXMLLoaded());
@@ -110,7 +113,8 @@ TEST_F(SampleSceneInstallerTest, FirstStartCopiesEverySampleWithThumbnailAndFold
     // The Italian defaults, in capitals, in place of the placeholders; the
     // rest byte for byte.
     QByteArray expected = readBytes(sample(kG1 + QStringLiteral(".xml")));
-    expected.replace("[SCENA01A]", "PREPARATI A ESSERE SCHIACCIATO!").replace("[SCENA01B]", "NON POSSIAMO FARE PACE CON UN ABBRACCIO?");
+    expected.replace("[SCENA01A]", "PREPARATI A ESSERE SCHIACCIATO!")
+        .replace("[SCENA01B]", "NON POSSIAMO FARE PACE CON UN ABBRACCIO?");
     EXPECT_EQ(readBytes(copy(kG1 + QStringLiteral(".xml"))), expected);
     EXPECT_EQ(balloonTexts(readBytes(copy(kG2 + QStringLiteral(".xml")))),
               (QStringList{QStringLiteral("MI AMERAI PER SEMPRE?"), QStringLiteral("VORLANI!")}));
@@ -189,22 +193,24 @@ TEST_F(SampleSceneInstallerTest, ASampleShippedByALaterVersionIsInstalledAtTheNe
 
     install();
 
-    EXPECT_EQ(balloonTexts(readBytes(copy(kG4 + QStringLiteral(".xml")))), QStringList{QStringLiteral("QUESTA CITTÀ È TROPPO PICCOLA PER TUTTI E DUE!")});
+    EXPECT_EQ(balloonTexts(readBytes(copy(kG4 + QStringLiteral(".xml")))),
+              QStringList{QStringLiteral("QUESTA CITTÀ È TROPPO PICCOLA PER TUTTI E DUE!")});
     EXPECT_EQ(storeKeys(), (QStringList{kG1, kG2, kG3, kG4}));
 }
 
 TEST_F(SampleSceneInstallerTest, CatalogueTextsGoInInCapitalsEscapedAndReadBackIntact)
 {
-    loadCatalogue("<ID153><en_uk>perché è così? àù</en_uk></ID153>"
-                  "<ID154><en_uk>Tom &amp; &lt;Jerry&gt; \"ok\"</en_uk></ID154>"
-                  "<ID155><en_uk>straße</en_uk></ID155>"
-                  "<ID156><en_uk>due#RET#righe</en_uk></ID156>"
-                  "<ID157><en_uk>say [scena08a]</en_uk></ID157>"
-                  "<ID162><en_uk>who?</en_uk></ID162>");
-    writeApp(QStringLiteral("assets/scene/") + kG4 + QStringLiteral(".xml"),
-             balloonScene(kG4, {QStringLiteral("[SCENA01A]"), QStringLiteral("[SCENA01B]"), QStringLiteral("[SCENA02A]"),
-                                QStringLiteral("[SCENA02B]"), QStringLiteral("[SCENA03A]"),
-                                QStringLiteral("[SCENA08A]")}));
+    loadCatalogue(
+        "<ID153><en_uk>perché è così? àù</en_uk></ID153>"
+        "<ID154><en_uk>Tom &amp; &lt;Jerry&gt; \"ok\"</en_uk></ID154>"
+        "<ID155><en_uk>straße</en_uk></ID155>"
+        "<ID156><en_uk>due#RET#righe</en_uk></ID156>"
+        "<ID157><en_uk>say [scena08a]</en_uk></ID157>"
+        "<ID162><en_uk>who?</en_uk></ID162>");
+    writeApp(
+        QStringLiteral("assets/scene/") + kG4 + QStringLiteral(".xml"),
+        balloonScene(kG4, {QStringLiteral("[SCENA01A]"), QStringLiteral("[SCENA01B]"), QStringLiteral("[SCENA02A]"),
+                           QStringLiteral("[SCENA02B]"), QStringLiteral("[SCENA03A]"), QStringLiteral("[SCENA08A]")}));
 
     install();
 
@@ -233,8 +239,9 @@ TEST_F(SampleSceneInstallerTest, OnlyTheFirstOccurrenceOfAPlaceholderIsReplaced)
 
     install();
 
-    EXPECT_EQ(balloonTexts(readBytes(copy(kG4 + QStringLiteral(".xml")))),
-              (QStringList{QStringLiteral("BRRR! HO UN FREDDO CHE MI ENTRA NELLE OSSA!"), QStringLiteral("[SCENA05A]")}));
+    EXPECT_EQ(
+        balloonTexts(readBytes(copy(kG4 + QStringLiteral(".xml")))),
+        (QStringList{QStringLiteral("BRRR! HO UN FREDDO CHE MI ENTRA NELLE OSSA!"), QStringLiteral("[SCENA05A]")}));
 }
 
 TEST(SampleScenePlaceholdersTest, FillReplacesByPositionInTheShippedBytesOnly)
@@ -267,7 +274,8 @@ TEST_F(SampleSceneInstallerTest, ExtensionInAnyCaseCountsAndANameThatIsNoGuidIsS
 
     install();
 
-    EXPECT_EQ(balloonTexts(readBytes(copy(kG4 + QStringLiteral(".XML")))), QStringList{QStringLiteral("EHI! QUELLA CAROTA ERA PER LA MIA RENNA!")});
+    EXPECT_EQ(balloonTexts(readBytes(copy(kG4 + QStringLiteral(".XML")))),
+              QStringList{QStringLiteral("EHI! QUELLA CAROTA ERA PER LA MIA RENNA!")});
     EXPECT_FALSE(QFileInfo::exists(copy(QStringLiteral("notes.xml"))));
     EXPECT_EQ(storeKeys(), (QStringList{kG1, kG2, kG3, kG4}));
     EXPECT_EQ(logCount(QStringLiteral("\"notes.xml\" skipped")), 1);
@@ -287,9 +295,9 @@ TEST_F(SampleSceneInstallerTest, AFailedCopyStopsTheRunLeavesNoHalfFolderAndTheN
     EXPECT_FALSE(QFileInfo::exists(copy(kG2)));
     EXPECT_FALSE(QFileInfo::exists(copy(kG3 + QStringLiteral(".xml")))) << "the installer ends at the failure";
     const QStringList leftovers = QDir(galleryDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    EXPECT_FALSE(std::any_of(leftovers.begin(), leftovers.end(),
-                             [](const QString& n) { return n.contains(QLatin1String("installing")); }))
-        << leftovers.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(std::any_of(leftovers.begin(), leftovers.end(), [](const QString& n) {
+        return n.contains(QLatin1String("installing"));
+    })) << leftovers.join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(QFileInfo::exists(storeFile())) << "nothing of a failed run is recorded";
 
     writeStorage(QStringLiteral("scene/") + kG1 + QStringLiteral(".xml"), "changed meanwhile");

@@ -28,10 +28,7 @@ namespace {
 const QString kSumoRing = QStringLiteral("F606663F-F860-B9FD-2B9E-C81257E8D3C8");
 const QString kWedding = QStringLiteral("FFA16C56-25B6-B053-9B4E-C80F827A413F");
 
-QString shipped(const QString& relative)
-{
-    return QStringLiteral(VORLANI_SOURCE_DIR "/assets/scene/") + relative;
-}
+QString shipped(const QString& relative) { return QStringLiteral(VORLANI_SOURCE_DIR "/assets/scene/") + relative; }
 
 QStringList sampleGuids()
 {
@@ -110,7 +107,8 @@ TEST(SampleScenesTest, TheShippedSetKeepsItsPromises)
         EXPECT_EQ(layout.attribute(QStringLiteral("screenheight")), QStringLiteral("1536"));
         const QDomElement background = root.firstChildElement(QStringLiteral("background"));
         EXPECT_EQ(background.attribute(QStringLiteral("custom")), QStringLiteral("false"));
-        EXPECT_TRUE(QFile::exists(QStringLiteral(VORLANI_SOURCE_DIR "/") + background.attribute(QStringLiteral("file"))));
+        EXPECT_TRUE(
+            QFile::exists(QStringLiteral(VORLANI_SOURCE_DIR "/") + background.attribute(QStringLiteral("file"))));
         EXPECT_EQ(QImage(shipped(g + QStringLiteral("_icon.jpg"))).size(), QSize(225, 300));
         // The gallery keeps a thumbnail only beside the file it was drawn from.
         QFile icon(shipped(g + QStringLiteral("_icon.jpg")));
@@ -129,7 +127,8 @@ TEST(SampleScenesTest, TheShippedSetKeepsItsPromises)
         EXPECT_EQ(puppets.size() + objects.size() + balloons.size(), objectsOfType(root, QString()).size());
 
         for (const QDomElement& b : balloons) {
-            const QString text = b.firstChildElement(QStringLiteral("infoballoon")).firstChildElement(QStringLiteral("testo")).text();
+            const QString text =
+                b.firstChildElement(QStringLiteral("infoballoon")).firstChildElement(QStringLiteral("testo")).text();
             (text.startsWith(QLatin1String("[SCENA")) ? placeholders : fixedTexts) << text;
         }
         for (const QDomElement& p : puppets) {
@@ -155,10 +154,11 @@ TEST(SampleScenesTest, TheShippedSetKeepsItsPromises)
     EXPECT_EQ(fixedTexts.size(), 2);
     EXPECT_EQ(customPuppets, 1);
     // The classes the set is built from, the custom puppet's body among them.
-    const QSet<QString> used{"puppet_burattino", "puppet_burattina", "puppet_margot", "puppet_personaggi6",
-                             "puppet_robot", "puppet_baby", "puppet_personaggi4", "puppet_medievalarmor",
-                             "puppet_personaggi5", "puppet_mummy", "puppet_skeleton", "puppet_cowboy",
-                             "puppet_santaclaus", "puppet_sumo", "puppet_panda", "puppet_sposo", "puppet_sposa"};
+    const QSet<QString> used{"puppet_burattino",   "puppet_burattina", "puppet_margot",      "puppet_personaggi6",
+                             "puppet_robot",       "puppet_baby",      "puppet_personaggi4", "puppet_medievalarmor",
+                             "puppet_personaggi5", "puppet_mummy",     "puppet_skeleton",    "puppet_cowboy",
+                             "puppet_santaclaus",  "puppet_sumo",      "puppet_panda",       "puppet_sposo",
+                             "puppet_sposa"};
     EXPECT_EQ(classes, used);
 }
 

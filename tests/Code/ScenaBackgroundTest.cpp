@@ -42,8 +42,7 @@ TEST_F(ScenaBackgroundTest, APictureIsScaledToCoverTheScreenCentred)
 TEST_F(ScenaBackgroundTest, AGivenPhotoTurnedAQuarterCoversWithItsSidesSwapped)
 {
     start({1536, 2048});
-    setBackground(freshPhotoRecord(QStringLiteral("back0000000000000001")), solidBuffer({1000, 500}, 0xFF336699),
-                  true);
+    setBackground(freshPhotoRecord(QStringLiteral("back0000000000000001")), solidBuffer({1000, 500}, 0xFF336699), true);
     EXPECT_EQ(callbacks, 1) << "a given picture is in place at once";
     EXPECT_EQ(scena->background()->rotation(), 90);
     EXPECT_DOUBLE_EQ(scena->background()->scaleX(), std::max(1152.0 / 500, 1536.0 / 1000));

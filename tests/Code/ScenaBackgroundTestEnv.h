@@ -20,10 +20,7 @@ protected:
         scena = std::make_shared<Code::Scena>();
     }
 
-    static QString storageBackgroundDir()
-    {
-        return platform::AppPaths::inStorage(QStringLiteral("background"));
-    }
+    static QString storageBackgroundDir() { return platform::AppPaths::inStorage(QStringLiteral("background")); }
 
     // A solid picture file; the folder is made when missing.
     static QString writePicture(const QString& folder, const QString& name, QSize size, QRgb colour = 0xFF2080C0)
@@ -72,7 +69,8 @@ protected:
     void setBackground(std::shared_ptr<Code::InfoBackground> info, platform::PixelBufferPtr bitmap = nullptr,
                        bool rotate90 = false)
     {
-        scena->SetBackground(std::move(info), [this] { ++callbacks; }, std::move(bitmap), rotate90);
+        scena->SetBackground(
+            std::move(info), [this] { ++callbacks; }, std::move(bitmap), rotate90);
     }
 
     // Picture loads deliver on a later frame.

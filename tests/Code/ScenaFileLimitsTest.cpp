@@ -6,8 +6,8 @@
 #include "Code/ScenaFilePaths.h"
 #include "ScenaFileTestEnv.h"
 
-#include <QCoreApplication>
 #include <sys/stat.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -79,8 +79,8 @@ TEST_F(ScenaFileLimitsTest, TextsAndPoseListsPastTheirLimitsAreCut)
          "<object type=\"balloon\"><infoballoon><testo>" + QByteArray(20000, 'A') + "</testo></infoballoon></object>",
          "a text of more than 16384 characters"},
         {"a pose list longer than any rig's",
-         "<object type=\"puppet\"><infopuppet className=\"puppet_boy\"/><puppetstate>" +
-             times("1,", 300) + "1</puppetstate></object>",
+         "<object type=\"puppet\"><infopuppet className=\"puppet_boy\"/><puppetstate>" + times("1,", 300) +
+             "1</puppetstate></object>",
          "pose list cut after 256 numbers"},
     };
     for (const Case& c : cases) {
@@ -105,11 +105,13 @@ TEST_F(ScenaFileLimitsTest, ASceneFileThatIsNoRegularFileIsRefusedUnread)
     } const cases[] = {
         {"a FIFO", [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }, "a FIFO"},
         {"a link to a device", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); }, "leads out of"},
-        {"too large", [](const QString& p) {
+        {"too large",
+         [](const QString& p) {
              QFile f(p);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
              ASSERT_TRUE(f.resize(Code::FileLimits::kSceneFileBytes + 1));
-         }, "over the limit"},
+         },
+         "over the limit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,12 +1,12 @@
 // Saving a scene: the printed file byte for byte, the round trip, the
 // thumbnail, "Duplica", the scene folder's copies and saves that fail.
-#include "harness/GlobalStateReset.h"
 #include "Code/Core.h"
 #include "Code/InfoScena.h"
 #include "Code/ScenaFileThumbnail.h"
 #include "Code/SceneDigest.h"
 #include "Components/ObjectCtrl.h"
 #include "ScenaFileTestEnv.h"
+#include "harness/GlobalStateReset.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -173,7 +173,10 @@ TEST_F(ScenaFileSaveTest, ThumbnailIsTheSceneAtThreeHundredPixelsOnWhiteWithoutT
 
 TEST_F(ScenaFileSaveTest, ThumbnailSizeKeepsTheLongerSideAtThreeHundred)
 {
-    struct Case { double w, h; QSize want; };
+    struct Case {
+        double w, h;
+        QSize want;
+    };
     for (const Case& c : {Case{1536, 1152, {300, 225}}, Case{1152, 1536, {225, 300}}, Case{1000, 700, {300, 210}},
                           Case{768, 1024, {225, 300}}, Case{999, 333, {300, 100}}})
         EXPECT_EQ(Code::ScenaFileThumbnail::sizeFor(c.w, c.h), c.want) << c.w << " x " << c.h;

@@ -3,7 +3,6 @@
 // scene whose puppets and balloons are stand-ins that keep the state the
 // file saves (pose list, variant groups, balloon fields), and helpers to
 // read and write storage files and to restart on another screen.
-#include "harness/GlobalStateReset.h"
 #include "Code/IPuppetState.h"
 #include "Code/InfoBackground.h"
 #include "Code/InfoOggetto.h"
@@ -16,6 +15,7 @@
 #include "Components/ObjectCtrl.h"
 #include "CoreTestEnv.h"
 #include "ScenaTestItems.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/Diagnostics.h"
 #include "platform/EcmaNumber.h"
 

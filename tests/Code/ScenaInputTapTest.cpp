@@ -46,10 +46,8 @@ struct DoubleTapCase {
 TEST_F(ScenaInputTapTest, ADoubleTapNeedsUnder800MsUnder50UnitsAndTheSameItem)
 {
     const DoubleTapCase cases[] = {
-        {"799 ms, 49 units", 799, {49, 49}, false, true},
-        {"800 ms", 800, {0, 0}, false, false},
-        {"50 units across", 200, {50, 0}, false, false},
-        {"50 units down", 200, {0, -50}, false, false},
+        {"799 ms, 49 units", 799, {49, 49}, false, true}, {"800 ms", 800, {0, 0}, false, false},
+        {"50 units across", 200, {50, 0}, false, false},  {"50 units down", 200, {0, -50}, false, false},
         {"another item", 200, {0, 0}, true, false},
     };
     // A wide puppet so that 50 units away is still on it.

@@ -1,7 +1,7 @@
 // Touches on the scene: which item a press picks, dragging the selection,
 // and the touches the scene must leave alone (menus, balloon tails).
-#include "harness/GlobalStateReset.h"
 #include "ScenaInputTestEnv.h"
+#include "harness/GlobalStateReset.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(ScenaInputTouchTest, OneFingerDragsTheItemItPressesAndMarksTheSceneModifi
     EXPECT_EQ(scena->selezione(), item);
     EXPECT_EQ(pos(*item), QPointF(180, 40));
     EXPECT_TRUE(scena->Modificato);
-    EXPECT_FALSE(scena->IsOggettoInTrasinamento());  // released
+    EXPECT_FALSE(scena->IsOggettoInTrasinamento());        // released
     EXPECT_EQ(scena->layerRefreshCount(), refreshes + 1);  // the selection only, never the drag
 }
 

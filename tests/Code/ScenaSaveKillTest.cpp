@@ -26,9 +26,9 @@ class ScenaSaveKillTest : public LibreriaTestEnv {
 protected:
     struct Tally {
         int kills = 0;
-        int mismatched = 0;     // a thumbnail that shows another colour than its file
-        int lostScenes = 0;     // a scene file neither old nor new, or gone
-        int dropped = 0;        // thumbnails the listing removed
+        int mismatched = 0;  // a thumbnail that shows another colour than its file
+        int lostScenes = 0;  // a scene file neither old nor new, or gone
+        int dropped = 0;     // thumbnails the listing removed
     };
 
     QStringList childArguments(const QString& mode) const
@@ -142,8 +142,8 @@ TEST_F(ScenaSaveKillTest, AKillAtARandomMomentLeavesAWholeSceneAndNoThumbnailOfA
     runChild(QStringLiteral("prepare"), &killed);
     const QString guid = sceneGuid();
     ASSERT_FALSE(guid.isEmpty());
-    const int kills = qEnvironmentVariableIsSet("VORLANI_SAVE_KILLS") ? qEnvironmentVariableIntValue("VORLANI_SAVE_KILLS")
-                                                                     : 16;
+    const int kills =
+        qEnvironmentVariableIsSet("VORLANI_SAVE_KILLS") ? qEnvironmentVariableIntValue("VORLANI_SAVE_KILLS") : 16;
     const quint32 seed = QRandomGenerator::system()->generate();
     SCOPED_TRACE(QStringLiteral("seed %1").arg(seed).toStdString());
     QRandomGenerator random(seed);
@@ -153,8 +153,8 @@ TEST_F(ScenaSaveKillTest, AKillAtARandomMomentLeavesAWholeSceneAndNoThumbnailOfA
         // between one file going in place and the next.
         const int slowMs = i % 2 ? 5 : 0;
         QProcess child;
-        child.start(QStringLiteral(VORLANI_SAVE_KILL_CHILD),
-                    childArguments(QStringLiteral("loop")) << QStringLiteral("slow-ms=%1").arg(slowMs));
+        child.start(QStringLiteral(VORLANI_SAVE_KILL_CHILD), childArguments(QStringLiteral("loop"))
+                                                                 << QStringLiteral("slow-ms=%1").arg(slowMs));
         ASSERT_TRUE(child.waitForReadyRead(60000)) << child.readAllStandardError().toStdString();
         ASSERT_TRUE(child.readLine().startsWith("ready"));
         QThread::usleep(random.bounded(80'000u));

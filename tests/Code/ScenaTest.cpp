@@ -324,10 +324,10 @@ TEST_F(ScenaTest, ASnapshotWhileZoomedEqualsTheOneAtZoomOne)
     EXPECT_EQ(scena->layerRefreshCount(), refreshes) << "zoom never redraws the layers";
     ASSERT_TRUE(plain && zoomed);
     EXPECT_EQ(zoomed->pixelsArgb(), plain->pixelsArgb());
-    EXPECT_EQ(plain->pixel(40, 40), 0xFFFF0000u);   // lower layer
-    EXPECT_EQ(plain->pixel(100, 40), 0xFF00FF00u);  // live selection
-    EXPECT_EQ(plain->pixel(160, 40), 0xFF0000FFu);  // upper layer
-    EXPECT_EQ(plain->pixel(120, 240), 0xFFFFFFFFu); // white background
+    EXPECT_EQ(plain->pixel(40, 40), 0xFFFF0000u);    // lower layer
+    EXPECT_EQ(plain->pixel(100, 40), 0xFF00FF00u);   // live selection
+    EXPECT_EQ(plain->pixel(160, 40), 0xFF0000FFu);   // upper layer
+    EXPECT_EQ(plain->pixel(120, 240), 0xFFFFFFFFu);  // white background
     scena->ResetScenaZoom();
     EXPECT_FALSE(scena->IsScenaZoomed());
     EXPECT_EQ(scena->x(), 0);

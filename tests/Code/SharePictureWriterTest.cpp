@@ -5,18 +5,18 @@
 #include "Code/JpegEncoder.h"
 #include "Code/SharePictureWriter.h"
 #include "QN/Util/QNLog.h"
-#include "platform/BackgroundWork.h"
-#include "platform/pictures/JpegBytes.h"
 #include "harness/DeviceFakes.h"
 #include "harness/GlobalStateReset.h"
+#include "platform/BackgroundWork.h"
+#include "platform/pictures/JpegBytes.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using Code::SharePictureWriter;
 using platform::PixelBuffer;

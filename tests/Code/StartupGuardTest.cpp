@@ -160,7 +160,8 @@ TEST_F(StartupGuardTest, ASecondCopyOnTheSameStorageSaysSoAndEndsWithoutTouching
     // Killed, the first copy leaves its lock; the next start takes it over.
     first->kill();
     ASSERT_TRUE(first->waitForFinished(10000));
-    ASSERT_TRUE(QFileInfo::exists(tempPath(QStringLiteral("storage/")) + QLatin1String(Code::StartupGuard::kLockFileName)));
+    ASSERT_TRUE(
+        QFileInfo::exists(tempPath(QStringLiteral("storage/")) + QLatin1String(Code::StartupGuard::kLockFileName)));
     auto third = startApp();
     EXPECT_TRUE(reachesItsFirstFrame(*third)) << third->readAllStandardError().toStdString();
     third->kill();

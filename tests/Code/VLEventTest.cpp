@@ -29,9 +29,9 @@ TEST(VLEventTest, ConstructorTakesTypePayloadReplyBubblesCancelableInThatOrder)
 TEST(VLEventTest, TypeNames)
 {
     const std::pair<QString, const char*> names[] = {
-        {VLEvent::SCENA_CHANGED, "scenaChanged"},         {VLEvent::SELECTION_CHANGED, "selectionChanged"},
-        {VLEvent::ITEM_SELECTED, "itemSelected"},         {VLEvent::AGGIORNA_INTERFACCIA, "aggiornaInterfaccia"},
-        {VLEvent::LOAD_COMPLETE, "loadComplete"},         {VLEvent::WORKING_CHANGE, "workingChange"},
+        {VLEvent::SCENA_CHANGED, "scenaChanged"}, {VLEvent::SELECTION_CHANGED, "selectionChanged"},
+        {VLEvent::ITEM_SELECTED, "itemSelected"}, {VLEvent::AGGIORNA_INTERFACCIA, "aggiornaInterfaccia"},
+        {VLEvent::LOAD_COMPLETE, "loadComplete"}, {VLEvent::WORKING_CHANGE, "workingChange"},
     };
     for (const auto& [constant, text] : names) EXPECT_EQ(constant, QString::fromLatin1(text));
 }

@@ -1,8 +1,8 @@
-#include "Code/XmlElement.h"
 #include "../QN/LogCapture.h"
+#include "Code/XmlElement.h"
 
-#include <QDomDocument>
 #include <gtest/gtest.h>
+#include <QDomDocument>
 
 using Code::XmlElement;
 

@@ -16,10 +16,7 @@ namespace {
 class BalloonCtrlTest : public BalloonTestEnv {
 protected:
     // Whether a point in the balloon's coordinates lies on the body's drawn shape.
-    static bool onBody(const BalloonCtrl& b, QPointF p)
-    {
-        return b.ovale()->hitTestPoint(b.localToGlobal(p), true);
-    }
+    static bool onBody(const BalloonCtrl& b, QPointF p) { return b.ovale()->hitTestPoint(b.localToGlobal(p), true); }
     // Where a point of a part's drawing lands in the balloon's coordinates.
     static QPointF inBalloon(const BalloonCtrl& b, const platform::DisplayObject& part, QPointF p)
     {
@@ -200,7 +197,7 @@ TEST_F(BalloonCtrlTest, ThePushOutTestsTheBodyOfTheTypeJustSet)
 {
     auto b = makeBalloon();
     b->testo = QStringLiteral("CIAO!");  // width 150: body scale 150 / 226
-    b->tipoBallon = 4;                    // the caption box reaches x = 131 at scale 1
+    b->tipoBallon = 4;                   // the caption box reaches x = 131 at scale 1
     b->aggiorna();
     // On the speech ellipse (x up to 172 at scale 1), off the caption box.
     const QPointF tip(100, 0);

@@ -63,7 +63,8 @@ TEST_F(BalloonLookTest, TheBodyCoversTheTextAndTheTipStaysOffIt)
                 for (QPointF c : {block.topLeft(), block.topRight(), block.bottomLeft(), block.bottomRight()})
                     EXPECT_TRUE(b->ovale()->hitTestPoint(b->localToGlobal(c), true)) << c.x() << "," << c.y();
                 EXPECT_FALSE(b->ovale()->hitTestPoint(b->localToGlobal(b->puntoOrigine()), true));
-                write(*b, QStringLiteral("balloon_%1_%2_%3.png").arg(tipo).arg(QString::fromUtf8(look.name)).arg(-tip.x()));
+                write(*b,
+                      QStringLiteral("balloon_%1_%2_%3.png").arg(tipo).arg(QString::fromUtf8(look.name)).arg(-tip.x()));
             }
         }
     }

@@ -17,9 +17,8 @@ TEST(BalloonTailTest, TheTailTurnsFromThePositiveXAxisClockwise)
         double rotation;
     };
     const Case cases[] = {
-        {{100, 0}, -360}, {{0, 100}, -270}, {{-100, 0}, -180}, {{0, -100}, -90},
-        {{100, 100}, -315}, {{-50, 50}, -225},
-        {{0.5, -0.9}, -90},  // under 1 unit from the centre on both axes
+        {{100, 0}, -360},   {{0, 100}, -270},  {{-100, 0}, -180},  {{0, -100}, -90},
+        {{100, 100}, -315}, {{-50, 50}, -225}, {{0.5, -0.9}, -90},  // under 1 unit from the centre on both axes
         {{0, 0}, -90},
     };
     for (const Case& c : cases) {
@@ -63,7 +62,8 @@ TEST(BalloonTailTest, PushOutStepsTenPercentOutwardUntilOutside)
 TEST(BalloonTailTest, PushOutLeavesATipOutsideAlone)
 {
     int calls = 0;
-    const QPointF end = tail::pushOut({80, 0}, [](QPointF p) { return p.x() < 50; }, [&](QPointF) { ++calls; });
+    const QPointF end = tail::pushOut(
+        {80, 0}, [](QPointF p) { return p.x() < 50; }, [&](QPointF) { ++calls; });
     EXPECT_EQ(end, QPointF(80, 0));
     EXPECT_EQ(calls, 0);
 }

@@ -133,7 +133,8 @@ TEST_F(BalloonTextFitTest, TheSearchEndsAtTheFirstFittingWidthOfTheSeries)
             EXPECT_EQ(std::fmod(w - 150, 50), 0);
             EXPECT_EQ(f->fieldWidth(), w);
             auto probe = field(text, size);
-            for (double narrower = 150; narrower < w; narrower += 50) EXPECT_FALSE(fitsAt(*probe, narrower)) << narrower;
+            for (double narrower = 150; narrower < w; narrower += 50)
+                EXPECT_FALSE(fitsAt(*probe, narrower)) << narrower;
             if (w < 800) {
                 EXPECT_TRUE(fitsAt(*probe, w));
             }

@@ -39,10 +39,11 @@ TEST_F(BalloonXmlTest, TheElementHoldsFourAttributesInOrderAndTheText)
     b->setPuntoOrigine({-250.5, 312.25});
     Code::XmlElement x(QStringLiteral("infoballoon"));
     b->SaveToXML(x);
-    EXPECT_EQ(x.print(),
-              QStringLiteral("<infoballoon tipoBallon=\"3\" sizeText=\"2\" origPointX=\"-250.5\" origPointY=\"312.25\">\n"
-                             "  <testo>CIAO &amp; &lt;B&gt; \"TU\"</testo>\n"
-                             "</infoballoon>"));
+    EXPECT_EQ(
+        x.print(),
+        QStringLiteral("<infoballoon tipoBallon=\"3\" sizeText=\"2\" origPointX=\"-250.5\" origPointY=\"312.25\">\n"
+                       "  <testo>CIAO &amp; &lt;B&gt; \"TU\"</testo>\n"
+                       "</infoballoon>"));
 }
 
 TEST_F(BalloonXmlTest, TextsComeBackAsStoredSaveForTheEdgeSpacesTheFileDrops)
@@ -117,8 +118,9 @@ TEST_F(BalloonXmlTest, MissingOrBadAttributesReadAsDocumented)
 TEST_F(BalloonXmlTest, ALoadedTipInsideTheBodyIsPushedOutByTheLayout)
 {
     auto b = makeBalloon();
-    b->LoadFromXML(parse(QStringLiteral(
-        "<infoballoon tipoBallon=\"1\" sizeText=\"1\" origPointX=\"-30\" origPointY=\"20\"><testo>CIAO</testo></infoballoon>")));
+    b->LoadFromXML(
+        parse(QStringLiteral("<infoballoon tipoBallon=\"1\" sizeText=\"1\" origPointX=\"-30\" "
+                             "origPointY=\"20\"><testo>CIAO</testo></infoballoon>")));
     EXPECT_EQ(b->puntoOrigine(), QPointF(-30, 20));
     b->aggiorna();
     const QPointF tip = b->puntoOrigine();

@@ -3,9 +3,9 @@
 // menus' fixture on a device the test names (chosen before start-up, which
 // keeps its tests for the run), the app's menus registered, and what the
 // tests read of a menu: its caption fields and the box over the screen.
-#include "MenuWindowTestEnv.h"
 #include "Components/BottomMenus.h"
 #include "Components/MessageBox.h"
+#include "MenuWindowTestEnv.h"
 #include "QN/Util/UT.h"
 #include "platform/text/TextField.h"
 

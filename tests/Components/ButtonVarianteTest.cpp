@@ -4,9 +4,9 @@
 // puppet in edit mode.
 #include "Code/VariantePuppet.h"
 #include "Components/ButtonVariante.h"
-#include "Components/PuppetCtrl.h"
 #include "Components/MessageBox.h"
 #include "Components/MessageBoxOwner.h"
+#include "Components/PuppetCtrl.h"
 #include "MenuOggettoTestEnv.h"
 #include "PuppetCtrlTestEnv.h"
 #include "platform/display/Renderer.h"
@@ -280,7 +280,8 @@ TEST_F(ButtonVarianteMenuTest, ShownPreviewsMatchFreshDrawingsAfterRandomPoseMod
         switch (action) {
         case 0: injector->tap(b->localToGlobal(QPointF(40, 40))); break;
         case 1: {
-            const QPointF at = handles[static_cast<std::size_t>(pick(int(handles.size())))]->getBounds(nullptr).center();
+            const QPointF at =
+                handles[static_cast<std::size_t>(pick(int(handles.size())))]->getBounds(nullptr).center();
             injector->drag(at, at + QPointF(pick(121) - 60, pick(121) - 60));
             break;
         }
@@ -290,8 +291,8 @@ TEST_F(ButtonVarianteMenuTest, ShownPreviewsMatchFreshDrawingsAfterRandomPoseMod
         rt().advanceFrames(1);
         ASSERT_TRUE(scena->inEditObject()) << "step " << step;
         for (const auto& each : variantButtons()) {
-            const auto fresh = ButtonVariante::drawPreview(*each->variante, each->variante->ProssimaVariante(),
-                                                           each->previewPixels());
+            const auto fresh =
+                ButtonVariante::drawPreview(*each->variante, each->variante->ProssimaVariante(), each->previewPixels());
             ASSERT_TRUE(each->preview()->buffer()->pixelsArgb() == fresh->pixelsArgb())
                 << "step " << step << ", group " << each->variante->nome.toStdString();
         }

@@ -2,10 +2,10 @@
 // (opaque inside, transparent corners, soft edge), the photo as placed, the
 // photo's mask put back, and outlines too thin to cut.
 #include "../Code/CoreTestEnv.h"
+#include "../platform/PixelCheck.h"
 #include "Components/FaceCut.h"
 #include "Components/FaceMask.h"
 #include "Components/PhotoPlacement.h"
-#include "../platform/PixelCheck.h"
 #include "platform/display/Bitmap.h"
 
 #include <cmath>
@@ -48,13 +48,15 @@ protected:
         holder->setScale(p.scale);
     }
 
-    Components::FaceCutResult cut(int headSize) { return Components::cutFace(*photoLayer, photo.get(), *outline, headSize); }
+    Components::FaceCutResult cut(int headSize)
+    {
+        return Components::cutFace(*photoLayer, photo.get(), *outline, headSize);
+    }
 
     // Every point of the outline on one spot, or on one vertical line.
     void collapse(bool toLine)
     {
-        for (int i = 0; i < FaceMask::kPunti; ++i)
-            outline->setPunto(i, QPointF(200, toLine ? 100 + 20 * i : 250));
+        for (int i = 0; i < FaceMask::kPunti; ++i) outline->setPunto(i, QPointF(200, toLine ? 100 + 20 * i : 250));
         outline->Aggiorna();
     }
 

@@ -2,9 +2,9 @@
 // linked points, the drag on the stage, handles by screen size, Dispose.
 #include "FaceMaskTestEnv.h"
 
+#include "../platform/PixelCheck.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/PixelBuffer.h"
-#include "../platform/PixelCheck.h"
 
 #include <set>
 
@@ -14,11 +14,11 @@ namespace {
 
 constexpr double kEps = 1e-6;
 
-#define EXPECT_POINT_NEAR(actual, expected)                                              \
-    do {                                                                                 \
-        const QPointF a_ = (actual), e_ = (expected);                                    \
-        EXPECT_NEAR(a_.x(), e_.x(), kEps) << #actual;                                    \
-        EXPECT_NEAR(a_.y(), e_.y(), kEps) << #actual;                                    \
+#define EXPECT_POINT_NEAR(actual, expected)           \
+    do {                                              \
+        const QPointF a_ = (actual), e_ = (expected); \
+        EXPECT_NEAR(a_.x(), e_.x(), kEps) << #actual; \
+        EXPECT_NEAR(a_.y(), e_.y(), kEps) << #actual; \
     } while (0)
 
 std::array<QPointF, FaceMask::kPunti> pointsOf(const FaceMask& m)
@@ -287,11 +287,11 @@ TEST_P(FaceMaskHandlesByScreen, SmallScreensShowEightHandlesAndLargeOnesTwelve)
     EXPECT_POINT_NEAR(mask->punto(4), p4 + QPointF(0, 6));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, FaceMaskHandlesByScreen,
-    ::testing::Values(ScreenCase{"phone", {480, 800}, 240, {0, 1, 3, 5, 6, 7, 9, 11}},
-                      ScreenCase{"tablet", {1536, 2048}, 320, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, FaceMaskHandlesByScreen,
+                         ::testing::Values(ScreenCase{"phone", {480, 800}, 240, {0, 1, 3, 5, 6, 7, 9, 11}},
+                                           ScreenCase{
+                                               "tablet", {1536, 2048}, 320, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FaceMaskTestEnv, HiddenHandlesCannotBePressed)
 {

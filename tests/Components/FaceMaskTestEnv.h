@@ -8,8 +8,8 @@
 #include "Components/FaceMask.h"
 #include "Components/PhotoPlacement.h"
 #include "Components/PuntoControlloFaccia.h"
-#include "platform/input/Stage.h"
 #include "harness/InputInjector.h"
+#include "platform/input/Stage.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 // what ends a hold.
 #include "Components/HoldToRepeat.h"
 #include "TestEnv.h"
+#include "harness/InputInjector.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/input/Stage.h"
-#include "harness/InputInjector.h"
 
 using Components::HoldToRepeat;
 
@@ -31,18 +31,17 @@ TEST_P(HoldToRepeatTiming, StepsAfterSoManyFrames)
     EXPECT_TRUE(hold.isHeld());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, HoldToRepeatTiming,
-    ::testing::Values(TimingCase{"editor_press", HoldToRepeat::kEditorButtons, 0, 1},
-                      TimingCase{"editor_ten_idle", HoldToRepeat::kEditorButtons, 10, 1},
-                      TimingCase{"editor_first_repeat", HoldToRepeat::kEditorButtons, 11, 2},
-                      TimingCase{"editor_fifteen", HoldToRepeat::kEditorButtons, 15, 6},
-                      TimingCase{"menu_press", HoldToRepeat::kEveryFrame, 0, 0},
-                      TimingCase{"menu_first_frame", HoldToRepeat::kEveryFrame, 1, 1},
-                      TimingCase{"menu_sixty", HoldToRepeat::kEveryFrame, 60, 60},
-                      TimingCase{"three_idle_no_press_step", HoldToRepeat::Timing{false, 3}, 5, 2},
-                      TimingCase{"negative_idle_is_none", HoldToRepeat::Timing{true, -4}, 2, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, HoldToRepeatTiming,
+                         ::testing::Values(TimingCase{"editor_press", HoldToRepeat::kEditorButtons, 0, 1},
+                                           TimingCase{"editor_ten_idle", HoldToRepeat::kEditorButtons, 10, 1},
+                                           TimingCase{"editor_first_repeat", HoldToRepeat::kEditorButtons, 11, 2},
+                                           TimingCase{"editor_fifteen", HoldToRepeat::kEditorButtons, 15, 6},
+                                           TimingCase{"menu_press", HoldToRepeat::kEveryFrame, 0, 0},
+                                           TimingCase{"menu_first_frame", HoldToRepeat::kEveryFrame, 1, 1},
+                                           TimingCase{"menu_sixty", HoldToRepeat::kEveryFrame, 60, 60},
+                                           TimingCase{"three_idle_no_press_step", HoldToRepeat::Timing{false, 3}, 5, 2},
+                                           TimingCase{"negative_idle_is_none", HoldToRepeat::Timing{true, -4}, 2, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A control with two children on a stage, so leaving the control and moving
 // between its own children can be told apart.
@@ -68,7 +67,8 @@ protected:
     void pressButton()
     {
         input.press(QPointF(20, 50));
-        hold.press(button.get(), [this] { ++steps; }, stage.get());
+        hold.press(
+            button.get(), [this] { ++steps; }, stage.get());
     }
 
     platform::StagePtr stage = platform::Stage::create(400, 400);

@@ -2,8 +2,8 @@
 // a click on it while no other menu is open, its width by the shorter screen
 // side, the share item dimmed on an empty scene, the gallery caption by the
 // scene's state, and each item closing the menu before it acts.
-#include "MenuWindowTestEnv.h"
 #include "Code/InfoBackground.h"
+#include "MenuWindowTestEnv.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "platform/text/TextField.h"
 

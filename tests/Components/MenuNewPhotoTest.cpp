@@ -41,16 +41,17 @@ TEST_F(MenuNewPhotoTest, CaptionsAndThePurposeTitleOfEachOpening)
 {
     startOn(QStringLiteral("Linux 6.1"), QStringLiteral("Linux"));
     EXPECT_EQ(fieldText(menu, "lbScattaFoto"), QN::ML::Msg(143, QStringLiteral("Scatta una nuova foto")).toUpper());
-    EXPECT_EQ(fieldText(menu, "lbScegliFoto"), QN::ML::Msg(144, QStringLiteral("Seleziona una foto dalla libreria")).toUpper());
+    EXPECT_EQ(fieldText(menu, "lbScegliFoto"),
+              QN::ML::Msg(144, QStringLiteral("Seleziona una foto dalla libreria")).toUpper());
     open(true);
     EXPECT_EQ(fieldText(menu, "titolo"),
               QN::ML::Msg(55, QStringLiteral("Per creare un nuovo sfondo è necessaria una foto.")).toUpper());
     menu->HideMenu();
     rt().advanceFrames(1);
     open(false);
-    EXPECT_EQ(fieldText(menu, "titolo"),
-              QN::ML::Msg(56, QStringLiteral("Per creare una nuova marionetta è necessaria la foto di un volto."))
-                  .toUpper());
+    EXPECT_EQ(
+        fieldText(menu, "titolo"),
+        QN::ML::Msg(56, QStringLiteral("Per creare una nuova marionetta è necessaria la foto di un volto.")).toUpper());
 }
 
 TEST_F(MenuNewPhotoTest, OnAComputerBothChoicesOpenThePhotoSourceWhateverTheDeviceOffers)

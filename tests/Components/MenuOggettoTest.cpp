@@ -37,8 +37,8 @@ TEST_F(MenuOggettoTest, AnObjectOnA560By800ScreenGetsTheRowAndColumnOfTheExample
     EXPECT_EQ(shown(), (std::vector<int>{M::btFlip, M::btRotateSx, M::btRotateDx, M::btZoomPiu, M::btZoomMeno,
                                          M::btDelete, M::btMoveUp, M::btMoveDown}));
     const std::pair<M::Bottone, QPointF> expected[] = {
-        {M::btFlip, {10, 10}},    {M::btRotateSx, {100, 10}}, {M::btRotateDx, {190, 10}}, {M::btZoomPiu, {280, 10}},
-        {M::btZoomMeno, {370, 10}}, {M::btDelete, {470, 10}},  {M::btMoveUp, {470, 100}},  {M::btMoveDown, {470, 190}},
+        {M::btFlip, {10, 10}},      {M::btRotateSx, {100, 10}}, {M::btRotateDx, {190, 10}}, {M::btZoomPiu, {280, 10}},
+        {M::btZoomMeno, {370, 10}}, {M::btDelete, {470, 10}},   {M::btMoveUp, {470, 100}},  {M::btMoveDown, {470, 190}},
     };
     EXPECT_DOUBLE_EQ(menu->layout().side(), 80);
     for (const auto& [b, at] : expected) {
@@ -59,24 +59,36 @@ struct ShownCase {
 
 TEST_F(MenuOggettoTest, ButtonsFollowTheSelectionAndWhatItSupports)
 {
-    const std::vector<int> obj = {M::btFlip, M::btRotateSx, M::btRotateDx, M::btZoomPiu, M::btZoomMeno,
-                                  M::btDelete, M::btMoveUp, M::btMoveDown};
+    const std::vector<int> obj = {M::btFlip,     M::btRotateSx, M::btRotateDx, M::btZoomPiu,
+                                  M::btZoomMeno, M::btDelete,   M::btMoveUp,   M::btMoveDown};
     const ShownCase cases[] = {
         {"nothing", 5, false, false, {}},
         {"nothing, zoomed", 5, false, true, {M::btScenaZoomOut}},
         {"object", 0, false, false, obj},
-        {"object, zoomed", 0, false, true,
-         {M::btFlip, M::btRotateSx, M::btRotateDx, M::btZoomPiu, M::btZoomMeno, M::btDelete, M::btMoveUp,
-          M::btMoveDown, M::btScenaZoomOut}},
-        {"puppet", 1, false, false,
+        {"object, zoomed",
+         0,
+         false,
+         true,
+         {M::btFlip, M::btRotateSx, M::btRotateDx, M::btZoomPiu, M::btZoomMeno, M::btDelete, M::btMoveUp, M::btMoveDown,
+          M::btScenaZoomOut}},
+        {"puppet",
+         1,
+         false,
+         false,
          {M::btFlip, M::btRotateSx, M::btRotateDx, M::btZoomPiu, M::btZoomMeno, M::btEditPuppet, M::btDelete,
           M::btMoveUp, M::btMoveDown}},
         {"balloon", 2, false, false, {M::btDelete, M::btEditText, M::btMoveUp, M::btMoveDown}},
-        {"puppet in edit mode", 1, true, false,
+        {"puppet in edit mode",
+         1,
+         true,
+         false,
          {M::btFlip, M::btRotateSx, M::btRotateDx, M::btZoomPiu, M::btZoomMeno, M::btOk}},
         {"balloon in edit mode", 2, true, false, {M::btOk}},
         {"flip only", 3, false, false, {M::btFlip, M::btDelete, M::btMoveUp, M::btMoveDown}},
-        {"undeletable", 4, false, false,
+        {"undeletable",
+         4,
+         false,
+         false,
          {M::btFlip, M::btRotateSx, M::btRotateDx, M::btZoomPiu, M::btZoomMeno, M::btMoveUp, M::btMoveDown}},
     };
     for (const ShownCase& c : cases) {
@@ -141,10 +153,8 @@ TEST_F(MenuOggettoTest, NoOrTheBackKeyKeepsTheItem)
         auto box = openBox();
         ASSERT_TRUE(box);
         rt().advanceFrames(1);
-        if (backKey)
-            injector->backKey();
-        else
-            answer(box, 1);
+        if (backKey) injector->backKey();
+        else answer(box, 1);
         EXPECT_TRUE(box->isClosed());
         EXPECT_EQ(scena->selezione(), item);
         EXPECT_EQ(item->disposed, 0);
@@ -403,8 +413,8 @@ TEST_F(MenuOggettoTest, APuppetInEditModeGetsOneVariantButtonPerGroupDownTheRigh
     place(std::make_shared<VariantPuppet>(3));
     scena->EditObjectStart();
     rt().advanceFrames(1);
-    EXPECT_EQ(shown(), (std::vector<int>{M::btFlip, M::btRotateSx, M::btRotateDx, M::btZoomPiu, M::btZoomMeno,
-                                         M::btOk, -1, -1, -1}));
+    EXPECT_EQ(shown(), (std::vector<int>{M::btFlip, M::btRotateSx, M::btRotateDx, M::btZoomPiu, M::btZoomMeno, M::btOk,
+                                         -1, -1, -1}));
     EXPECT_EQ(made, 3);
     const auto nodes = menu->bottoniUsati();
     EXPECT_EQ(QPointF(nodes[5]->x(), nodes[5]->y()), QPointF(470, 10));  // Ok, top right

@@ -82,8 +82,8 @@ protected:
 
     // Starts on a stage of `pixels` (units at density 240) and attaches the
     // scene and the menu as the editor screen's set-up does.
-    void startEditor(QSize pixels = {560, 800}, platform::InputInjector::Source source =
-                                                   platform::InputInjector::Source::Touch)
+    void startEditor(QSize pixels = {560, 800},
+                     platform::InputInjector::Source source = platform::InputInjector::Source::Touch)
     {
         stage = platform::Stage::create(pixels.width(), pixels.height());
         injector = std::make_unique<platform::InputInjector>(*stage, source);

@@ -74,7 +74,8 @@ TEST_F(MenuShareScenaTest, TheCaptionsComeFromTheCatalogueInCapitals)
     startOnComputer();
     open();
     EXPECT_EQ(fieldText(menu, "titolo"), QN::ML::Msg(59, QStringLiteral("CONDIVIDI L'IMMAGINE CREATA")).toUpper());
-    EXPECT_EQ(fieldText(menu, "lbSalvaFoto"), QN::ML::Msg(60, QStringLiteral("SALVA SULLA LIBRERIA DEL DISPOSITIVO")).toUpper());
+    EXPECT_EQ(fieldText(menu, "lbSalvaFoto"),
+              QN::ML::Msg(60, QStringLiteral("SALVA SULLA LIBRERIA DEL DISPOSITIVO")).toUpper());
     EXPECT_EQ(fieldText(menu, "lbInviaEmail"), QN::ML::Msg(61, QStringLiteral("INVIA VIA E-MAIL")).toUpper());
     EXPECT_EQ(fieldText(menu, "lbFacebook"), QN::ML::Msg(62, QStringLiteral("POSTA SU FACEBOOK")).toUpper());
     EXPECT_EQ(fieldText(menu, "lbTwitter"), QN::ML::Msg(170, QStringLiteral("POSTA SU TWITTER")).toUpper());
@@ -161,11 +162,12 @@ TEST_F(MenuShareScenaTest, EachSharingButtonActsOnlyOnceTheMenuHasGone)
         QString os, manufacturer, button, call;
     };
     const QString linux = QStringLiteral("Linux 6.1"), android = QStringLiteral("Linux 4.4");
-    for (const Case& c : {Case{linux, QStringLiteral("Linux"), QStringLiteral("btEmail"), QStringLiteral("sendByEmail")},
-                          Case{linux, QStringLiteral("Linux"), QStringLiteral("btFacebook"), QStringLiteral("shareToFacebook")},
-                          Case{linux, QStringLiteral("Linux"), QStringLiteral("btTwitter"), QStringLiteral("shareToTwitter")},
-                          Case{android, QStringLiteral("Android Linux"), QStringLiteral("btShare"), QStringLiteral("shareAndroid")},
-                          Case{android, QStringLiteral("Android Linux"), QStringLiteral("btEmail"), QStringLiteral("sendByEmail")}}) {
+    for (const Case& c :
+         {Case{linux, QStringLiteral("Linux"), QStringLiteral("btEmail"), QStringLiteral("sendByEmail")},
+          Case{linux, QStringLiteral("Linux"), QStringLiteral("btFacebook"), QStringLiteral("shareToFacebook")},
+          Case{linux, QStringLiteral("Linux"), QStringLiteral("btTwitter"), QStringLiteral("shareToTwitter")},
+          Case{android, QStringLiteral("Android Linux"), QStringLiteral("btShare"), QStringLiteral("shareAndroid")},
+          Case{android, QStringLiteral("Android Linux"), QStringLiteral("btEmail"), QStringLiteral("sendByEmail")}}) {
         SCOPED_TRACE(c.button.toStdString());
         TearDown();
         SetUp();

@@ -2,13 +2,13 @@
 // Fixture for the bottom menus: a started Core with its scene over a real
 // stage of 768 x 1024 pixels at density 240 (a pixel is a unit), a stand-in
 // editor screen that writes down what the menus ask of it, and the mouse.
+#include "../views/ScreensTestEnv.h"
 #include "Code/Scena.h"
 #include "Code/VLEvent.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/MenuMain.h"
 #include "harness/FakeEditorScreen.h"
 #include "harness/RecordingMenu.h"
-#include "../views/ScreensTestEnv.h"
 
 #include <memory>
 
@@ -45,10 +45,7 @@ protected:
         return *menu;
     }
     // The stage point in the middle of a part of the main menu.
-    QPointF centreOf(const platform::DisplayObject& part) const
-    {
-        return part.getBounds(stage.get()).center();
-    }
+    QPointF centreOf(const platform::DisplayObject& part) const { return part.getBounds(stage.get()).center(); }
     double raisedY(const Components::MenuWindow& m) const
     {
         return Code::Core::ScreenHeight() - m.MenuSize.height() - m.bordi;

@@ -1,5 +1,5 @@
-#include "harness/GlobalStateReset.h"
 #include "Components/MessageBox.h"
+#include "harness/GlobalStateReset.h"
 
 #include "../Code/GestureTestEnv.h"
 #include "Code/TastoManager.h"
@@ -26,8 +26,8 @@ protected:
                                      const QString& set = MessageBox::TIPO_BOTT_OK, int defaultButton = 1,
                                      const QStringList& labels = {})
     {
-        auto box = MessageBox::Show(*view, QStringLiteral("Testo"), [this](int a) { answers.push_back(a); }, kind,
-                                    set, defaultButton, labels);
+        auto box = MessageBox::Show(
+            *view, QStringLiteral("Testo"), [this](int a) { answers.push_back(a); }, kind, set, defaultButton, labels);
         rt().advanceFrames(1);
         return box;
     }
@@ -88,8 +88,9 @@ TEST_F(MessageBoxTest, TheBackKeyAnswersTheDefaultButton)
 
 TEST_F(MessageBoxTest, AShowWithoutDefaultButtonAnswersTheBackKeyWith1)
 {
-    auto box = MessageBox::Show(*view, QStringLiteral("?"), [this](int a) { answers.push_back(a); },
-                                MessageBox::TIPO_QUESTION, MessageBox::TIPO_BOTT_YESNO);
+    auto box = MessageBox::Show(
+        *view, QStringLiteral("?"), [this](int a) { answers.push_back(a); }, MessageBox::TIPO_QUESTION,
+        MessageBox::TIPO_BOTT_YESNO);
     injector->backKey();
     EXPECT_EQ(answers, std::vector<int>{1});
 }
@@ -232,9 +233,9 @@ TEST_F(MessageBoxTest, TheKindPicksTheIcon)
     struct Case {
         QString kind, icon;
     };
-    const Case cases[] = {{MessageBox::TIPO_INFO, "iconInfo"},         {MessageBox::TIPO_QUESTION, "iconPuntoDomanda"},
-                          {MessageBox::TIPO_DELETE, "iconDelete"},     {MessageBox::TIPO_WARNING, "iconWarning"},
-                          {MessageBox::TIPO_VISTO, "iconVisto"},       {QStringLiteral("ALTRO"), ""}};
+    const Case cases[] = {{MessageBox::TIPO_INFO, "iconInfo"},     {MessageBox::TIPO_QUESTION, "iconPuntoDomanda"},
+                          {MessageBox::TIPO_DELETE, "iconDelete"}, {MessageBox::TIPO_WARNING, "iconWarning"},
+                          {MessageBox::TIPO_VISTO, "iconVisto"},   {QStringLiteral("ALTRO"), ""}};
     for (const Case& c : cases) {
         auto box = show(c.kind);
         EXPECT_EQ(box->icona(), c.icon);

@@ -8,9 +8,9 @@
 #include "platform/clips/SvgClipReader.h"
 #include "platform/display/PixelBuffer.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
-#include <sys/stat.h>
 
 using Components::ObjectCtrl;
 

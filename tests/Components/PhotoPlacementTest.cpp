@@ -3,8 +3,8 @@
 #include "Components/PhotoPlacement.h"
 #include "platform/display/DisplayContainer.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace PP = Components::PhotoPlacement;
 using PP::HolderPose;
@@ -39,15 +39,14 @@ TEST_P(CoverPose, CentresThePhotoAndCoversTheBoxUnclamped)
 
 INSTANTIATE_TEST_SUITE_P(
     Photos, CoverPose,
-    ::testing::Values(
-        CoverCase{"portrait_photo", {1000, 800}, {1200, 1600}, false, {500, 400, 0, 1000.0 / 1200}},
-        CoverCase{"wide_photo", {1000, 800}, {4000, 1000}, false, {500, 400, 0, 0.8}},
-        // The iOS camera: sides swapped for the scale, a quarter turn clockwise.
-        CoverCase{"camera_turned", {1000, 800}, {1600, 1200}, true, {500, 400, 90, 1000.0 / 1200}},
-        // Under a fifth of the box: starts above the clamp's 5.
-        CoverCase{"tiny_photo_not_clamped", {1000, 800}, {100, 50}, false, {500, 400, 0, 16}},
-        CoverCase{"one_pixel", {1000, 800}, {1, 1}, false, {500, 400, 0, 1000}},
-        CoverCase{"no_size_keeps_one", {1000, 800}, {0, 0}, false, {500, 400, 0, 1}}),
+    ::testing::Values(CoverCase{"portrait_photo", {1000, 800}, {1200, 1600}, false, {500, 400, 0, 1000.0 / 1200}},
+                      CoverCase{"wide_photo", {1000, 800}, {4000, 1000}, false, {500, 400, 0, 0.8}},
+                      // The iOS camera: sides swapped for the scale, a quarter turn clockwise.
+                      CoverCase{"camera_turned", {1000, 800}, {1600, 1200}, true, {500, 400, 90, 1000.0 / 1200}},
+                      // Under a fifth of the box: starts above the clamp's 5.
+                      CoverCase{"tiny_photo_not_clamped", {1000, 800}, {100, 50}, false, {500, 400, 0, 16}},
+                      CoverCase{"one_pixel", {1000, 800}, {1, 1}, false, {500, 400, 0, 1000}},
+                      CoverCase{"no_size_keeps_one", {1000, 800}, {0, 0}, false, {500, 400, 0, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhotoPlacement, OnlyACameraPhotoOnIOSIsTurned)
@@ -138,7 +137,8 @@ TEST(PhotoPlacement, OutlineFitsSixtyPercentOfTheBoxCentred)
         QSizeF box;
         double scale;
     };
-    for (const Case& c : {Case{{650, 900}, 6}, Case{{1300, 900}, 6}, Case{{650, 1800}, 6}, Case{{1152, 1000}, 6.0 + 2.0 / 3}}) {
+    for (const Case& c :
+         {Case{{650, 900}, 6}, Case{{1300, 900}, 6}, Case{{650, 1800}, 6}, Case{{1152, 1000}, 6.0 + 2.0 / 3}}) {
         const PP::OutlineFit fit = PP::outlineFit(c.box);
         EXPECT_NEAR(fit.scale, c.scale, 1e-9) << c.box.width() << " x " << c.box.height();
         EXPECT_NEAR(fit.dx + 65 * fit.scale / 2, c.box.width() / 2, 1e-9);

@@ -31,7 +31,7 @@ TEST_F(PuppetCtrlFilesIconTest, TheIconFitsTwoHundredPixelsAfterAFirstPassOfFour
     } cases[] = {
         {200, 800, {100, 400}, {50, 200}},
         {1000, 500, {400, 200}, {200, 100}},
-        {150, 120, {150, 120}, {150, 120}},  // one pass, never enlarged
+        {150, 120, {150, 120}, {150, 120}},    // one pass, never enlarged
         {300, 250.7, {300, 250}, {200, 166}},  // fractions cut in both passes
     };
     for (const Case& c : cases) {

@@ -1,13 +1,13 @@
 // A custom puppet's files: what the save writes and gives the catalogue, how
 // a failing write ends it, what the delete removes (and what it never does),
 // and a saved scene that shows the face after its puppet was deleted.
-#include "harness/GlobalStateReset.h"
 #include "Code/GuidForm.h"
 #include "Code/Libreria.h"
 #include "Code/LibreriaRecords.h"
 #include "Code/ScenaFileWriter.h"
 #include "Components/PuppetCtrlFilesIcon.h"
 #include "PuppetCtrlTestEnv.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/AppPaths.h"
 
 #include <QDir>
@@ -231,9 +231,7 @@ TEST_F(PuppetCtrlFilesTest, AFailingWriteReachesTheCallerAndLeavesTheCatalogueAn
         auto p = editorPuppet();
         const auto catalogue = lib().puppets;
         const QString suffix = QString::fromLatin1(c.failing);
-        harness::setFileCommitStep([&](QSaveFile& f) {
-            return f.fileName().endsWith(suffix) ? false : f.commit();
-        });
+        harness::setFileCommitStep([&](QSaveFile& f) { return f.fileName().endsWith(suffix) ? false : f.commit(); });
         EXPECT_THROW(p->SavePuppetToFile(), platform::Error);
         harness::resetFileCommitStep();
         EXPECT_EQ(lib().puppets, catalogue);
@@ -250,8 +248,8 @@ TEST_F(PuppetCtrlFilesTest, DeleteRemovesTheThreeFilesOfItsGuidOnly)
     const auto info = p->infoPuppetRecord;
     const QString guid = info->guid;
     const QString other = QStringLiteral("0B000000-0000-0000-0000-000000000000");
-    const QStringList others{other + ".xml", other + "_head.png", other + "_icon.png", "notes.txt",
-                             guid + "_head.png.bak", guid + ".xml~", "shared_head.png"};
+    const QStringList others{other + ".xml",         other + "_head.png", other + "_icon.png", "notes.txt",
+                             guid + "_head.png.bak", guid + ".xml~",      "shared_head.png"};
     for (const QString& name : others) writeFile(puppets(name), name.toUtf8());
     QDir().mkpath(puppets(guid));
     // The names come from the GUID alone, whatever the record's fields say.

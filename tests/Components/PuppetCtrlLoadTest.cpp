@@ -235,8 +235,8 @@ TEST_F(PuppetCtrlLoadTest, EditTestaStaysWithinFiftyUnitsAndHalfToThreeTimes)
         double dx, dy, step;
         double shiftX, shiftY, scale;
     } steps[] = {
-        {100, 0, 0, 50, 0, 1}, {10, -30, 0, 50, -30, 1}, {-70, -30, -1, -20, -50, 0.5},
-        {0, 0, -1, -20, -50, 0.5}, {0, 200, 5, -20, 50, 3}, {-500, 0, 0.25, -50, 50, 3},
+        {100, 0, 0, 50, 0, 1},     {10, -30, 0, 50, -30, 1}, {-70, -30, -1, -20, -50, 0.5},
+        {0, 0, -1, -20, -50, 0.5}, {0, 200, 5, -20, 50, 3},  {-500, 0, 0.25, -50, 50, 3},
     };
     for (const Step& s : steps) {
         p->EditTesta(s.dx, s.dy, s.step);

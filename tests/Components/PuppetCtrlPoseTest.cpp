@@ -1,8 +1,8 @@
 // Pose mode and the pose list: lengths per rig, restores of every length,
 // the limit flags, independence from the item's transform, the bust drag
 // and a limb dragged under the finger through every transform.
-#include "PuppetCtrlTestEnv.h"
 #include "Code/GestureManager.h"
+#include "PuppetCtrlTestEnv.h"
 #include "platform/ik/Joint.h"
 
 #include <QTransform>
@@ -135,8 +135,8 @@ TEST_F(PuppetCtrlPoseTest, EmptyAndNonFiniteListsDriveNoJointToANonFinitePoint)
     EXPECT_EQ(p->GetPuppetPosition(), now);
 
     std::vector<double> bad = now;
-    bad[6] = std::nan("");          // joint 3's x
-    bad[11] = INFINITY;             // joint 5's y
+    bad[6] = std::nan("");  // joint 3's x
+    bad[11] = INFINITY;     // joint 5's y
     const double thirdX = rig.jointAt(3)->x() - rig.jointAt(2)->x();
     p->SetPuppetPosition(bad);
     for (double v : p->GetPuppetPosition()) EXPECT_TRUE(std::isfinite(v));
@@ -258,7 +258,8 @@ TEST_F(PuppetCtrlPoseTest, AHandOfAMirroredTurnedPuppetInAZoomedSceneLandsUnderT
     // Around the shoulder the hand can reach exactly: the arm just swings.
     platform::ik::Joint* shoulder = hand->parent()->parent();
     const QPointF pivot = p->rigClip()->localToGlobal(shoulder->position());
-    const QPointF finger = QTransform().translate(pivot.x(), pivot.y()).rotate(-30).translate(-pivot.x(), -pivot.y()).map(*grab);
+    const QPointF finger =
+        QTransform().translate(pivot.x(), pivot.y()).rotate(-30).translate(-pivot.x(), -pivot.y()).map(*grab);
     const QPointF start = QPointF(p->x(), p->y());
     injector->drag(*grab, finger, 15, 16);
 

@@ -1,8 +1,7 @@
 // Puppets in the scene: adding one through the factory, and pose mode over
 // the paled veil of the scene's item edit mode.
-#include "PuppetCtrlTestEnv.h"
 #include "Code/GestureManager.h"
-
+#include "PuppetCtrlTestEnv.h"
 
 using Components::PuppetCtrl;
 

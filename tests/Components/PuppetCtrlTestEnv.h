@@ -9,8 +9,8 @@
 #include "Code/StageScreenHost.h"
 #include "Code/VLEvent.h"
 #include "Components/PuppetCtrl.h"
-#include "platform/ik/Rig.h"
 #include "harness/InputInjector.h"
+#include "platform/ik/Rig.h"
 #include "platform/input/Stage.h"
 #include "rigs/PuppetClip.h"
 

@@ -14,8 +14,8 @@
 #include <cmath>
 #include <functional>
 
-using Components::PuppetCtrl;
 using Code::VariantePuppet;
+using Components::PuppetCtrl;
 
 namespace {
 

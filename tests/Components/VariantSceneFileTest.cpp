@@ -53,11 +53,13 @@ TEST_F(VariantSceneFileTest, EachPuppetsVariantsSurviveSaveAndLoadInGroupOrder)
     const QString guid = scena->Guid();
 
     const QString saved = read(sceneFile(guid));
-    EXPECT_TRUE(saved.contains(QStringLiteral("<variante name=\"vestito\" cur=\"3\"/>\n"
-                                              "    <variante name=\"espressione\" cur=\"2\"/>")))
+    EXPECT_TRUE(
+        saved.contains(QStringLiteral("<variante name=\"vestito\" cur=\"3\"/>\n"
+                                      "    <variante name=\"espressione\" cur=\"2\"/>")))
         << saved.toStdString();
-    EXPECT_TRUE(saved.contains(QStringLiteral("<variante name=\"testa\" cur=\"1\"/>\n"
-                                              "    <variante name=\"manodx\" cur=\"4\"/>")));
+    EXPECT_TRUE(
+        saved.contains(QStringLiteral("<variante name=\"testa\" cur=\"1\"/>\n"
+                                      "    <variante name=\"manodx\" cur=\"4\"/>")));
 
     reload(guid);
     const auto puppets = loadedPuppets();
@@ -80,7 +82,8 @@ TEST_F(VariantSceneFileTest, AVarianteNameThePuppetLacksIsSkippedAndAddsNoGroup)
     QString text = read(sceneFile(guid));
     const QString first = QStringLiteral("<variante name=\"vestito\" cur=\"1\"/>");
     ASSERT_TRUE(text.contains(first));
-    text.replace(first, QStringLiteral("<variante name=\"cappello\" cur=\"2\"/><variante name=\"VESTITO\" cur=\"2\"/>"));
+    text.replace(first,
+                 QStringLiteral("<variante name=\"cappello\" cur=\"2\"/><variante name=\"VESTITO\" cur=\"2\"/>"));
     QFile f(sceneFile(guid));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text.toUtf8());

@@ -82,7 +82,7 @@ TEST_F(WindowTextCtrlTest, TypingAndOkStoresTheTextInUpperCase)
     type(QStringLiteral("ciao"));
     EXPECT_EQ(window->testo, QStringLiteral("CIAO"));
     EXPECT_EQ(window->textArea()->text(), QStringLiteral("ciao"));  // shown as typed
-    EXPECT_TRUE(balloon->testo.isEmpty());                            // not applied yet
+    EXPECT_TRUE(balloon->testo.isEmpty());                          // not applied yet
 
     window->ApplicaVariazioni();  // the menu's Ok
     window->close();

@@ -19,8 +19,8 @@ public:
     LogCapture()
     {
         current() = this;
-        static const auto recorder = std::make_shared<const QN::QNLog::Callback>(
-            [](const QString& m, const QString& l, const QString& g) {
+        static const auto recorder =
+            std::make_shared<const QN::QNLog::Callback>([](const QString& m, const QString& l, const QString& g) {
                 if (current()) current()->entries.push_back({m, l, g});
             });
         QN::QNLog::AddCallback(recorder);  // once: the log keeps one entry per callback

@@ -1,6 +1,6 @@
-#include "harness/GlobalStateReset.h"
 #include "LogCapture.h"
 #include "TestEnv.h"
+#include "harness/GlobalStateReset.h"
 
 #include "QN/Util/MultiLang/ML.h"
 
@@ -12,7 +12,8 @@ using QN::ML;
 
 namespace {
 const QString kFixtureDir = QStringLiteral(VORLANI_TEST_DATA_DIR "/ml");
-const QString kDefault108 = QStringLiteral("Ti invio questa illustrazione che ho fatto con Vorlani.#RET##RET#Ciao#RET#");
+const QString kDefault108 =
+    QStringLiteral("Ti invio questa illustrazione che ho fatto con Vorlani.#RET##RET#Ciao#RET#");
 }  // namespace
 
 class MLTest : public FreshEnvTest {
@@ -179,9 +180,9 @@ TEST_F(MLTest, TranslatableValuesNeedACharacterOutsideTheFixedSet)
         QString value;
         bool translatable;
     } cases[] = {
-        {QString(), false},          {QStringLiteral("  12:30  "), false}, {QStringLiteral("#P1#"), true},
+        {QString(), false},           {QStringLiteral("  12:30  "), false}, {QStringLiteral("#P1#"), true},
         {QStringLiteral("Ok"), true}, {QStringLiteral("- 3 -"), false},     {QStringLiteral("\u00C7"), true},
-        {QStringLiteral("=")  , true},
+        {QStringLiteral("="), true},
     };
     for (const auto& c : cases) EXPECT_EQ(ML::IsTranslatable(c.value), c.translatable) << c.value.toStdString();
 }
@@ -203,10 +204,12 @@ QN::LayoutElement sampleScreen()
 {
     QN::LayoutElement screen;
     QN::LayoutElement panel = control(QStringLiteral("panel"), {});
-    panel.children.push_back(control(QStringLiteral("btOk"), {{QStringLiteral("label"), QStringLiteral("Conferma")},
-                                                              {QStringLiteral("toolTip"), QStringLiteral("Conferma la scelta")},
-                                                              {QStringLiteral("width"), QStringLiteral("Largo")}}));
-    QN::LayoutElement help = control(QStringLiteral("txtHelp"), {{QStringLiteral("text"), QStringLiteral("Riga#RET#riga")}});
+    panel.children.push_back(
+        control(QStringLiteral("btOk"), {{QStringLiteral("label"), QStringLiteral("Conferma")},
+                                         {QStringLiteral("toolTip"), QStringLiteral("Conferma la scelta")},
+                                         {QStringLiteral("width"), QStringLiteral("Largo")}}));
+    QN::LayoutElement help =
+        control(QStringLiteral("txtHelp"), {{QStringLiteral("text"), QStringLiteral("Riga#RET#riga")}});
     help.plainMultiLineText = true;
     panel.children.push_back(help);
     panel.children.push_back(control(QStringLiteral("lbClock"), {{QStringLiteral("text"), QStringLiteral("12:30")}}));
@@ -214,17 +217,22 @@ QN::LayoutElement sampleScreen()
     QN::LayoutElement column = control(QStringLiteral("colName"), {{QStringLiteral("label"), QStringLiteral("Nome")}});
     column.kind = QN::LayoutElement::Kind::DataGridColumn;
     grid.gridColumns.push_back(column);
-    grid.gridColumns.push_back(control(QStringLiteral("grpInner"), {{QStringLiteral("title"), QStringLiteral("Gruppo")}}));
+    grid.gridColumns.push_back(
+        control(QStringLiteral("grpInner"), {{QStringLiteral("title"), QStringLiteral("Gruppo")}}));
     panel.children.push_back(grid);
     QN::LayoutElement noMap = control(QStringLiteral("noMap"), {});
     noMap.properties.reset();
-    noMap.children.push_back(control(QStringLiteral("lbDeep"), {{QStringLiteral("label"), QStringLiteral("Profondo")}}));
+    noMap.children.push_back(
+        control(QStringLiteral("lbDeep"), {{QStringLiteral("label"), QStringLiteral("Profondo")}}));
     panel.children.push_back(noMap);
     screen.children.push_back(panel);
     return screen;
 }
 
-QString prop(const QN::LayoutElement& e, const char* name) { return e.properties->value(QString::fromLatin1(name)).toString(); }
+QString prop(const QN::LayoutElement& e, const char* name)
+{
+    return e.properties->value(QString::fromLatin1(name)).toString();
+}
 }  // namespace
 
 TEST_F(MLTest, TraduciTranslatesDeclaredTextsDepthFirst)
@@ -238,7 +246,7 @@ TEST_F(MLTest, TraduciTranslatesDeclaredTextsDepthFirst)
     EXPECT_EQ(prop(panel.children[0], "toolTip"), QStringLiteral("Confirm the choice"));
     EXPECT_EQ(prop(panel.children[0], "width"), QStringLiteral("Largo"));  // not a text property
     EXPECT_EQ(prop(panel.children[1], "text"), QStringLiteral("First line\nSecond line"));
-    EXPECT_EQ(prop(panel.children[2], "text"), QStringLiteral("12:30"));  // not translatable
+    EXPECT_EQ(prop(panel.children[2], "text"), QStringLiteral("12:30"));                 // not translatable
     EXPECT_EQ(prop(panel.children[3].gridColumns[0], "label"), QStringLiteral("Nome"));  // data-grid column skipped
     EXPECT_EQ(prop(panel.children[3].gridColumns[1], "title"), QStringLiteral("Inner group"));
     EXPECT_EQ(prop(panel.children[4].children[0], "label"), QStringLiteral("Deep label"));
@@ -268,7 +276,8 @@ TEST_F(MLTest, TraduciDirettoGivesOneRawTextOrNothing)
 {
     EXPECT_TRUE(ML::TraduciDiretto(QStringLiteral("main.panel.btOk"), QStringLiteral("label")).isEmpty());
     load(QStringLiteral("sample"), QStringLiteral("en_uk"), QStringLiteral("Editor"));
-    EXPECT_EQ(ML::TraduciDiretto(QStringLiteral("main.panel.btOk"), QStringLiteral("label")), QStringLiteral("Confirm"));
+    EXPECT_EQ(ML::TraduciDiretto(QStringLiteral("main.panel.btOk"), QStringLiteral("label")),
+              QStringLiteral("Confirm"));
     EXPECT_EQ(ML::TraduciDiretto(QStringLiteral("main.panel.txtHelp"), QStringLiteral("text")),
               QStringLiteral("First line#RET#Second line"));
     EXPECT_TRUE(ML::TraduciDiretto(QStringLiteral("main.panel.btNone"), QStringLiteral("label")).isEmpty());
@@ -337,7 +346,8 @@ TEST_F(ShippedCatalogueTest, ItalianTextsInTheFileMatchTheCallSiteDefaults)
     ML::Init(QStringLiteral("vorlani"), QStringLiteral("it"));
     ML::traduciLinguaDiSviluppo = true;
     rt().advanceFrames(1);
-    EXPECT_EQ(ML::Msg(108, QString()), QStringLiteral("Ti invio questa illustrazione che ho fatto con Vorlani.\n\nCiao\n"));
+    EXPECT_EQ(ML::Msg(108, QString()),
+              QStringLiteral("Ti invio questa illustrazione che ho fatto con Vorlani.\n\nCiao\n"));
     EXPECT_EQ(ML::Msg(55, QString()), QStringLiteral("Per creare un nuovo sfondo \u00E8 necessaria una foto."));
     EXPECT_EQ(ML::Msg(57, QString()), QStringLiteral("Confermi la cancellazione dell'oggetto selezionato?"));
 }

@@ -1,7 +1,7 @@
 // The bridge's calls: names and values as the native half receives them, how
 // answers are read, and which errors reach the caller.
-#include "harness/GlobalStateReset.h"
 #include "NativeQuenterraFixture.h"
+#include "harness/GlobalStateReset.h"
 
 #include "QN/NativeQuenterraMailAttachment.h"
 #include "platform/native/ExtensionError.h"
@@ -11,8 +11,8 @@
 #include <functional>
 #include <limits>
 
-using QN::NativeQuenterra;
 using platform::native::ExtensionError;
+using QN::NativeQuenterra;
 
 namespace {
 const QString kShared = QStringLiteral("vorlani_creation.jpg");
@@ -105,11 +105,16 @@ TEST_F(NativeQuenterraTest, EachOperationSendsItsCallWithItsValuesInOrder)
         QString call;
         QVariantList args;
     } cases[] = {
-        {Device::Linux, [](NativeQuenterra& b) { b.showAlertWithTitleAndMessage("T", "M", "Close"); },
-         "showAlertWithTitleAndMessage", {"T", "M", "Close", QString()}},
-        {Device::Linux, [](NativeQuenterra& b) { b.showAlertWithTitleAndMessage("T", "M", "Close", "A,B"); },
-         "showAlertWithTitleAndMessage", {"T", "M", "Close", "A,B"}},
-        {Device::Linux, [&](NativeQuenterra& b) { b.addEventToCalendar("Cena", "Roma", start, end); },
+        {Device::Linux,
+         [](NativeQuenterra& b) { b.showAlertWithTitleAndMessage("T", "M", "Close"); },
+         "showAlertWithTitleAndMessage",
+         {"T", "M", "Close", QString()}},
+        {Device::Linux,
+         [](NativeQuenterra& b) { b.showAlertWithTitleAndMessage("T", "M", "Close", "A,B"); },
+         "showAlertWithTitleAndMessage",
+         {"T", "M", "Close", "A,B"}},
+        {Device::Linux,
+         [&](NativeQuenterra& b) { b.addEventToCalendar("Cena", "Roma", start, end); },
          "addEventToCalendar",
          {"Cena", "Roma", QVariant::fromValue(startSeconds), QVariant::fromValue(quint32(startSeconds + 5400)),
           QString(), QString()}},
@@ -121,15 +126,23 @@ TEST_F(NativeQuenterraTest, EachOperationSendsItsCallWithItsValuesInOrder)
          },
          "sendMailWithOptions",
          {"Subject", "Body\n\nCiao\n", "", "", "", QStringList{kDescriptor}}},
-        {Device::Linux, [](NativeQuenterra& b) { b.sendMail("S", "B", "to@x", "cc@x", "bcc@x"); },
-         "sendMailWithOptions", {"S", "B", "to@x", "cc@x", "bcc@x", QVariant()}},
-        {Device::IPhone, [](NativeQuenterra& b) { b.isShareImageOnSocialAvailable(); },
-         "isShareImageOnSocialAvailable", {}},
-        {Device::IPhone, [&](NativeQuenterra& b) { b.shareImageOnSocial("Guarda", "twitter", fullPath); },
-         "shareImageOnSocial", {"Guarda", "twitter", fullPath}},
+        {Device::Linux,
+         [](NativeQuenterra& b) { b.sendMail("S", "B", "to@x", "cc@x", "bcc@x"); },
+         "sendMailWithOptions",
+         {"S", "B", "to@x", "cc@x", "bcc@x", QVariant()}},
+        {Device::IPhone,
+         [](NativeQuenterra& b) { b.isShareImageOnSocialAvailable(); },
+         "isShareImageOnSocialAvailable",
+         {}},
+        {Device::IPhone,
+         [&](NativeQuenterra& b) { b.shareImageOnSocial("Guarda", "twitter", fullPath); },
+         "shareImageOnSocial",
+         {"Guarda", "twitter", fullPath}},
         {Device::Linux, [](NativeQuenterra& b) { b.findInterfacesIOS(); }, "getInterfaces", {}},
         {Device::IPhone, [](NativeQuenterra& b) { b.getNetworkInfoAndroid(); }, "getNetworkInfo", {}},
-        {Device::Android, [&](NativeQuenterra& b) { b.shareImage("Vorlani", "Guarda", kShared); }, "shareImage",
+        {Device::Android,
+         [&](NativeQuenterra& b) { b.shareImage("Vorlani", "Guarda", kShared); },
+         "shareImage",
          {"Vorlani", "Guarda", kShared}},
         {Device::Android, [](NativeQuenterra& b) { b.getDeviceId(); }, "getDeviceId", {}},
         {Device::IPhone, [](NativeQuenterra& b) { b.getOSVersion(); }, "getOSVersion", {}},
@@ -160,11 +173,11 @@ TEST_F(NativeQuenterraTest, BooleanQueriesAreTrueOnlyForABooleanTrue)
     NativeQuenterra bridge;
     const struct {
         QVariant answer;
-        bool strict;     // isMailComposerAvailable, isShareImageOnSocialAvailable, shareImageOnSocial
-        bool equalsTrue; // shareImage also takes an answer equal to true
+        bool strict;      // isMailComposerAvailable, isShareImageOnSocialAvailable, shareImageOnSocial
+        bool equalsTrue;  // shareImage also takes an answer equal to true
     } cases[] = {
-        {true, true, true},       {false, false, false},          {1, false, true},
-        {1.0, false, true},       {2, false, false},              {QStringLiteral("true"), false, false},
+        {true, true, true},         {false, false, false}, {1, false, true},
+        {1.0, false, true},         {2, false, false},     {QStringLiteral("true"), false, false},
         {QVariant(), false, false},
     };
     const QString picture = putInDocuments(kShared);
@@ -195,13 +208,17 @@ TEST_F(NativeQuenterraTest, NetworkInfoIsTheAnswerOnlyWhenItIsText)
 
 TEST_F(NativeQuenterraTest, InterfacesComeBackAsRecordsInTheAnswersOrder)
 {
-    const QVariantMap v4{{"address", "10.0.0.2"}, {"broadcast", "10.0.0.255"}, {"prefixLength", 24},
-                         {"ipVersion", "IPV4"}};
+    const QVariantMap v4{
+        {"address", "10.0.0.2"}, {"broadcast", "10.0.0.255"}, {"prefixLength", 24}, {"ipVersion", "IPV4"}};
     const QVariantMap v6{{"address", "fe80::1"}, {"broadcast", ""}, {"prefixLength", 64}, {"ipVersion", "IPV6"}};
-    const QVariantMap en0{{"name", "en0"}, {"displayName", "Wi-Fi"}, {"mtu", 1500}, {"active", true},
-                          {"hardwareAddress", "AA:BB:CC:DD:EE:FF"}, {"addresses", QVariantList{v4, v6}}};
-    const QVariantMap lo0{{"name", "lo0"}, {"displayName", "lo0"}, {"mtu", 16384}, {"active", false},
-                          {"hardwareAddress", ""}, {"addresses", QVariantList{}}};
+    const QVariantMap en0{{"name", "en0"},
+                          {"displayName", "Wi-Fi"},
+                          {"mtu", 1500},
+                          {"active", true},
+                          {"hardwareAddress", "AA:BB:CC:DD:EE:FF"},
+                          {"addresses", QVariantList{v4, v6}}};
+    const QVariantMap lo0{{"name", "lo0"},   {"displayName", "lo0"},  {"mtu", 16384},
+                          {"active", false}, {"hardwareAddress", ""}, {"addresses", QVariantList{}}};
     ext->answer("getInterfaces", QVariantList{en0, lo0});
     NativeQuenterra bridge;
     const QList<QN::NetworkInterface> list = bridge.findInterfacesIOS();
@@ -222,8 +239,8 @@ TEST_F(NativeQuenterraTest, InterfacesComeBackAsRecordsInTheAnswersOrder)
 TEST_F(NativeQuenterraTest, AnInterfaceListElementThatIsNoRecordIsAnErrorToTheCaller)
 {
     NativeQuenterra bridge;
-    const QVariantMap noAddresses{{"name", "en0"}, {"displayName", "en0"}, {"mtu", 1500}, {"active", true},
-                                  {"hardwareAddress", ""}};
+    const QVariantMap noAddresses{
+        {"name", "en0"}, {"displayName", "en0"}, {"mtu", 1500}, {"active", true}, {"hardwareAddress", ""}};
     QVariantMap badAddress = noAddresses;
     badAddress.insert("addresses", QVariantList{QStringLiteral("10.0.0.2")});
     for (const QVariant& answer : {QVariant(QVariantList{QStringLiteral("en0")}), QVariant(QVariantList{noAddresses}),

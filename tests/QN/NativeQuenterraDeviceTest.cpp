@@ -1,7 +1,7 @@
 // Which calls each device makes (iOS device, iOS simulator, Android,
 // computers), the device id and its "uid" store, the iOS version.
-#include "harness/GlobalStateReset.h"
 #include "NativeQuenterraFixture.h"
+#include "harness/GlobalStateReset.h"
 
 #include "platform/LocalStore.h"
 
@@ -46,10 +46,8 @@ TEST_F(NativeQuenterraTest, DeviceTestsDecideWhichCallsAreMade)
         Device device;
         bool social, share, osVersion, nativeEncode;
     } cases[] = {
-        {Device::IPhone, true, false, true, true},
-        {Device::IOSSimulator, false, false, true, false},
-        {Device::Android, false, true, false, true},
-        {Device::Windows, false, false, false, false},
+        {Device::IPhone, true, false, true, true},   {Device::IOSSimulator, false, false, true, false},
+        {Device::Android, false, true, false, true}, {Device::Windows, false, false, false, false},
         {Device::Linux, false, false, false, false},
     };
     for (const auto& c : cases) {

@@ -41,11 +41,12 @@ TEST_F(NativeQuenterraTest, DeviceEncodingSendsArgbRowsAndCutsTheArrayToTheAnswe
 
     const QVariantList args = ext->lastArgs("encodeImage");
     ASSERT_EQ(args.size(), 5);
-    const QByteArray expectedPixels("\x80\x0A\x14\x1E"
-                                    "\xFF\xFF\x00\x00"
-                                    "\xFF\x00\xFF\x00"
-                                    "\x00\x00\x00\xFF",
-                                    16);
+    const QByteArray expectedPixels(
+        "\x80\x0A\x14\x1E"
+        "\xFF\xFF\x00\x00"
+        "\xFF\x00\xFF\x00"
+        "\x00\x00\x00\xFF",
+        16);
     EXPECT_EQ(args[0].toByteArray(), expectedPixels);
     EXPECT_EQ(args.mid(1), (QVariantList{2, 2, 2, 80}));
 }

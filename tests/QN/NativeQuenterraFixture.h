@@ -1,12 +1,12 @@
 #pragma once
 // Fixture of the bridge tests: a fresh environment, a recording
 // "QN.NativeQuenterra" extension, a chosen device and the log captured.
-#include "harness/GlobalStateReset.h"
 #include "QN/NativeQuenterra.h"
 #include "QN/Util/QNLog.h"
 #include "TestEnv.h"
-#include "platform/DeviceProfile.h"
+#include "harness/GlobalStateReset.h"
 #include "harness/RecordingExtension.h"
+#include "platform/DeviceProfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,11 +50,26 @@ protected:
     {
         platform::DeviceProfile p = platform::DeviceProfile::current();
         switch (device) {
-        case Device::IPhone: p.osName = "iPhone OS 16.1 iPhone14,2"; p.manufacturer = "Apple"; break;
-        case Device::IOSSimulator: p.osName = "iPhone OS 16.1 x86_64"; p.manufacturer = "Apple"; break;
-        case Device::Android: p.osName = "Linux 5.10.66"; p.manufacturer = "Android Linux"; break;
-        case Device::Windows: p.osName = "Windows 10"; p.manufacturer = "Windows"; break;
-        case Device::Linux: p.osName = "Linux 6.1.0"; p.manufacturer = "Linux"; break;
+        case Device::IPhone:
+            p.osName = "iPhone OS 16.1 iPhone14,2";
+            p.manufacturer = "Apple";
+            break;
+        case Device::IOSSimulator:
+            p.osName = "iPhone OS 16.1 x86_64";
+            p.manufacturer = "Apple";
+            break;
+        case Device::Android:
+            p.osName = "Linux 5.10.66";
+            p.manufacturer = "Android Linux";
+            break;
+        case Device::Windows:
+            p.osName = "Windows 10";
+            p.manufacturer = "Windows";
+            break;
+        case Device::Linux:
+            p.osName = "Linux 6.1.0";
+            p.manufacturer = "Linux";
+            break;
         }
         platform::DeviceProfile::setCurrent(p);
     }

@@ -25,8 +25,17 @@ TEST_F(NativeQuenterraTest, PictureNamesAndPathsOutsideTheDocumentsFolderAreRefu
     }
     ASSERT_TRUE(QFile::link(outside, platform::AppPaths::inDocuments("link.jpg")));
 
-    const QString badNames[] = {"", ".", "..", "../outside.jpg", "sub/deep.jpg", "/etc/passwd", "missing.jpg",
-                                "link.jpg", "sub", QStringLiteral("x") + QChar(0) + "y.jpg", "c:evil.jpg"};
+    const QString badNames[] = {"",
+                                ".",
+                                "..",
+                                "../outside.jpg",
+                                "sub/deep.jpg",
+                                "/etc/passwd",
+                                "missing.jpg",
+                                "link.jpg",
+                                "sub",
+                                QStringLiteral("x") + QChar(0) + "y.jpg",
+                                "c:evil.jpg"};
     for (const QString& name : badNames) EXPECT_TRUE(paths::refuseFileName(name)) << name.toStdString();
     EXPECT_FALSE(paths::refuseFileName(kShared));
 
@@ -41,11 +50,10 @@ TEST_F(NativeQuenterraTest, PictureNamesAndPathsOutsideTheDocumentsFolderAreRefu
     EXPECT_FALSE(paths::refuseFilePath(inside));
     EXPECT_FALSE(paths::refuseFilePath(platform::AppPaths::inDocuments("sub/../vorlani_creation.jpg")));
 
-    const QString badDescriptors[] = {"vorlani_creation.jpg|documents|image/jpg",
-                                      "../outside.jpg|documents|image/jpg|x.jpg",
-                                      "vorlani_creation.jpg|storage|image/jpg|vorlani_creation.jpg",
-                                      "vorlani_creation.jpg|documents|image/jpg|../x.jpg",
-                                      "link.jpg|documents|image/jpg|link.jpg"};
+    const QString badDescriptors[] = {
+        "vorlani_creation.jpg|documents|image/jpg", "../outside.jpg|documents|image/jpg|x.jpg",
+        "vorlani_creation.jpg|storage|image/jpg|vorlani_creation.jpg",
+        "vorlani_creation.jpg|documents|image/jpg|../x.jpg", "link.jpg|documents|image/jpg|link.jpg"};
     for (const QString& d : badDescriptors) EXPECT_TRUE(paths::refuseAttachment(d)) << d.toStdString();
     EXPECT_FALSE(paths::refuseAttachment("vorlani_creation.jpg|documents|image/jpg|vorlani_creation.jpg"));
 }

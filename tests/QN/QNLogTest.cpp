@@ -1,5 +1,5 @@
-#include "harness/GlobalStateReset.h"
 #include "LogCapture.h"
+#include "harness/GlobalStateReset.h"
 
 #include "QN/Util/QNLog.h"
 #include "platform/Diagnostics.h"
@@ -33,7 +33,8 @@ TEST_F(QNLogTest, TheSameCallbackAddedTwiceIsCalledOncePerEntry)
 {
     LogCapture log;
     int calls = 0;
-    const auto cb = std::make_shared<const QNLog::Callback>([&](const QString&, const QString&, const QString&) { ++calls; });
+    const auto cb =
+        std::make_shared<const QNLog::Callback>([&](const QString&, const QString&, const QString&) { ++calls; });
     QNLog::AddCallback(cb);
     QNLog::AddCallback(cb);
     QNLog::Log(QStringLiteral("one"));
@@ -50,15 +51,15 @@ TEST_F(QNLogTest, AThrowingCallbackAddsOneErrorLineAndTheOthersStillRun)
         ++throws;
         throw std::runtime_error("boom");
     }));
-    QNLog::AddCallback(std::make_shared<const QNLog::Callback>(
-        [&](const QString& m, const QString&, const QString&) { later << m; }));
+    QNLog::AddCallback(
+        std::make_shared<const QNLog::Callback>([&](const QString& m, const QString&, const QString&) { later << m; }));
     QNLog::Log(QStringLiteral("first"));
     QNLog::Log(QStringLiteral("second"));
     EXPECT_EQ(throws, 2);  // a failing callback stays registered
     EXPECT_EQ(later, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
-    EXPECT_EQ(log.lines, (QStringList{QStringLiteral("first type: Message Gruppo: "), QStringLiteral("QNLog error boom"),
-                                      QStringLiteral("second type: Message Gruppo: "),
-                                      QStringLiteral("QNLog error boom")}));
+    EXPECT_EQ(log.lines,
+              (QStringList{QStringLiteral("first type: Message Gruppo: "), QStringLiteral("QNLog error boom"),
+                           QStringLiteral("second type: Message Gruppo: "), QStringLiteral("QNLog error boom")}));
 }
 
 TEST_F(QNLogTest, TraceExceptionLogsMessageAndStackAtLevelException)

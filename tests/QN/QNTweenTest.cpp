@@ -27,7 +27,8 @@ TEST_F(QNTweenTest, EveryPropertyOfEveryTargetAnimatesAndTheGroupGetsFiftyMoreMi
 {
     FakeTweenTarget a, b;
     int ended = 0;
-    auto group = QNTween::Tween({&a, &b}, xy, {10, 20}, {110, 220}, 1000, 0, {QNTweenEndCallback{[&] { ++ended; }, {}}});
+    auto group =
+        QNTween::Tween({&a, &b}, xy, {10, 20}, {110, 220}, 1000, 0, {QNTweenEndCallback{[&] { ++ended; }, {}}});
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->durationMs(), 1050);
     EXPECT_EQ(group->startDelayMs(), 0);

@@ -2,6 +2,7 @@
 // over the screen layer's own small widgets.
 #include "QN/Util/UT.h"
 #include "TestEnv.h"
+#include "harness/InputInjector.h"
 #include "platform/Tweener.h"
 #include "platform/clips/Clip.h"
 #include "platform/display/Shape.h"
@@ -10,7 +11,6 @@
 #include "platform/widgets/CheckBox.h"
 #include "platform/widgets/Scroller.h"
 #include "platform/widgets/TreeControl.h"
-#include "harness/InputInjector.h"
 
 using platform::ListControl;
 using platform::ListItemPtr;
@@ -134,7 +134,8 @@ TEST_F(UTControlsTest, GetListItemFromPointFindsTheDisplayedRowEdgesIncluded)
     EXPECT_EQ(UT::GetListItemFromPoint(nullptr, 50, 30), nullptr);
 
     auto grid = std::make_shared<platform::DataGrid>();
-    grid->columns = {{QStringLiteral("a"), 50, true}, {QStringLiteral("b"), 500, false}, {QStringLiteral("c"), 70, true}};
+    grid->columns = {
+        {QStringLiteral("a"), 50, true}, {QStringLiteral("b"), 500, false}, {QStringLiteral("c"), 70, true}};
     grid->setDataProvider({std::make_shared<Fruit>(QStringLiteral("x"))});
     grid->setLayoutSize(300, 100);
     stage->addChild(grid);
@@ -205,7 +206,8 @@ TEST_F(UTControlsTest, IsDragDataTypeWantsASelectionOfOnlyTheWantedClass)
 {
     auto list = std::make_shared<ListControl>();
     list->allowMultipleSelection = true;
-    list->setDataProvider({std::make_shared<Fruit>(QStringLiteral("apple")), std::make_shared<Fruit>(QStringLiteral("pear")),
+    list->setDataProvider({std::make_shared<Fruit>(QStringLiteral("apple")),
+                           std::make_shared<Fruit>(QStringLiteral("pear")),
                            std::make_shared<Veg>(QStringLiteral("leek"))});
     const platform::DragEvent fromList(platform::DragEvent::DRAG_ENTER, list.get());
     EXPECT_FALSE(UT::IsDragDataType<Fruit>(fromList)) << "nothing selected";
@@ -229,7 +231,8 @@ TEST_F(UTControlsTest, FissaDimensioniControlloTurnsPercentagesIntoThePresentSiz
     child->setPercentSize(50, 100);
     EXPECT_DOUBLE_EQ(child->layoutWidth(), 200);
     EXPECT_DOUBLE_EQ(child->layoutHeight(), 300);
-    child->addEventListener(QStringLiteral("creationComplete"), [](platform::Event& e) { UT::FissaDimensioniControllo(e); });
+    child->addEventListener(QStringLiteral("creationComplete"),
+                            [](platform::Event& e) { UT::FissaDimensioniControllo(e); });
     platform::Event done(QStringLiteral("creationComplete"));
     child->dispatchEvent(done);
     EXPECT_TRUE(std::isnan(child->percentWidth()));

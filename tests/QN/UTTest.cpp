@@ -57,13 +57,24 @@ TEST(UTConversionTest, ToFloatTakesTheLongestNumberPrefix)
         QVariant value;
         double expected;
     } cases[] = {
-        {QStringLiteral("3.5kg"), 3.5},   {QStringLiteral("kg"), -1},      {QStringLiteral(" -2.5e3x"), -2500},
-        {QStringLiteral("1e"), 1},        {QStringLiteral("1e+2"), 100},   {QStringLiteral(".5"), 0.5},
-        {QStringLiteral("5."), 5},        {QStringLiteral("+1.5"), 1.5},   {QStringLiteral("e5"), -1},
-        {QStringLiteral("."), -1},        {QStringLiteral(""), -1},        {QVariant(), -1},
-        {3.25, 3.25},                     {7, 7},                          {QStringLiteral("1,5"), 1},
+        {QStringLiteral("3.5kg"), 3.5},
+        {QStringLiteral("kg"), -1},
+        {QStringLiteral(" -2.5e3x"), -2500},
+        {QStringLiteral("1e"), 1},
+        {QStringLiteral("1e+2"), 100},
+        {QStringLiteral(".5"), 0.5},
+        {QStringLiteral("5."), 5},
+        {QStringLiteral("+1.5"), 1.5},
+        {QStringLiteral("e5"), -1},
+        {QStringLiteral("."), -1},
+        {QStringLiteral(""), -1},
+        {QVariant(), -1},
+        {3.25, 3.25},
+        {7, 7},
+        {QStringLiteral("1,5"), 1},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(UT::toFloat(c.value, -1), c.expected) << c.value.toString().toStdString();
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(UT::toFloat(c.value, -1), c.expected) << c.value.toString().toStdString();
 }
 
 TEST(UTConversionTest, NumbersAndTexts)

@@ -3,6 +3,7 @@
 // documents: parts and frames by name, the elements the loader reads, text
 // fields, and drawing that stays inside the clip's box. Shared by the tests
 // of each family of clips.
+#include <gtest/gtest.h>
 #include <QDomDocument>
 #include <QFile>
 #include <QImage>
@@ -10,7 +11,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +48,10 @@ inline QDomElement topLevel(const QDomDocument& doc, const QString& id)
     return {};
 }
 
-inline bool isFrame(const QDomElement& e) { return e.tagName() == QLatin1String("g") && e.hasAttribute(QStringLiteral("data-frame")); }
+inline bool isFrame(const QDomElement& e)
+{
+    return e.tagName() == QLatin1String("g") && e.hasAttribute(QStringLiteral("data-frame"));
+}
 
 // The frame count the loader will see: data-frames, checked against frame
 // children numbered 1..N each once. Returns nullopt and a reason when they disagree.
@@ -115,7 +118,8 @@ inline QTransform transformOf(const QDomElement& e)
     while (it.hasNext()) {
         const auto match = it.next();
         QList<double> v;
-        for (const QString& n : match.captured(2).split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts))
+        for (const QString& n :
+             match.captured(2).split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts))
             v << n.toDouble();
         QTransform t;
         const QString name = match.captured(1);
@@ -157,15 +161,16 @@ inline QRectF inkBounds(const QImage& img, const QRectF& area, double scale = 1)
 
 inline QRectF viewBoxOf(const QDomDocument& doc)
 {
-    const QStringList v = doc.documentElement().attribute(QStringLiteral("viewBox")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList v =
+        doc.documentElement().attribute(QStringLiteral("viewBox")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (v.size() != 4) return {};
     return QRectF(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble());
 }
 
 struct Part {
     const char* id;
-    int frames;        // 1 = no frames
-    bool text;         // a text field rather than a drawn part
+    int frames;  // 1 = no frames
+    bool text;   // a text field rather than a drawn part
 };
 
 struct ClipSpec {
@@ -176,10 +181,22 @@ struct ClipSpec {
 
 // What the clip loader reads; anything else it reports and skips.
 inline const QSet<QString> kLoaderElements = {
-    QStringLiteral("svg"),     QStringLiteral("defs"),    QStringLiteral("g"),        QStringLiteral("path"),
-    QStringLiteral("rect"),    QStringLiteral("circle"),  QStringLiteral("ellipse"),  QStringLiteral("line"),
-    QStringLiteral("polyline"), QStringLiteral("polygon"), QStringLiteral("use"),     QStringLiteral("image"),
-    QStringLiteral("text"),    QStringLiteral("linearGradient"), QStringLiteral("radialGradient"), QStringLiteral("stop"),
+    QStringLiteral("svg"),
+    QStringLiteral("defs"),
+    QStringLiteral("g"),
+    QStringLiteral("path"),
+    QStringLiteral("rect"),
+    QStringLiteral("circle"),
+    QStringLiteral("ellipse"),
+    QStringLiteral("line"),
+    QStringLiteral("polyline"),
+    QStringLiteral("polygon"),
+    QStringLiteral("use"),
+    QStringLiteral("image"),
+    QStringLiteral("text"),
+    QStringLiteral("linearGradient"),
+    QStringLiteral("radialGradient"),
+    QStringLiteral("stop"),
 };
 
 // The parts and frames the code addresses, only elements the loader reads, ids once each.
@@ -207,7 +224,8 @@ inline void checkPartsAndFrames(const ClipSpec& spec)
         const QDomElement e = all.at(i).toElement();
         EXPECT_TRUE(kLoaderElements.contains(e.tagName())) << "<" << e.tagName().toStdString() << "> is not read";
         const QString id = e.attribute(QStringLiteral("id"));
-        if (!id.isEmpty() && e.tagName() != QLatin1String("linearGradient") && e.tagName() != QLatin1String("radialGradient")) {
+        if (!id.isEmpty() && e.tagName() != QLatin1String("linearGradient") &&
+            e.tagName() != QLatin1String("radialGradient")) {
             EXPECT_FALSE(ids.contains(id)) << "id " << id.toStdString() << " twice: lookups by name would find one";
             ids << id;
         }
@@ -224,10 +242,12 @@ inline void checkTextFields(const ClipSpec& spec)
         const std::string id = t.attribute(QStringLiteral("id")).toStdString();
         EXPECT_FALSE(id.empty()) << "a text field without a name cannot be addressed";
         EXPECT_EQ(t.attribute(QStringLiteral("font-family")), QStringLiteral("comic")) << id;
-        for (const char* attr : {"x", "y", "data-width", "data-height", "font-size", "font-weight", "fill", "text-anchor"})
+        for (const char* attr :
+             {"x", "y", "data-width", "data-height", "font-size", "font-weight", "fill", "text-anchor"})
             EXPECT_TRUE(t.hasAttribute(QString::fromLatin1(attr))) << id << " lacks " << attr;
         EXPECT_GT(t.attribute(QStringLiteral("data-width")).toDouble(), 0) << id;
-        EXPECT_GT(t.attribute(QStringLiteral("data-height")).toDouble(), t.attribute(QStringLiteral("font-size")).toDouble())
+        EXPECT_GT(t.attribute(QStringLiteral("data-height")).toDouble(),
+                  t.attribute(QStringLiteral("font-size")).toDouble())
             << id << ": the box must hold at least one line";
     }
 }
@@ -246,8 +266,8 @@ inline void checkDrawsInsideBox(const ClipSpec& spec)
         const QRectF ink = inkBounds(render(isolate(doc, everything, frame, true), area, 2), area, 2);
         ASSERT_FALSE(ink.isEmpty()) << "frame " << frame << " draws nothing";
         EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink))
-            << "frame " << frame << " spills: ink (" << ink.left() << ", " << ink.top() << ")..(" << ink.right()
-            << ", " << ink.bottom() << ")";
+            << "frame " << frame << " spills: ink (" << ink.left() << ", " << ink.top() << ")..(" << ink.right() << ", "
+            << ink.bottom() << ")";
     }
 }
 

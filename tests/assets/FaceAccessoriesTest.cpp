@@ -43,7 +43,10 @@ const std::vector<KindRule>& rules()
         // Under the nose, over the upper lip on both sides of the middle.
         {"baffi", QRectF(-110, 0, 220, 100), {{-20, 36}, {20, 36}}, {kLeftEye, kRightEye}, kMoustacheY},
         // Over the photo's mouth, corners included.
-        {"bocca", QRectF(-70, 10, 140, 90), {kMouth, {-14, kMouthY}, {14, kMouthY}}, {kLeftEye, kRightEye, kNose},
+        {"bocca",
+         QRectF(-70, 10, 140, 90),
+         {kMouth, {-14, kMouthY}, {14, kMouthY}},
+         {kLeftEye, kRightEye, kNose},
          kMouthY},
         // Round the face: above the forehead, never over the eyes, nose or mouth.
         {"capelli", QRectF(-150, -200, 300, 400), {}, {kLeftEye, kRightEye, kNose, kMouth}, kFace.top()},
@@ -75,8 +78,8 @@ const KindRule* ruleFor(const QString& className)
 
 std::string str(const QRectF& r)
 {
-    return "(" + std::to_string(r.left()) + ", " + std::to_string(r.top()) + ")..(" + std::to_string(r.right()) +
-           ", " + std::to_string(r.bottom()) + ")";
+    return "(" + std::to_string(r.left()) + ", " + std::to_string(r.top()) + ")..(" + std::to_string(r.right()) + ", " +
+           std::to_string(r.bottom()) + ")";
 }
 
 class FaceAccessoriesTest : public FreshEnvTest {
@@ -148,7 +151,8 @@ TEST_F(FaceAccessoriesTest, TheClipFolderHoldsNoAccessoryTheCatalogueDoesNotOffe
     const QDir dir(platform::ClipLibrary::instance().clipsDir());
     const QStringList files = dir.entryList({QStringLiteral("objFaccia_*.svg")}, QDir::Files);
     EXPECT_EQ(files.size(), offered.size());
-    for (const QString& f : files) EXPECT_TRUE(offered.contains(f.chopped(4))) << f.toStdString() << " is never offered";
+    for (const QString& f : files)
+        EXPECT_TRUE(offered.contains(f.chopped(4))) << f.toStdString() << " is never offered";
 }
 
 }  // namespace

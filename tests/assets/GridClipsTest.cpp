@@ -3,8 +3,8 @@
 // gallery's buttons, whose caption field the button wrapper fills; and the
 // screens' backgrounds, drawn to cover the screen.
 #include "Components/grid/CellFrameArt.h"
-#include "assets/ClipSvgChecks.h"
 #include "TestEnv.h"
+#include "assets/ClipSvgChecks.h"
 
 namespace {
 
@@ -16,12 +16,15 @@ std::vector<ClipSpec> gridClips()
 {
     std::vector<ClipSpec> specs;
     for (const char* cell : {"flIconCell", "flIconCellPuppet", "flIconCellScena"})
-        specs.push_back({cell, 1, {{"ingombro", 1, false}, {"cornice", 1, false}, {"evidenza", 1, false},
-                                   {"areaImmagine", 1, false}}});
+        specs.push_back(
+            {cell,
+             1,
+             {{"ingombro", 1, false}, {"cornice", 1, false}, {"evidenza", 1, false}, {"areaImmagine", 1, false}}});
     for (const char* face : {"flButtonGridSelect", "flButtonGridDelete", "flButtonGridNewPuppet",
                              "flButtonGridNewPortrait", "flButtonGridNewLandscape"})
         specs.push_back({face, 1, {kCaption}});
-    for (const char* other : {"flButtonGridClose", "flSfondoMarionette", "flSfondoGalleria"}) specs.push_back({other, 1, {}});
+    for (const char* other : {"flButtonGridClose", "flSfondoMarionette", "flSfondoGalleria"})
+        specs.push_back({other, 1, {}});
     return specs;
 }
 

@@ -35,13 +35,21 @@ const std::vector<Panel>& panels()
 {
     static const std::vector<Panel> list = {
         {"flEditBackgroundBox",
-         {{"btMoveLeft", ""}, {"btMoveRight", ""}, {"btMoveUp", ""}, {"btMoveDown", ""}, {"btZoomIn", ""},
-          {"btZoomOut", ""}, {"btOk", ""}},
+         {{"btMoveLeft", ""},
+          {"btMoveRight", ""},
+          {"btMoveUp", ""},
+          {"btMoveDown", ""},
+          {"btZoomIn", ""},
+          {"btZoomOut", ""},
+          {"btOk", ""}},
          {"titolo"}},
         {"flMenuNewPhoto", {{"btCamera", "lbScattaFoto"}, {"btGalleria", "lbScegliFoto"}, {"btClose", ""}}, {"titolo"}},
         {"flMenuShareScena",
-         {{"btSalva", "lbSalvaFoto"}, {"btEmail", "lbInviaEmail"}, {"btFacebook", "lbFacebook"},
-          {"btTwitter", "lbTwitter"}, {"btClose", ""}},
+         {{"btSalva", "lbSalvaFoto"},
+          {"btEmail", "lbInviaEmail"},
+          {"btFacebook", "lbFacebook"},
+          {"btTwitter", "lbTwitter"},
+          {"btClose", ""}},
          {"titolo"}},
         {"flMenuShareScena_android",
          {{"btSalva", "lbSalvaFoto"}, {"btEmail", "lbInviaEmail"}, {"btShare", "lbShare"}, {"btClose", ""}},
@@ -81,7 +89,8 @@ TEST_P(BoxedMenuClip, DrawsInsideItsBox) { checkDrawsInsideBox(GetParam()); }
 std::vector<ClipSpec> boxedSpecs()
 {
     auto specs = clipSpecs();
-    std::erase_if(specs, [](const ClipSpec& s) { return QString::fromLatin1(s.name).startsWith(QLatin1String("flSfondo")); });
+    std::erase_if(specs,
+                  [](const ClipSpec& s) { return QString::fromLatin1(s.name).startsWith(QLatin1String("flSfondo")); });
     return specs;
 }
 
@@ -158,7 +167,8 @@ TEST_F(MenuPanelOnStage, NoTwoButtonsOverlap)
         const auto panel = make(spec.name);
         ASSERT_TRUE(panel);
         std::vector<QRectF> cells;
-        for (const Button& b : spec.buttons) cells.push_back(panel->getChildByName(QString::fromLatin1(b.name))->getRect(panel.get()));
+        for (const Button& b : spec.buttons)
+            cells.push_back(panel->getChildByName(QString::fromLatin1(b.name))->getRect(panel.get()));
         for (std::size_t i = 0; i < cells.size(); ++i)
             for (std::size_t j = i + 1; j < cells.size(); ++j)
                 EXPECT_FALSE(cells[i].intersects(cells[j])) << spec.buttons[i].name << " / " << spec.buttons[j].name;

@@ -2,6 +2,7 @@
 // group per joint (handles as Handle instances), each part placed with its
 // pivot on its rest position, and each part's drawing covering the joints it
 // carries so that no gap opens when it turns.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <QSvgRenderer>
 #include <QTransform>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -29,8 +29,8 @@ struct RigJoint {
     QPointF restOffset;
     double restAngle = 0;
     bool handle = false;
-    QPointF pos;    // rest position in the clip
-    double rot = 0; // accumulated rest rotation
+    QPointF pos;     // rest position in the clip
+    double rot = 0;  // accumulated rest rotation
 };
 
 struct Rig {
@@ -49,7 +49,8 @@ void place(Rig& rig, const QString& name, const RigJoint* parent)
         j.rot = j.restAngle;
     } else {
         const double c = std::cos(parent->rot), s = std::sin(parent->rot);
-        j.pos = parent->pos + QPointF(j.restOffset.x() * c - j.restOffset.y() * s, j.restOffset.x() * s + j.restOffset.y() * c);
+        j.pos = parent->pos +
+                QPointF(j.restOffset.x() * c - j.restOffset.y() * s, j.restOffset.x() * s + j.restOffset.y() * c);
         j.rot = parent->rot + j.restAngle;
     }
     for (const auto& c : j.children) place(rig, c, &j);
@@ -80,7 +81,8 @@ Rig loadRig(const QString& path)
 QStringList rigClasses()
 {
     QStringList out;
-    for (const auto& f : QDir(kRoot + QStringLiteral("/rigs/data")).entryList({QStringLiteral("puppet_*.json")}, QDir::Files, QDir::Name))
+    for (const auto& f : QDir(kRoot + QStringLiteral("/rigs/data"))
+                             .entryList({QStringLiteral("puppet_*.json")}, QDir::Files, QDir::Name))
         out << f.chopped(5);
     return out;
 }
@@ -134,7 +136,7 @@ std::map<QString, QTransform> partTransforms(const QDomDocument& doc)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(PuppetArt, EveryRigHasItsClipWithOneGroupPerJoint)
 {
@@ -153,7 +155,8 @@ TEST(PuppetArt, EveryRigHasItsClipWithOneGroupPerJoint)
             EXPECT_FALSE(groups.contains(id)) << "duplicate part " << id.toStdString();
             groups << id;
             const bool handle = rig.joints.at(id).handle;
-            EXPECT_EQ(e.attribute(QStringLiteral("data-class")) == QStringLiteral("Handle"), handle) << id.toStdString();
+            EXPECT_EQ(e.attribute(QStringLiteral("data-class")) == QStringLiteral("Handle"), handle)
+                << id.toStdString();
             if (handle) {
                 EXPECT_FALSE(e.hasChildNodes()) << "a symbol instance has no content";
             }
@@ -172,7 +175,7 @@ TEST(PuppetArt, PartsSitOnTheirRestPositionsAndCoverTheirJoints)
         QSvgRenderer svg(firstFramesOnly(doc));
         ASSERT_TRUE(svg.isValid());
         const QRectF view = svg.viewBoxF();
-        const double k = 4.0; // pixels per unit: fine enough to see a gap of a quarter unit
+        const double k = 4.0;  // pixels per unit: fine enough to see a gap of a quarter unit
         for (const auto& [name, joint] : rig.joints) {
             SCOPED_TRACE(name.toStdString());
             // the placement maps the pivot onto the joint's rest position
@@ -196,7 +199,7 @@ TEST(PuppetArt, PartsSitOnTheirRestPositionsAndCoverTheirJoints)
             };
             EXPECT_TRUE(covered(joint.pos)) << "pivot not covered";
             for (const auto& c : joint.children) {
-                if (rig.joints.at(c).handle) continue; // a drag point, not a seam
+                if (rig.joints.at(c).handle) continue;  // a drag point, not a seam
                 EXPECT_TRUE(covered(rig.joints.at(c).pos)) << "joint of " << c.toStdString() << " not covered";
             }
         }
@@ -205,7 +208,7 @@ TEST(PuppetArt, PartsSitOnTheirRestPositionsAndCoverTheirJoints)
 
 TEST(PuppetArt, VariantPartsAreLabelledFrameGroups)
 {
-    std::map<QString, int> groupFrames; // group name -> frames, over all puppets
+    std::map<QString, int> groupFrames;  // group name -> frames, over all puppets
     int puppetsWithVariants = 0;
     for (const auto& cls : rigClasses()) {
         SCOPED_TRACE(cls.toStdString());
@@ -238,7 +241,7 @@ TEST(PuppetArt, VariantPartsAreLabelledFrameGroups)
     for (const char* g : {"espressione", "manodx", "manosx", "vestito", "testa"})
         EXPECT_TRUE(groupFrames.count(QString::fromUtf8(g))) << g;
     EXPECT_GE(groupFrames[QStringLiteral("espressione")], 3);
-    EXPECT_GE(groupFrames[QStringLiteral("manodx")], 4); // open, fist, pointing, holding
+    EXPECT_GE(groupFrames[QStringLiteral("manodx")], 4);  // open, fist, pointing, holding
 }
 
 TEST(PuppetArt, HandleIsAFingerSizedMarkerWithItsReference)
@@ -249,6 +252,6 @@ TEST(PuppetArt, HandleIsAFingerSizedMarkerWithItsReference)
     const QRectF r = svg.boundsOnElement(QStringLiteral("handleRif"));
     EXPECT_GE(r.width(), 44.0);
     EXPECT_LE(r.width(), 60.0);
-    EXPECT_NEAR(r.center().x(), 0.0, 0.5); // centred on the handle's origin
+    EXPECT_NEAR(r.center().x(), 0.0, 0.5);  // centred on the handle's origin
     EXPECT_NEAR(r.center().y(), 0.0, 0.5);
 }

@@ -67,7 +67,10 @@ protected:
         box->setPosition(30, 50);
         stage->addChild(box);
     }
-    QString pressed(QPointF boxPoint) { return PP::pressedBoxChild(stage->targetAt(box->localToGlobal(boxPoint)).get(), *box); }
+    QString pressed(QPointF boxPoint)
+    {
+        return PP::pressedBoxChild(stage->targetAt(box->localToGlobal(boxPoint)).get(), *box);
+    }
 
     platform::StagePtr stage = platform::Stage::create(600, 400);
     platform::ClipPtr box;
@@ -90,7 +93,8 @@ TEST_F(NudgeBoxOnStage, EveryButtonTakesPressesOverItsWholeCell)
 TEST_F(NudgeBoxOnStage, PressesOnThePanelHitNoButton)
 {
     const QRectF bounds = box->getRect(box.get());
-    for (QPointF p : {QPointF(110, 100), QPointF(10, 10), QPointF(212, 100), QPointF(bounds.right() - 8, bounds.bottom() - 8)})
+    for (QPointF p :
+         {QPointF(110, 100), QPointF(10, 10), QPointF(212, 100), QPointF(bounds.right() - 8, bounds.bottom() - 8)})
         EXPECT_EQ(pressed(p), QString()) << p.x() << ", " << p.y();
     // The panel still belongs to the box: such a press reaches the box's listener.
     EXPECT_TRUE(box->hitTestPoint(box->localToGlobal(QPointF(212, 100))));

@@ -61,7 +61,8 @@ TEST(MainMenuPanel, EachItemFillsItsSeventhAndItsButtonSitsInTheMiddle)
     platform::ClipPtr panel = platform::ClipLibrary::instance().create(QStringLiteral("flMenuMain"));
     for (int k = 0; k < 7; ++k) {
         SCOPED_TRACE(kItems[k]);
-        const auto item = std::dynamic_pointer_cast<platform::Clip>(panel->getChildByName(QString::fromLatin1(kItems[k])));
+        const auto item =
+            std::dynamic_pointer_cast<platform::Clip>(panel->getChildByName(QString::fromLatin1(kItems[k])));
         ASSERT_TRUE(item);
         const QRectF cell = item->getRect(panel.get());
         EXPECT_NEAR(cell.left(), k * 544.0 / 7, 0.5);

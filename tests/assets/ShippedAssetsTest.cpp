@@ -2,6 +2,7 @@
 // with their icons, and the desktop test pictures. These are what the
 // catalogue lists and the object item and the scene background load, so a
 // broken or badly placed file here shows up as an empty or misplaced item.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +38,8 @@ std::vector<std::string> backgroundPictures()
     // The catalogue's rule: extension "jpg" in any case, never a name holding "_icon.".
     const auto entries = QDir(backgroundDir()).entryInfoList(QDir::Files, QDir::Name);
     for (const QFileInfo& fi : entries)
-        if (fi.suffix().compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0 && !fi.fileName().contains(QLatin1String("_icon.")))
+        if (fi.suffix().compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0 &&
+            !fi.fileName().contains(QLatin1String("_icon.")))
             out.push_back(fi.filePath().toStdString());
     return out;
 }
@@ -55,15 +56,15 @@ std::string testName(const std::string& path)
 
 // What the clip convention lets an object clip use (the loader skips anything else).
 const QSet<QString> kObjectElements = {
-    QStringLiteral("svg"),     QStringLiteral("defs"),    QStringLiteral("g"),
-    QStringLiteral("path"),    QStringLiteral("rect"),    QStringLiteral("circle"),
-    QStringLiteral("ellipse"), QStringLiteral("line"),    QStringLiteral("polyline"),
+    QStringLiteral("svg"),     QStringLiteral("defs"),           QStringLiteral("g"),
+    QStringLiteral("path"),    QStringLiteral("rect"),           QStringLiteral("circle"),
+    QStringLiteral("ellipse"), QStringLiteral("line"),           QStringLiteral("polyline"),
     QStringLiteral("polygon"), QStringLiteral("linearGradient"), QStringLiteral("radialGradient"),
     QStringLiteral("stop"),
 };
 
 struct ClipHeader {
-    QSizeF size;       // width and height attributes
+    QSizeF size;  // width and height attributes
     QRectF viewBox;
     QStringList problems;
 };
@@ -86,7 +87,8 @@ ClipHeader readClip(const QString& path)
             if (tag != QLatin1String("svg")) h.problems << QStringLiteral("root is <%1>").arg(tag);
             const auto a = xml.attributes();
             h.size = QSizeF(a.value(QLatin1String("width")).toDouble(), a.value(QLatin1String("height")).toDouble());
-            const QStringList vb = a.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList vb =
+                a.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (vb.size() == 4)
                 h.viewBox = QRectF(vb[0].toDouble(), vb[1].toDouble(), vb[2].toDouble(), vb[3].toDouble());
         }
@@ -175,14 +177,19 @@ TEST(ShippedBackgrounds, IncludeTheNamedKindsTheAppRelies)
     // A sample scene refers to this one by name.
     EXPECT_TRUE(names.contains(QStringLiteral("Sumo ring")));
     // Listed first among built-ins; and the never-repositioned kind.
-    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const QString& n) { return n.toLower().startsWith(QLatin1String("gradient")); }));
-    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const QString& n) { return n.startsWith(QLatin1Char('1')); }));
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(),
+                            [](const QString& n) { return n.toLower().startsWith(QLatin1String("gradient")); }));
+    EXPECT_TRUE(
+        std::any_of(names.begin(), names.end(), [](const QString& n) { return n.startsWith(QLatin1Char('1')); }));
     EXPECT_GE(names.size(), 20);
 }
 
 TEST(ShippedTestPictures, LoadInTheirOrientation)
 {
-    struct Case { const char* file; bool portrait; };
+    struct Case {
+        const char* file;
+        bool portrait;
+    };
     for (const Case& c : {Case{"assets/fototest.jpg", true}, Case{"assets/backgroundtest.jpg", false}}) {
         const QImage img(appDir() + QLatin1Char('/') + QLatin1String(c.file));
         ASSERT_FALSE(img.isNull()) << c.file;

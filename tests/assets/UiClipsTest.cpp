@@ -17,22 +17,35 @@ const Part kTitle{"titolo", 1, true};
 std::vector<ClipSpec> clipSpecs()
 {
     std::vector<ClipSpec> specs = {
-        {"flBallon", 1,
-         {{"testo_txt", 1, true}, {"ovale", 4, false}, {"ovaleBordo", 4, false},
-          {"freccia", 4, false}, {"frecciaBordo", 4, false}, {"handle", 1, false}}},
-        {"flWindowText", 1,
-         {kTitle, {"textBox", 1, false}, {"btTipo1", 1, false}, {"btTipo2", 1, false},
-          {"btTipo3", 1, false}, {"btTipo4", 1, false}, {"selezioneTipo", 4, false},
-          {"btSize1", 1, false}, {"btSize2", 1, false}, {"btSize3", 1, false},
+        {"flBallon",
+         1,
+         {{"testo_txt", 1, true},
+          {"ovale", 4, false},
+          {"ovaleBordo", 4, false},
+          {"freccia", 4, false},
+          {"frecciaBordo", 4, false},
+          {"handle", 1, false}}},
+        {"flWindowText",
+         1,
+         {kTitle,
+          {"textBox", 1, false},
+          {"btTipo1", 1, false},
+          {"btTipo2", 1, false},
+          {"btTipo3", 1, false},
+          {"btTipo4", 1, false},
+          {"selezioneTipo", 4, false},
+          {"btSize1", 1, false},
+          {"btSize2", 1, false},
+          {"btSize3", 1, false},
           {"selezioneSize", 3, false}}},
         {"flButtonVariante", 2, {{"icona", 1, false}}},
         {"flButtonDelete", 3, {}},
         {"MessageBoxPanel", 1, {{"imgIcon", 1, false}, {"testo", 1, true}, {"areaBottoni", 1, false}}},
         {"MessageBoxButton", 1, {kTitle}},
     };
-    for (const char* face : {"flButtonFlip", "flButtonRotateSx", "flButtonRotateDx", "flButtonZoomPiu", "flButtonZoomMeno",
-                             "flButtonOk", "flButtonEditPuppet", "flButtonEditText", "flButtonMoveUp",
-                             "flButtonMoveDown", "flButtonScenaZoomOut"})
+    for (const char* face :
+         {"flButtonFlip", "flButtonRotateSx", "flButtonRotateDx", "flButtonZoomPiu", "flButtonZoomMeno", "flButtonOk",
+          "flButtonEditPuppet", "flButtonEditText", "flButtonMoveUp", "flButtonMoveDown", "flButtonScenaZoomOut"})
         specs.push_back({face, 1, {}});
     for (const char* icon : {"iconInfo", "iconPuntoDomanda", "iconDelete", "iconWarning", "iconVisto"})
         specs.push_back({icon, 1, {}});
@@ -71,10 +84,10 @@ TEST(ItemMenuFaces, AreEightyUnitsSquareAndCoverTheirTile)
 {
     // The drop test on the delete face is shape-exact: every frame must be
     // solid over the middle of the face, not only an outline.
-    for (const char* name : {"flButtonFlip", "flButtonRotateSx", "flButtonRotateDx", "flButtonZoomPiu",
-                             "flButtonZoomMeno", "flButtonOk", "flButtonEditPuppet", "flButtonDelete",
-                             "flButtonEditText", "flButtonMoveUp", "flButtonMoveDown", "flButtonScenaZoomOut",
-                             "flButtonVariante"})
+    for (const char* name :
+         {"flButtonFlip", "flButtonRotateSx", "flButtonRotateDx", "flButtonZoomPiu", "flButtonZoomMeno", "flButtonOk",
+          "flButtonEditPuppet", "flButtonDelete", "flButtonEditText", "flButtonMoveUp", "flButtonMoveDown",
+          "flButtonScenaZoomOut", "flButtonVariante"})
         checkSolidEightyFace(name);
 }
 
@@ -163,7 +176,8 @@ TEST(Balloon, DrawnTipIsTheHandleAtTheEndOfTheDrawnTailOutsideEveryBody)
     EXPECT_NEAR(tip.y(), tailEnd.y(), 0.5);
     EXPECT_NEAR(std::hypot(tip.x(), tip.y()), 100 * sx, 0.5);
     for (const char* id : {"ovale", "ovaleBordo"})
-        EXPECT_EQ(transformOf(topLevel(doc, QString::fromLatin1(id))), QTransform()) << id << " sits at scale 1 round the origin";
+        EXPECT_EQ(transformOf(topLevel(doc, QString::fromLatin1(id))), QTransform())
+            << id << " sits at scale 1 round the origin";
 
     // A new balloon needs no push-out: the drawn tip is off every body at scale 1.
     const QRectF area = viewBoxOf(doc);
@@ -194,17 +208,23 @@ TEST(BalloonTextWindow, EachMarkerFrameSitsUnderItsButton)
     QSvgRenderer svg(doc.toByteArray());
     ASSERT_TRUE(svg.isValid());
     const QRectF window = viewBoxOf(doc);
-    struct Row { const char* marker; const char* button; int count; };
+    struct Row {
+        const char* marker;
+        const char* button;
+        int count;
+    };
     for (const Row& row : {Row{"selezioneTipo", "btTipo", 4}, Row{"selezioneSize", "btSize", 3}}) {
         for (int n = 1; n <= row.count; ++n) {
             SCOPED_TRACE(std::string(row.marker) + " frame " + std::to_string(n));
             const QString button = QString::fromLatin1(row.button) + QString::number(n);
             const QRectF face = svg.boundsOnElement(button);
             EXPECT_TRUE(window.contains(face));
-            const QRectF mark = inkBounds(render(isolate(doc, {QString::fromLatin1(row.marker)}, n), window, 2), window, 2);
+            const QRectF mark =
+                inkBounds(render(isolate(doc, {QString::fromLatin1(row.marker)}, n), window, 2), window, 2);
             EXPECT_NEAR(mark.center().x(), face.center().x(), 1.5);
             EXPECT_NEAR(mark.center().y(), face.center().y(), 1.5);
-            EXPECT_TRUE(mark.adjusted(-2, -2, 2, 2).contains(face.adjusted(2, 2, -2, -2))) << "marker smaller than its button";
+            EXPECT_TRUE(mark.adjusted(-2, -2, 2, 2).contains(face.adjusted(2, 2, -2, -2)))
+                << "marker smaller than its button";
         }
     }
     // Stacked under the buttons, so a press on a chosen button reaches the button.

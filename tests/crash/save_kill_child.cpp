@@ -20,10 +20,10 @@
 #include "Code/Scena.h"
 #include "Components/AppStartup.h"
 #include "QN/Util/QNLog.h"
-#include "platform/AppPaths.h"
-#include "platform/Runtime.h"
 #include "harness/FixedScreenHost.h"
 #include "harness/GlobalStateReset.h"
+#include "platform/AppPaths.h"
+#include "platform/Runtime.h"
 
 #include <QApplication>
 #include <QDir>

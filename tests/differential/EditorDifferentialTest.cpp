@@ -14,9 +14,9 @@
 //   VORLANI_EDITOR_SCREEN=768 or 1536).
 #include "harness/DifferentialRun.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <cstdio>
-#include <gtest/gtest.h>
 #include <random>
 
 namespace {
@@ -108,8 +108,8 @@ TEST(EditorDifferential, RandomSeeds)
         const auto shortest = harness::shrinkFailing(actions, options);
         const auto again = harness::runDifferential(shortest, options);
         FAIL() << "seed " << seed << " on " << tablet.screen.width() << "x" << tablet.screen.height()
-               << "\nshortest failing sequence (" << shortest.size() << " steps): "
-               << (again ? again->describe() : QStringLiteral("(passes when run alone)")).toStdString()
+               << "\nshortest failing sequence (" << shortest.size()
+               << " steps): " << (again ? again->describe() : QStringLiteral("(passes when run alone)")).toStdString()
                << "\nVORLANI_EDITOR_SCREEN=" << tablet.screen.width() << " VORLANI_EDITOR_REPLAY=\""
                << harness::describeSequence(shortest).toStdString() << "\"";
     }

@@ -36,10 +36,10 @@ public:
         app_ = std::make_unique<QApplication>(argc, argv);
         QDir().mkpath(dir_.filePath(QStringLiteral("app")));
         QFile::link(QString::fromUtf8(VORLANI_SOURCE_DIR "/assets"), dir_.filePath(QStringLiteral("app/assets")));
-        Components::AppStartup::prepareProcess({QString::fromLatin1(name),
-                                          QStringLiteral("--app-dir=") + dir_.filePath(QStringLiteral("app")),
-                                          QStringLiteral("--storage-dir=") + dir_.filePath(QStringLiteral("storage")),
-                                          QStringLiteral("--documents-dir=") + dir_.filePath(QStringLiteral("documents"))});
+        Components::AppStartup::prepareProcess(
+            {QString::fromLatin1(name), QStringLiteral("--app-dir=") + dir_.filePath(QStringLiteral("app")),
+             QStringLiteral("--storage-dir=") + dir_.filePath(QStringLiteral("storage")),
+             QStringLiteral("--documents-dir=") + dir_.filePath(QStringLiteral("documents"))});
         QN::QNLog::setOutputSink([](const QString&) {});
         platform::setDiagnosticSink([](const QString&) {});
         QDir().mkpath(platform::AppPaths::storageDir());

@@ -6,8 +6,8 @@
 
 #include "FuzzHarness.h"
 #include "QN/Util/MultiLang/ML.h"
-#include "platform/Runtime.h"
 #include "harness/GlobalStateReset.h"
+#include "platform/Runtime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

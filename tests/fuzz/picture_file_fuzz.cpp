@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const platform::PixelBufferPtr loaded = platform::PictureLoader::loadNow(path, &reason);
     if (!loaded && reason.isEmpty()) fuzz::fail("a picture that did not load gives no reason");
     const platform::PixelBufferPtr fitted = platform::PictureLoader::loadNow(path, &reason, QSize(300, 300));
-    if (fitted && (fitted->width() > 300 || fitted->height() > 300)) fuzz::fail("a fitted picture is larger than asked");
+    if (fitted && (fitted->width() > 300 || fitted->height() > 300))
+        fuzz::fail("a fitted picture is larger than asked");
     return 0;
 }
 

@@ -16,9 +16,9 @@
 #include "Code/XmlElement.h"
 #include "Components/AppStartup.h"
 #include "FuzzHarness.h"
+#include "harness/FixedScreenHost.h"
 #include "platform/Runtime.h"
 #include "platform/xml/BoundedXml.h"
-#include "harness/FixedScreenHost.h"
 
 #include <QDirIterator>
 
@@ -30,8 +30,8 @@ struct SceneHarness {
     SceneHarness() : base("scene_loader_fuzz")
     {
         // The app's own start-up: real catalogue, puppet and balloon items.
-        core = std::make_unique<Code::Core>(host, Components::AppStartup::hooks({.installSampleScenes = false,
-                                                                            .desktopIcons = false}));
+        core = std::make_unique<Code::Core>(
+            host, Components::AppStartup::hooks({.installSampleScenes = false, .desktopIcons = false}));
         platform::Runtime::instance().advanceFrames(2);
         if (Code::Core::scene().empty()) fuzz::fail("start-up made no scene");
         scena = Code::Core::scene().front();

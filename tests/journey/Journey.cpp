@@ -101,12 +101,12 @@ bool App::xdotool(const QStringList& args, QString* out) const
     logStart_ = log().size();
     process_ = std::make_unique<QProcess>();
     process_->setProgram(QStringLiteral(VORLANI_APP_BINARY));
-    process_->setArguments(QStringList{QStringLiteral("--storage-dir"), storageDir(), QStringLiteral("--documents-dir"),
-                                       documentsDir(), QStringLiteral("--pictures-dir"), picturesDir(),
-                                       QStringLiteral("--screen"),
-                                       QStringLiteral("%1x%2").arg(options_.screen.width()).arg(options_.screen.height()),
-                                       QStringLiteral("--density"), QString::number(options_.density)} +
-                           options_.arguments);
+    process_->setArguments(
+        QStringList{QStringLiteral("--storage-dir"), storageDir(), QStringLiteral("--documents-dir"), documentsDir(),
+                    QStringLiteral("--pictures-dir"), picturesDir(), QStringLiteral("--screen"),
+                    QStringLiteral("%1x%2").arg(options_.screen.width()).arg(options_.screen.height()),
+                    QStringLiteral("--density"), QString::number(options_.density)} +
+        options_.arguments);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     for (const QString& setting : options_.environment)
@@ -213,10 +213,7 @@ QPoint App::toPixel(QPointF units) const
     return QPoint(qRound(units.x() / unitsPerPixel()), qRound(units.y() / unitsPerPixel()));
 }
 
-QPoint App::toScreen(QPointF units) const
-{
-    return origin_ + fit().toWindow(units / unitsPerPixel()).toPoint();
-}
+QPoint App::toScreen(QPointF units) const { return origin_ + fit().toWindow(units / unitsPerPixel()).toPoint(); }
 
 QImage App::grabWindow() const
 {
@@ -259,7 +256,8 @@ std::optional<QPointF> App::findColour(const QRectF& unitsRect, QRgb colour, int
 
 QImage App::grab(const QRectF& unitsRect) const
 {
-    const QRect area = QRect(toPixel(unitsRect.topLeft()), toPixel(unitsRect.bottomRight())).intersected(QRect(QPoint(0, 0), devicePixels()));
+    const QRect area = QRect(toPixel(unitsRect.topLeft()), toPixel(unitsRect.bottomRight()))
+                           .intersected(QRect(QPoint(0, 0), devicePixels()));
     return grab().copy(area);
 }
 
@@ -293,7 +291,8 @@ std::vector<QPointF> patches(const QRect& area, double unitsPerPixel, int minimu
                         stack.push_back({nx, ny});
                     }
             }
-            if (n >= minimum) out.push_back(QPointF((area.x() + sx / n) * unitsPerPixel, (area.y() + sy / n) * unitsPerPixel));
+            if (n >= minimum)
+                out.push_back(QPointF((area.x() + sx / n) * unitsPerPixel, (area.y() + sy / n) * unitsPerPixel));
         }
     std::sort(out.begin(), out.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
     return out;
@@ -309,7 +308,8 @@ std::vector<QPointF> App::findPatches(const QRectF& unitsRect, QRgb colour, int 
                    [&](int x, int y) { return near(image.pixel(area.x() + x, area.y() + y), colour, tolerance); });
 }
 
-std::vector<QPointF> App::changedPatches(const QRectF& unitsRect, const QImage& before, int tolerance, int minimum) const
+std::vector<QPointF> App::changedPatches(const QRectF& unitsRect, const QImage& before, int tolerance,
+                                         int minimum) const
 {
     const QImage image = grab();
     const QRect area = QRect(toPixel(unitsRect.topLeft()), toPixel(unitsRect.bottomRight())).intersected(image.rect());

@@ -13,6 +13,7 @@
 // (journey-<step>.png) with the app's log beside it.
 #include "platform/host/ScreenFit.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPointF>
 #include <QProcess>
@@ -21,7 +22,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -102,8 +102,7 @@ public:
     QRgb pixel(QPointF units) const;
     // The middle of the pixels of `colour` inside `unitsRect` (units), if there
     // are at least `minimum` of them.
-    std::optional<QPointF> findColour(const QRectF& unitsRect, QRgb colour, int tolerance = 30,
-                                      int minimum = 40) const;
+    std::optional<QPointF> findColour(const QRectF& unitsRect, QRgb colour, int tolerance = 30, int minimum = 40) const;
 
     // Lets the app run for `ms` (the test process keeps serving Qt).
     void pause(int ms) const;
@@ -137,8 +136,7 @@ public:
 
     // Polls `ready` every 50 ms (letting Qt and the X server work) for at
     // most `timeoutMs`; on failure the step is named and the window saved.
-    ::testing::AssertionResult waitFor(const QString& step, const std::function<bool()>& ready,
-                                       int timeoutMs = 8000);
+    ::testing::AssertionResult waitFor(const QString& step, const std::function<bool()>& ready, int timeoutMs = 8000);
     // Saves the device screen and the log as journey-<name>.png / .log (and
     // the window as it shows it, bars included, as journey-<name>-window.png
     // when it does not show it one to one).
@@ -150,9 +148,9 @@ private:
     Options options_;
     QTemporaryDir dir_;
     std::unique_ptr<QProcess> process_;
-    QString window_;  // the X window id
-    QPoint origin_;   // the window's top-left on the X screen
-    QSize size_;      // the window's size now
+    QString window_;          // the X window id
+    QPoint origin_;           // the window's top-left on the X screen
+    QSize size_;              // the window's size now
     bool landscape_ = false;  // the device screen is turned
     qsizetype logStart_ = 0;  // where this run's lines begin in the log
 };

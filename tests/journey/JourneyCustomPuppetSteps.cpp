@@ -31,8 +31,9 @@ QImage firstPickerCell(const App& app, const Trip& trip)
 ::testing::AssertionResult openThePuppetPicker(App& app)
 {
     useMainMenu(app, MainMenuPlaces::AddPuppet);
-    if (auto r = app.waitFor(QStringLiteral("the puppet picker opens"),
-                             [&] { return near(app.pixel(QPointF(app.screenUnits().width() * 0.3, 20)), kBandYellow, 30); });
+    if (auto r =
+            app.waitFor(QStringLiteral("the puppet picker opens"),
+                        [&] { return near(app.pixel(QPointF(app.screenUnits().width() * 0.3, 20)), kBandYellow, 30); });
         !r)
         return r;
     app.pause(1500);  // the thumbnails come
@@ -75,7 +76,8 @@ bool columnEndsOnInk(const App& app, double x)
     trip.pickerFirstCellBefore = firstPickerCell(app, trip);
     const auto newPuppet = app.findColour(buttonBar(screen, trip.iconScale), kOrangeTab, 30, 200);
     if (!newPuppet)
-        return ::testing::AssertionFailure() << "no new-puppet button; " << app.saveEvidence(QStringLiteral("new-puppet")).toStdString();
+        return ::testing::AssertionFailure()
+               << "no new-puppet button; " << app.saveEvidence(QStringLiteral("new-puppet")).toStdString();
     app.click(*newPuppet);
     // The photo-source menu (620 x 300) for a face; its camera on the left.
     const BottomMenuPlaces source(screen, 620, 300);
@@ -86,8 +88,9 @@ bool columnEndsOnInk(const App& app, double x)
     app.click(source.at(162, 186));
     const QRectF box = editorLayout(app, trip).box;
     return app.waitFor(QStringLiteral("the editor shows the test face"), [&] {
-        return app.findColour(box.adjusted(box.width() * 0.3, box.height() * 0.3, -box.width() * 0.3, -box.height() * 0.3),
-                              kFairSkin, 40, 400)
+        return app
+            .findColour(box.adjusted(box.width() * 0.3, box.height() * 0.3, -box.width() * 0.3, -box.height() * 0.3),
+                        kFairSkin, 40, 400)
             .has_value();
     });
 }
@@ -100,13 +103,15 @@ bool columnEndsOnInk(const App& app, double x)
     QImage before = app.grab(box);
     app.drag(box.center(), box.center() + QPointF(40, 30), 16);
     if (differingShare(app.grab(box), before) < 0.05)
-        return ::testing::AssertionFailure() << "the photo did not follow; " << app.saveEvidence(QStringLiteral("photo-drag")).toStdString();
+        return ::testing::AssertionFailure()
+               << "the photo did not follow; " << app.saveEvidence(QStringLiteral("photo-drag")).toStdString();
     // The wheel zooms it, as two fingers do.
     before = app.grab(box);
     app.moveTo(box.center());
     app.wheel(3);
     if (differingShare(app.grab(box), before) < 0.05)
-        return ::testing::AssertionFailure() << "the photo did not zoom; " << app.saveEvidence(QStringLiteral("photo-zoom")).toStdString();
+        return ::testing::AssertionFailure()
+               << "the photo did not zoom; " << app.saveEvidence(QStringLiteral("photo-zoom")).toStdString();
 
     std::vector<QPointF> points;
     if (auto r = next(app, trip, QStringLiteral("the outline step shows its points"),
@@ -121,14 +126,17 @@ bool columnEndsOnInk(const App& app, double x)
         before = app.grab(box);
         app.drag(points[std::size_t(i)], points[std::size_t(i)] + QPointF(20, 10), 12);
         if (differingShare(app.grab(box), before) < 0.002)
-            return ::testing::AssertionFailure() << "an outline point did not follow; "
-                                                 << app.saveEvidence(QStringLiteral("outline")).toStdString();
+            return ::testing::AssertionFailure()
+                   << "an outline point did not follow; " << app.saveEvidence(QStringLiteral("outline")).toStdString();
     }
     // Next cuts the face: the body grid takes the box's place.
-    if (auto r = next(app, trip, QStringLiteral("the body step shows the grid"), [&] {
-            return app.findColour(layout.gridArea.adjusted(0, 0, 0, -layout.gridArea.height() / 2), kInk, 30, 300).has_value() &&
-                   app.findPatches(box, kOutlinePoint, 40, 6).empty();
-        });
+    if (auto r = next(app, trip, QStringLiteral("the body step shows the grid"),
+                      [&] {
+                          return app.findColour(layout.gridArea.adjusted(0, 0, 0, -layout.gridArea.height() / 2), kInk,
+                                                30, 300)
+                                     .has_value() &&
+                                 app.findPatches(box, kOutlinePoint, 40, 6).empty();
+                      });
         !r)
         return r;
     // It ends inside a frame of its own, below the box and the tool band.
@@ -161,7 +169,8 @@ bool columnEndsOnInk(const App& app, double x)
     app.pause(600);
     app.release();
     if (differingShare(app.grab(box), before) < 0.002)
-        return ::testing::AssertionFailure() << "the held arrow moved nothing; " << app.saveEvidence(QStringLiteral("head")).toStdString();
+        return ::testing::AssertionFailure()
+               << "the held arrow moved nothing; " << app.saveEvidence(QStringLiteral("head")).toStdString();
 
     // Two accessories from the strip along the box's foot, then the last moved.
     const QRectF strip(box.left(), box.bottom() - 120 * k, box.width(), 120 * k);
@@ -191,11 +200,14 @@ bool columnEndsOnInk(const App& app, double x)
     }
     // The accessories are what has appeared on the head: one is dragged.
     const auto worn = app.changedPatches(head, bareHead, 40, 200);
-    if (worn.empty()) return ::testing::AssertionFailure() << "no accessory on the head; " << app.saveEvidence(QStringLiteral("worn")).toStdString();
+    if (worn.empty())
+        return ::testing::AssertionFailure()
+               << "no accessory on the head; " << app.saveEvidence(QStringLiteral("worn")).toStdString();
     before = app.grab(head);
     app.drag(worn.front(), worn.front() + QPointF(0, -30), 12);
     if (differingShare(app.grab(head), before) < 0.002)
-        return ::testing::AssertionFailure() << "the accessory did not move; " << app.saveEvidence(QStringLiteral("accessory")).toStdString();
+        return ::testing::AssertionFailure()
+               << "the accessory did not move; " << app.saveEvidence(QStringLiteral("accessory")).toStdString();
 
     // Next bakes them into the face; the pose is tried by a hand.
     if (auto r = next(app, trip, QStringLiteral("the try step"),
@@ -205,14 +217,18 @@ bool columnEndsOnInk(const App& app, double x)
     app.pause(500);
     const QRectF body(box.left(), box.top() + box.height() * 0.35, box.width(), box.height() * 0.4);
     const auto skin = app.findPatches(body, kFairSkin, 35, 30);
-    if (skin.empty()) return ::testing::AssertionFailure() << "no hand to try; " << app.saveEvidence(QStringLiteral("try")).toStdString();
+    if (skin.empty())
+        return ::testing::AssertionFailure()
+               << "no hand to try; " << app.saveEvidence(QStringLiteral("try")).toStdString();
     before = app.grab(box);
     app.drag(skin.front(), skin.front() + QPointF(-20, -120), 16);
     if (differingShare(app.grab(box), before) < 0.005)
-        return ::testing::AssertionFailure() << "the hand did not follow; " << app.saveEvidence(QStringLiteral("try-hand")).toStdString();
+        return ::testing::AssertionFailure()
+               << "the hand did not follow; " << app.saveEvidence(QStringLiteral("try-hand")).toStdString();
     // Ok saves it and adds it to the scene.
     app.click(layout.nextButton.center());
-    return app.waitFor(QStringLiteral("the editor screen with the new puppet"), [&] { return editorShowsParkedTab(app); }, 10000);
+    return app.waitFor(
+        QStringLiteral("the editor screen with the new puppet"), [&] { return editorShowsParkedTab(app); }, 10000);
 }
 
 ::testing::AssertionResult thePickerListsItFirst(Trip& trip)

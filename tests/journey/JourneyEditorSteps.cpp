@@ -72,9 +72,9 @@ std::vector<std::pair<int, int>> captionLines(const App& app, const MainMenuPlac
             longest = std::max(longest, right - left);
         }
         if (lines.size() > 1 && shortest < longest / 2)
-            return ::testing::AssertionFailure() << "item " << k << "'s caption lines are uneven (" << shortest << " and "
-                                                 << longest << " pixels); "
-                                                 << app.saveEvidence(QStringLiteral("menu-captions")).toStdString();
+            return ::testing::AssertionFailure()
+                   << "item " << k << "'s caption lines are uneven (" << shortest << " and " << longest << " pixels); "
+                   << app.saveEvidence(QStringLiteral("menu-captions")).toStdString();
     }
     // "How to use it" wants two lines.
     int cell = 0;
@@ -96,15 +96,19 @@ bool editorShowsParkedTab(const App& app)
     const QSizeF screen = app.screenUnits();
     const MainMenuPlaces menu(screen);
     const QPointF corner(30, 30), middle(screen.width() / 2, screen.height() / 3);
-    if (auto r = app.waitFor(QStringLiteral("the splash shows"), [&] { return bluish(app.pixel(corner)); }); !r) return r;
+    if (auto r = app.waitFor(QStringLiteral("the splash shows"), [&] { return bluish(app.pixel(corner)); }); !r)
+        return r;
     // The version stands on its cream card in the bottom right-hand corner.
-    const QRectF versionCorner(screen.width() * 0.6, screen.height() * 0.8, screen.width() * 0.4, screen.height() * 0.2);
+    const QRectF versionCorner(screen.width() * 0.6, screen.height() * 0.8, screen.width() * 0.4,
+                               screen.height() * 0.2);
     const auto card = app.findColour(versionCorner, kCream, 6, 300);
     if (!card || !app.findColour(QRectF(*card - QPointF(40, 12), QSizeF(80, 24)), kInk, 40, 10))
-        return ::testing::AssertionFailure() << "no version card on the splash; "
-                                             << app.saveEvidence(QStringLiteral("splash-version")).toStdString();
+        return ::testing::AssertionFailure()
+               << "no version card on the splash; " << app.saveEvidence(QStringLiteral("splash-version")).toStdString();
     app.click(middle);  // a tap ends the splash
-    if (auto r = app.waitFor(QStringLiteral("the splash fades"), [&] { return app.pixel(corner) == 0xFFFFFFFF; }, 4000); !r)
+    if (auto r = app.waitFor(
+            QStringLiteral("the splash fades"), [&] { return app.pixel(corner) == 0xFFFFFFFF; }, 4000);
+        !r)
         return r;
     // Its last, invisible frames still cover the screen and take presses.
     app.pause(300);
@@ -145,7 +149,8 @@ bool editorShowsParkedTab(const App& app)
     const QRectF centre(QPointF(screen.width() / 2 - 200, screen.height() / 2 - 150),
                         QPointF(screen.width() / 2 + 200, screen.height() / 2 + 150));
     if (!app.findColour(centre, kInk, 40, 300))
-        return ::testing::AssertionFailure() << "no balloon in the middle; " << app.saveEvidence(QStringLiteral("balloon")).toStdString();
+        return ::testing::AssertionFailure()
+               << "no balloon in the middle; " << app.saveEvidence(QStringLiteral("balloon")).toStdString();
     return ::testing::AssertionSuccess();
 }
 

@@ -21,7 +21,8 @@ QStringList sceneFiles(const App& app)
 bool pickerShows(const App& app, QRgb barColour)
 {
     const QSizeF screen = app.screenUnits();
-    const double k = iconScaleOf(QSizeF(std::min(screen.width(), screen.height()), std::max(screen.width(), screen.height())));
+    const double k =
+        iconScaleOf(QSizeF(std::min(screen.width(), screen.height()), std::max(screen.width(), screen.height())));
     return near(app.pixel(QPointF(screen.width() * 0.3, 20)), kBandYellow, 30) &&
            app.findColour(buttonBar(screen, k), barColour, 30, 200).has_value();
 }
@@ -35,7 +36,8 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
 
 ::testing::AssertionResult galleryHoldsCells(App& app, const Trip& trip, int count, const QString& step)
 {
-    return app.waitFor(step, [&] { return galleryCellShown(app, trip, count - 1) && !galleryCellShown(app, trip, count); });
+    return app.waitFor(step,
+                       [&] { return galleryCellShown(app, trip, count - 1) && !galleryCellShown(app, trip, count); });
 }
 
 }  // namespace
@@ -47,13 +49,13 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
     const QRectF middle(screen.width() * 0.3, screen.height() * 0.3, screen.width() * 0.4, screen.height() * 0.4);
     const QImage before = app.grab(middle);
     useMainMenu(app, MainMenuPlaces::AddPuppet);
-    if (auto r = app.waitFor(QStringLiteral("the puppet picker opens"), [&] { return pickerShows(app, kOrangeTab); }); !r)
+    if (auto r = app.waitFor(QStringLiteral("the puppet picker opens"), [&] { return pickerShows(app, kOrangeTab); });
+        !r)
         return r;
     app.pause(1500);  // the thumbnails come
     app.doubleClick(GridPlaces::puppets(screen, trip.iconScale).cell(0).center());
-    return app.waitFor(QStringLiteral("the puppet stands in the scene"), [&] {
-        return editorShowsParkedTab(app) && differingShare(app.grab(middle), before) > 0.03;
-    });
+    return app.waitFor(QStringLiteral("the puppet stands in the scene"),
+                       [&] { return editorShowsParkedTab(app) && differingShare(app.grab(middle), before) > 0.03; });
 }
 
 ::testing::AssertionResult poseAHand(Trip& trip)
@@ -79,11 +81,14 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
     const QImage before = app.grab(around);
     app.drag(hand, hand + QPointF(-40, -200), 20);
     if (differingShare(app.grab(around), before) < 0.05)
-        return ::testing::AssertionFailure() << "the hand did not follow; " << app.saveEvidence(QStringLiteral("pose")).toStdString();
+        return ::testing::AssertionFailure()
+               << "the hand did not follow; " << app.saveEvidence(QStringLiteral("pose")).toStdString();
     // Ok ends pose mode.
     const QRectF topRight(QPointF(screen.width() * 0.7, 0), QPointF(screen.width(), screen.height() * 0.15));
     const auto ok = app.findColour(topRight, kGreenOk, 25, 200);
-    if (!ok) return ::testing::AssertionFailure() << "no Ok in pose mode; " << app.saveEvidence(QStringLiteral("pose-ok")).toStdString();
+    if (!ok)
+        return ::testing::AssertionFailure()
+               << "no Ok in pose mode; " << app.saveEvidence(QStringLiteral("pose-ok")).toStdString();
     app.click(*ok);
     return app.waitFor(QStringLiteral("pose mode ends"), [&] { return editorShowsParkedTab(app); });
 }
@@ -96,9 +101,12 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
     const QSizeF screen = app.screenUnits();
     app.click(QPointF(screen.width() * 0.9, screen.height() * 0.6));
     app.pause(300);
-    const QImage scene = app.grab(QRectF(QPointF(0, screen.height() * 0.2), QPointF(screen.width(), screen.height() * 0.8)));
+    const QImage scene =
+        app.grab(QRectF(QPointF(0, screen.height() * 0.2), QPointF(screen.width(), screen.height() * 0.8)));
     useMainMenu(app, MainMenuPlaces::Gallery);
-    if (auto r = app.waitFor(QStringLiteral("the changed scene is saved"), [&] { return sceneFiles(app).size() > before.size(); }); !r)
+    if (auto r = app.waitFor(QStringLiteral("the changed scene is saved"),
+                             [&] { return sceneFiles(app).size() > before.size(); });
+        !r)
         return r;
     // The file holds the puppet with its pose and the balloon's text in
     // capitals; its thumbnail lies beside it.
@@ -115,7 +123,8 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
             return ::testing::AssertionFailure() << "no thumbnail beside " << name.toStdString();
         trip.firstSave = name;
     }
-    if (auto r = app.waitFor(QStringLiteral("the gallery opens"), [&] { return galleryShows(app, trip); }); !r) return r;
+    if (auto r = app.waitFor(QStringLiteral("the gallery opens"), [&] { return galleryShows(app, trip); }); !r)
+        return r;
     app.pause(1500);
     // Its cell is the first: a double click on it opens the same scene.
     app.doubleClick(GridPlaces::gallery(screen, trip.iconScale).cell(0).center());
@@ -132,11 +141,14 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
     const QSizeF screen = app.screenUnits();
     const QStringList before = sceneFiles(app);
     // The puppet moved to the right.
-    app.drag(QPointF(screen.width() / 2, screen.height() * 0.45), QPointF(screen.width() * 0.7, screen.height() * 0.45), 20);
+    app.drag(QPointF(screen.width() / 2, screen.height() * 0.45), QPointF(screen.width() * 0.7, screen.height() * 0.45),
+             20);
     app.click(QPointF(screen.width() * 0.1, screen.height() * 0.6));
     app.pause(300);
     useMainMenu(app, MainMenuPlaces::Gallery);
-    if (auto r = app.waitFor(QStringLiteral("the save question (message 121)"), [&] { return messageBoxShows(app, trip); }); !r)
+    if (auto r =
+            app.waitFor(QStringLiteral("the save question (message 121)"), [&] { return messageBoxShows(app, trip); });
+        !r)
         return r;
     app.click(MessageBoxPlaces(screen, trip.iconScale).button(2, 3));  // "Duplica"
     if (auto r = app.waitFor(QStringLiteral("the duplicate is saved as a new scene"),
@@ -145,7 +157,8 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
         return r;
     if (!sceneFiles(app).contains(trip.firstSave))
         return ::testing::AssertionFailure() << "the first entry went with the duplicate";
-    if (auto r = app.waitFor(QStringLiteral("the gallery opens"), [&] { return galleryShows(app, trip); }); !r) return r;
+    if (auto r = app.waitFor(QStringLiteral("the gallery opens"), [&] { return galleryShows(app, trip); }); !r)
+        return r;
     // The eight samples, the first save and its duplicate.
     return galleryHoldsCells(app, trip, 10, QStringLiteral("the gallery shows both cells"));
 }
@@ -160,12 +173,17 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
     app.click(GridPlaces::gallery(screen, trip.iconScale).cell(1).center());
     app.pause(300);
     const auto bin = app.findColour(buttonBar(screen, trip.iconScale), kRedTile, 30, 200);
-    if (!bin) return ::testing::AssertionFailure() << "no delete button; " << app.saveEvidence(QStringLiteral("gallery-delete")).toStdString();
+    if (!bin)
+        return ::testing::AssertionFailure()
+               << "no delete button; " << app.saveEvidence(QStringLiteral("gallery-delete")).toStdString();
     app.click(*bin);
-    if (auto r = app.waitFor(QStringLiteral("the delete question (message 126)"), [&] { return messageBoxShows(app, trip); }); !r)
+    if (auto r = app.waitFor(QStringLiteral("the delete question (message 126)"),
+                             [&] { return messageBoxShows(app, trip); });
+        !r)
         return r;
     app.click(MessageBoxPlaces(screen, trip.iconScale).button(0, 2));  // "Si"
-    if (auto r = app.waitFor(QStringLiteral("the scene's file is deleted"), [&] { return sceneFiles(app).size() + 1 == before.size(); });
+    if (auto r = app.waitFor(QStringLiteral("the scene's file is deleted"),
+                             [&] { return sceneFiles(app).size() + 1 == before.size(); });
         !r)
         return r;
     if (sceneFiles(app).contains(trip.firstSave))
@@ -183,9 +201,11 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
     App& app = trip.app;
     const QSizeF screen = app.screenUnits();
     useMainMenu(app, MainMenuPlaces::Gallery);
-    if (auto r = app.waitFor(QStringLiteral("the save question again"), [&] { return messageBoxShows(app, trip); }); !r) return r;
+    if (auto r = app.waitFor(QStringLiteral("the save question again"), [&] { return messageBoxShows(app, trip); }); !r)
+        return r;
     app.click(MessageBoxPlaces(screen, trip.iconScale).button(0, 3));  // "Si"
-    if (auto r = app.waitFor(QStringLiteral("the gallery opens"), [&] { return galleryShows(app, trip); }); !r) return r;
+    if (auto r = app.waitFor(QStringLiteral("the gallery opens"), [&] { return galleryShows(app, trip); }); !r)
+        return r;
     return keepTheGalleryAsLeft(trip);
 }
 

@@ -13,7 +13,8 @@ namespace {
 void swipeForward(App& app)
 {
     const QSizeF screen = app.screenUnits();
-    app.drag(QPointF(screen.width() * 0.85, screen.height() * 0.45), QPointF(screen.width() * 0.15, screen.height() * 0.45));
+    app.drag(QPointF(screen.width() * 0.85, screen.height() * 0.45),
+             QPointF(screen.width() * 0.15, screen.height() * 0.45));
 }
 
 }  // namespace
@@ -24,7 +25,8 @@ bool galleryShows(const App& app, const Trip& trip)
     const QSizeF screen = app.screenUnits();
     const QRectF bar = buttonBar(screen, trip.iconScale);
     return near(app.pixel(QPointF(screen.width() * 0.3, 20)), kBandYellow, 30) &&
-           app.findColour(QRectF(bar.x() + bar.width() * 0.5, bar.y(), bar.width() * 0.5, bar.height()), kBlueTile, 30, 200)
+           app.findColour(QRectF(bar.x() + bar.width() * 0.5, bar.y(), bar.width() * 0.5, bar.height()), kBlueTile, 30,
+                          200)
                .has_value();
 }
 
@@ -57,9 +59,11 @@ bool helpShowsPage(const App& app, const Trip& trip, int page)
     const QSizeF screen = app.screenUnits();
     const QRectF bar = buttonBar(screen, trip.iconScale);
     // The bar's last button: a new landscape scene.
-    const auto button =
-        app.findColour(QRectF(bar.x() + bar.width() * 0.75, bar.y(), bar.width() * 0.25, bar.height()), kBlueTile, 30, 100);
-    if (!button) return ::testing::AssertionFailure() << "no new-landscape button; " << app.saveEvidence(QStringLiteral("gallery-bar")).toStdString();
+    const auto button = app.findColour(QRectF(bar.x() + bar.width() * 0.75, bar.y(), bar.width() * 0.25, bar.height()),
+                                       kBlueTile, 30, 100);
+    if (!button)
+        return ::testing::AssertionFailure()
+               << "no new-landscape button; " << app.saveEvidence(QStringLiteral("gallery-bar")).toStdString();
     app.click(*button);
     if (auto r = app.waitFor(QStringLiteral("a new landscape scene with the main menu"),
                              [&] { return app.refreshGeometry() && app.landscape() && mainMenuRaised(app); });
@@ -99,9 +103,8 @@ bool helpShowsPage(const App& app, const Trip& trip, int page)
         return r;
     app.pause(500);
     app.click(help.closeButton);
-    return app.waitFor(QStringLiteral("the help closes and the screen turns back to landscape"), [&] {
-        return app.refreshGeometry() && app.landscape() && mainMenuRaised(app);
-    });
+    return app.waitFor(QStringLiteral("the help closes and the screen turns back to landscape"),
+                       [&] { return app.refreshGeometry() && app.landscape() && mainMenuRaised(app); });
 }
 
 }  // namespace journey

@@ -56,13 +56,16 @@ constexpr QRgb kSun = 0xFFD23F, kCatOrange = 0xD68038, kDogBrown = 0xD9A066;
     for (int i = 0; grid.cell(i).bottom() <= bottom; ++i, ++cards) {
         const QRectF c = grid.cell(i);
         const double band = c.width() * 13 / 200;
-        const QPointF sides[] = {{c.center().x(), c.top() + band}, {c.center().x(), c.bottom() - band},
-                                 {c.left() + band, c.center().y()}, {c.right() - band, c.center().y()}};
+        const QPointF sides[] = {{c.center().x(), c.top() + band},
+                                 {c.center().x(), c.bottom() - band},
+                                 {c.left() + band, c.center().y()},
+                                 {c.right() - band, c.center().y()}};
         for (const QPointF& p : sides)
-            if (const QRgb c = at(p); std::min({qRed(c), qGreen(c), qBlue(c)}) < 200 ||
-                                      std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 6)
-                return ::testing::AssertionFailure() << "card " << i << " has no white frame at (" << p.x() << ", " << p.y()
-                                                     << "): a picture lies over it";
+            if (const QRgb c = at(p);
+                std::min({qRed(c), qGreen(c), qBlue(c)}) < 200 ||
+                std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 6)
+                return ::testing::AssertionFailure() << "card " << i << " has no white frame at (" << p.x() << ", "
+                                                     << p.y() << "): a picture lies over it";
         if (isWhite(at(c.center())) || near(at(c.center()), 0xF3EFE6, 6))
             return ::testing::AssertionFailure() << "card " << i << " shows no picture";
     }
@@ -87,7 +90,8 @@ std::optional<QPointF> sunInTheSky(const App& app)
     const QSizeF screen = app.screenUnits();
     const PositionMenu menu(screen);
     useMainMenu(app, MainMenuPlaces::ChangeBackground);
-    if (auto r = app.waitFor(QStringLiteral("the background picker opens"), [&] { return titleBandShows(app); }); !r) return r;
+    if (auto r = app.waitFor(QStringLiteral("the background picker opens"), [&] { return titleBandShows(app); }); !r)
+        return r;
     if (auto r = app.waitFor(QStringLiteral("every picture inside its card, in portrait"),
                              [&] { return picturesSitInTheirCards(app, trip); });
         !r)
@@ -104,7 +108,9 @@ std::optional<QPointF> sunInTheSky(const App& app)
     App& app = trip.app;
     if (!app.landscape()) return ::testing::AssertionFailure() << "not in landscape";
     useMainMenu(app, MainMenuPlaces::ChangeBackground);
-    if (auto r = app.waitFor(QStringLiteral("the background picker opens in landscape"), [&] { return titleBandShows(app); }); !r)
+    if (auto r = app.waitFor(QStringLiteral("the background picker opens in landscape"),
+                             [&] { return titleBandShows(app); });
+        !r)
         return r;
     if (auto r = app.waitFor(QStringLiteral("every picture inside its card, in landscape"),
                              [&] { return picturesSitInTheirCards(app, trip); });
@@ -146,7 +152,8 @@ std::optional<QPointF> sunInTheSky(const App& app)
         return ::testing::AssertionFailure() << "the background went on moving after the pointer slid off; "
                                              << app.saveEvidence(QStringLiteral("slide-off")).toStdString();
     app.click(menu.ok());
-    return app.waitFor(QStringLiteral("Ok closes the position menu"), [&] { return !menu.shown(app) && editorShowsParkedTab(app); });
+    return app.waitFor(QStringLiteral("Ok closes the position menu"),
+                       [&] { return !menu.shown(app) && editorShowsParkedTab(app); });
 }
 
 ::testing::AssertionResult addTwoObjects(Trip& trip)
@@ -155,24 +162,29 @@ std::optional<QPointF> sunInTheSky(const App& app)
     // both show.
     App& app = trip.app;
     const QSizeF screen = app.screenUnits();
-    const QRectF right(QPointF(screen.width() * 0.6, screen.height() * 0.4), QPointF(screen.width() * 0.95, screen.height() * 0.65));
-    const QRectF centre(QPointF(screen.width() * 0.35, screen.height() * 0.35), QPointF(screen.width() * 0.65, screen.height() * 0.65));
+    const QRectF right(QPointF(screen.width() * 0.6, screen.height() * 0.4),
+                       QPointF(screen.width() * 0.95, screen.height() * 0.65));
+    const QRectF centre(QPointF(screen.width() * 0.35, screen.height() * 0.35),
+                        QPointF(screen.width() * 0.65, screen.height() * 0.65));
     if (app.findColour(right, kCatOrange, 25, 300)) return ::testing::AssertionFailure() << "a cat there before";
     for (int n = 0; n < 2; ++n) {
         useMainMenu(app, MainMenuPlaces::AddObject);
-        if (auto r = app.waitFor(QStringLiteral("the object picker opens"), [&] { return titleBandShows(app); }); !r) return r;
+        if (auto r = app.waitFor(QStringLiteral("the object picker opens"), [&] { return titleBandShows(app); }); !r)
+            return r;
         app.pause(800);
         app.click(GridPlaces::objects(screen, trip.iconScale).cell(2 + n).center());
-        if (auto r = app.waitFor(QStringLiteral("the object is added"),
-                                 [&] {
-                                     return !titleBandShows(app) &&
-                                            app.findColour(centre, n == 0 ? kCatOrange : kDogBrown, 25, 300).has_value();
-                                 });
+        if (auto r =
+                app.waitFor(QStringLiteral("the object is added"),
+                            [&] {
+                                return !titleBandShows(app) &&
+                                       app.findColour(centre, n == 0 ? kCatOrange : kDogBrown, 25, 300).has_value();
+                            });
             !r)
             return r;
         if (n == 0) {
             app.press(QPointF(screen.width() / 2, screen.height() / 2));
-            for (int k = 1; k <= 6; ++k) app.moveTo(QPointF(screen.width() * (0.5 + 0.05 * k), screen.height() * (0.5 + 0.005 * k)));
+            for (int k = 1; k <= 6; ++k)
+                app.moveTo(QPointF(screen.width() * (0.5 + 0.05 * k), screen.height() * (0.5 + 0.005 * k)));
             app.release();
             if (auto r = app.waitFor(QStringLiteral("the cat is dragged aside"),
                                      [&] { return app.findColour(right, kCatOrange, 25, 300).has_value(); });
@@ -181,7 +193,8 @@ std::optional<QPointF> sunInTheSky(const App& app)
         }
     }
     if (!app.findColour(right, kCatOrange, 25, 300))
-        return ::testing::AssertionFailure() << "the cat went; " << app.saveEvidence(QStringLiteral("objects")).toStdString();
+        return ::testing::AssertionFailure()
+               << "the cat went; " << app.saveEvidence(QStringLiteral("objects")).toStdString();
     return ::testing::AssertionSuccess();
 }
 
@@ -203,14 +216,17 @@ std::optional<QPointF> sunInTheSky(const App& app)
     const QString picture = library.filePath(library.entryList({QStringLiteral("*.jpg")}, QDir::Files).first());
     if (QImage(picture).size() != app.devicePixels())
         return ::testing::AssertionFailure() << "the saved picture is not the scene at the screen's pixels";
-    const QRectF boxIcon(QPointF(screen.width() * 0.05, screen.height() * 0.3), QPointF(screen.width() * 0.35, screen.height() * 0.5));
-    if (auto r = app.waitFor(QStringLiteral("\"Picture saved\" shows"),
-                             [&] { return messageBoxShows(app, trip) && app.findColour(boxIcon, kGreenOk, 25, 400).has_value(); });
+    const QRectF boxIcon(QPointF(screen.width() * 0.05, screen.height() * 0.3),
+                         QPointF(screen.width() * 0.35, screen.height() * 0.5));
+    if (auto r = app.waitFor(
+            QStringLiteral("\"Picture saved\" shows"),
+            [&] { return messageBoxShows(app, trip) && app.findColour(boxIcon, kGreenOk, 25, 400).has_value(); });
         !r)
         return r;
     app.click(MessageBoxPlaces(screen, trip.iconScale).button(0, 1));
-    if (auto r = app.waitFor(QStringLiteral("the review prompt asks"),
-                             [&] { return messageBoxShows(app, trip) && app.findColour(boxIcon, kOrangeTab, 25, 400).has_value(); });
+    if (auto r = app.waitFor(
+            QStringLiteral("the review prompt asks"),
+            [&] { return messageBoxShows(app, trip) && app.findColour(boxIcon, kOrangeTab, 25, 400).has_value(); });
         !r)
         return r;
     app.key(QStringLiteral("Escape"));
@@ -232,9 +248,11 @@ std::optional<QPointF> sunInTheSky(const App& app)
     App& app = trip.app;
     const ShareMenu share(app.screenUnits());
     useMainMenu(app, MainMenuPlaces::Share);
-    if (auto r = app.waitFor(QStringLiteral("the share menu rises again"), [&] { return share.shown(app); }); !r) return r;
+    if (auto r = app.waitFor(QStringLiteral("the share menu rises again"), [&] { return share.shown(app); }); !r)
+        return r;
     app.click(share.email());
-    if (auto r = app.waitFor(QStringLiteral("a mailto: link is opened"), [&] { return !app.openedUrls().isEmpty(); }); !r)
+    if (auto r = app.waitFor(QStringLiteral("a mailto: link is opened"), [&] { return !app.openedUrls().isEmpty(); });
+        !r)
         return r;
     const QUrl link(app.openedUrls().first(), QUrl::StrictMode);
     if (link.scheme() != QStringLiteral("mailto") ||
@@ -256,7 +274,8 @@ std::optional<QPointF> sunInTheSky(const App& app)
     useMainMenu(app, MainMenuPlaces::Share);
     if (auto r = app.waitFor(QStringLiteral("the share menu opens"), [&] { return share.shown(app); }); !r) return r;
     app.click(share.save());
-    if (auto r = app.waitFor(QStringLiteral("\"Immagine salvata.\" again"), [&] { return messageBoxShows(app, trip); }); !r)
+    if (auto r = app.waitFor(QStringLiteral("\"Immagine salvata.\" again"), [&] { return messageBoxShows(app, trip); });
+        !r)
         return r;
     app.click(MessageBoxPlaces(screen, trip.iconScale).button(0, 1));
     app.pause(400);
@@ -266,7 +285,8 @@ std::optional<QPointF> sunInTheSky(const App& app)
         return r;
     app.pause(1000);
     if (messageBoxShows(app, trip))
-        return ::testing::AssertionFailure() << "the review prompt came again; " << app.saveEvidence(QStringLiteral("review")).toStdString();
+        return ::testing::AssertionFailure()
+               << "the review prompt came again; " << app.saveEvidence(QStringLiteral("review")).toStdString();
     return ::testing::AssertionSuccess();
 }
 

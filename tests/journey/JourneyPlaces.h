@@ -22,8 +22,10 @@ struct MainMenuPlaces {
     enum Item { AddObject, AddPuppet, AddText, ChangeBackground, Info, Gallery, Share };
 
     explicit MainMenuPlaces(QSizeF screen)
-        : s((std::min(screen.width(), screen.height()) - 20) / 544), x0((screen.width() - 544 * s) / 2),
-          raisedTop(screen.height() - 113 * s - 10), parkedTop(screen.height())
+        : s((std::min(screen.width(), screen.height()) - 20) / 544),
+          x0((screen.width() - 544 * s) / 2),
+          raisedTop(screen.height() - 113 * s - 10),
+          parkedTop(screen.height())
     {
     }
     // Item k's face when raised: a 48-unit tile.
@@ -101,7 +103,8 @@ struct BottomMenuPlaces {
     BottomMenuPlaces(QSizeF screen, double w, double h)
         : s(std::min((std::min(screen.width(), screen.height()) - 20) / w,
                      (std::min(screen.width(), screen.height()) - 20) / h)),
-          x0((screen.width() - w * s) / 2), y0(screen.height() - h * s - 10)
+          x0((screen.width() - w * s) / 2),
+          y0(screen.height() - h * s - 10)
     {
     }
     QPointF at(double x, double y) const { return {x0 + x * s, y0 + y * s}; }
@@ -114,7 +117,8 @@ struct BottomMenuPlaces {
 struct MessageBoxPlaces {
     MessageBoxPlaces(QSizeF screen, double k)
         : s(std::min({k, 0.92 * screen.width() / 600, 0.92 * screen.height() / 380})),
-          x0((screen.width() - 600 * s) / 2), y0((screen.height() - 380 * s) / 2)
+          x0((screen.width() - 600 * s) / 2),
+          y0((screen.height() - 380 * s) / 2)
     {
     }
     QPointF button(int index, int count) const

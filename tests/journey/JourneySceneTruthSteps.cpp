@@ -49,21 +49,26 @@ QString newestThumbnail(const App& app)
     App& app = trip.app;
     const QSizeF screen = app.screenUnits();
     const QRectF bar = buttonBar(screen, trip.iconScale);
-    const auto button =
-        app.findColour(QRectF(bar.x() + bar.width() * 0.5, bar.y(), bar.width() * 0.25, bar.height()), kBlueTile, 30, 100);
-    if (!button) return ::testing::AssertionFailure() << "no new-portrait button; " << app.saveEvidence(QStringLiteral("gallery-bar")).toStdString();
+    const auto button = app.findColour(QRectF(bar.x() + bar.width() * 0.5, bar.y(), bar.width() * 0.25, bar.height()),
+                                       kBlueTile, 30, 100);
+    if (!button)
+        return ::testing::AssertionFailure()
+               << "no new-portrait button; " << app.saveEvidence(QStringLiteral("gallery-bar")).toStdString();
     app.click(*button);
     if (auto r = app.waitFor(QStringLiteral("a new portrait scene with the main menu"),
                              [&] { return !app.landscape() && mainMenuRaised(app); });
         !r)
         return r;
     useMainMenu(app, MainMenuPlaces::AddObject);
-    if (auto r = app.waitFor(QStringLiteral("the object picker opens"), [&] { return titleBandShows(app); }); !r) return r;
+    if (auto r = app.waitFor(QStringLiteral("the object picker opens"), [&] { return titleBandShows(app); }); !r)
+        return r;
     app.pause(800);
     app.click(GridPlaces::objects(screen, trip.iconScale).cell(3).center());
-    const QRectF centre(QPointF(screen.width() * 0.3, screen.height() * 0.3), QPointF(screen.width() * 0.7, screen.height() * 0.7));
-    if (auto r = app.waitFor(QStringLiteral("the dog shows in the middle"),
-                             [&] { return !titleBandShows(app) && app.findColour(centre, kDogBrown, 25, 300).has_value(); });
+    const QRectF centre(QPointF(screen.width() * 0.3, screen.height() * 0.3),
+                        QPointF(screen.width() * 0.7, screen.height() * 0.7));
+    if (auto r =
+            app.waitFor(QStringLiteral("the dog shows in the middle"),
+                        [&] { return !titleBandShows(app) && app.findColour(centre, kDogBrown, 25, 300).has_value(); });
         !r)
         return r;
     app.click(QPointF(screen.width() * 0.12, screen.height() * 0.2));  // nothing there: the dog is let go
@@ -100,7 +105,8 @@ QString newestThumbnail(const App& app)
     if (auto r = app.waitFor(QStringLiteral("the balloon's edit ends"), [&] { return editorShowsParkedTab(app); }); !r)
         return r;
     useMainMenu(app, MainMenuPlaces::AddObject);
-    if (auto r = app.waitFor(QStringLiteral("the object picker opens"), [&] { return titleBandShows(app); }); !r) return r;
+    if (auto r = app.waitFor(QStringLiteral("the object picker opens"), [&] { return titleBandShows(app); }); !r)
+        return r;
     app.pause(800);
     app.click(GridPlaces::objects(screen, trip.iconScale).cell(2).center());
     const QRectF left(QPointF(0, screen.height() * 0.2), QPointF(screen.width() * 0.3, screen.height() * 0.8));
@@ -121,7 +127,9 @@ QString newestThumbnail(const App& app)
         const double r = 14 * scale + 4;
         return app.findColour(QRectF(p - QPointF(r, r), QSizeF(2 * r, 2 * r)), kInk, 40, 4).has_value();
     };
-    if (!inkAround(tip)) return ::testing::AssertionFailure() << "no tail tip where a new balloon has it; " << app.saveEvidence(QStringLiteral("tail-before")).toStdString();
+    if (!inkAround(tip))
+        return ::testing::AssertionFailure() << "no tail tip where a new balloon has it; "
+                                             << app.saveEvidence(QStringLiteral("tail-before")).toStdString();
     app.drag(tip, moved, 16);
     return app.waitFor(QStringLiteral("the tail follows its tip"), [&] { return inkAround(moved) && !inkAround(tip); });
 }

@@ -67,8 +67,8 @@ QImage cellOf(const QImage& picture, const App& app, const Trip& trip, int cell)
     second.setProcessEnvironment(env);
     second.setProcessChannelMode(QProcess::MergedChannels);
     second.start(QStringLiteral(VORLANI_APP_BINARY),
-                 {QStringLiteral("--storage-dir"), app.storageDir(), QStringLiteral("--documents-dir"), app.documentsDir(),
-                  QStringLiteral("--pictures-dir"), app.picturesDir()});
+                 {QStringLiteral("--storage-dir"), app.storageDir(), QStringLiteral("--documents-dir"),
+                  app.documentsDir(), QStringLiteral("--pictures-dir"), app.picturesDir()});
     if (!second.waitForFinished(15000)) {
         second.kill();
         second.waitForFinished(5000);
@@ -91,7 +91,8 @@ QImage cellOf(const QImage& picture, const App& app, const Trip& trip, int cell)
 {
     QStringList bad;
     for (const QString& line : trip.app.runLog().split(QLatin1Char('\n')))
-        if (line.contains(QStringLiteral("type: Error")) || line.contains(QStringLiteral("type: Exception"))) bad << line;
+        if (line.contains(QStringLiteral("type: Error")) || line.contains(QStringLiteral("type: Exception")))
+            bad << line;
     if (bad.isEmpty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the app logged:\n" << bad.join(QLatin1Char('\n')).toStdString();
 }
@@ -112,7 +113,8 @@ QImage cellOf(const QImage& picture, const App& app, const Trip& trip, int cell)
     app.click(menu.tab(false));
     app.pause(300);
     app.click(menu.buttonMiddle(MainMenuPlaces::Gallery));
-    if (auto r = app.waitFor(QStringLiteral("the gallery opens on the second start"), [&] { return galleryShows(app, trip); });
+    if (auto r = app.waitFor(QStringLiteral("the gallery opens on the second start"),
+                             [&] { return galleryShows(app, trip); });
         !r)
         return r;
     // The same scenes, in the same order, with the same thumbnails but the
@@ -129,8 +131,8 @@ QImage cellOf(const QImage& picture, const App& app, const Trip& trip, int cell)
         },
         10000);
     if (!r) {
-        trip.galleryAsLeft.save(app.saveEvidence(QStringLiteral("gallery-second-start")).replace(QStringLiteral(".png"),
-                                                                                                  QStringLiteral("-first.png")));
+        trip.galleryAsLeft.save(app.saveEvidence(QStringLiteral("gallery-second-start"))
+                                    .replace(QStringLiteral(".png"), QStringLiteral("-first.png")));
         return r << " (" << share * 100 << " % of the grid differs)";
     }
     if (trip.cutShortCell >= 0) {
@@ -159,10 +161,9 @@ QImage cellOf(const QImage& picture, const App& app, const Trip& trip, int cell)
     const QSizeF screen = app.screenUnits();
     const double k = trip.iconScale;
     const MainMenuPlaces menu(screen);
-    if (auto r = app.waitFor(QStringLiteral("the editor with its main menu"),
-                             [&] {
-                                 return app.findColour(menu.face(MainMenuPlaces::AddText), kPurpleTile, 30, 100).has_value();
-                             });
+    if (auto r = app.waitFor(
+            QStringLiteral("the editor with its main menu"),
+            [&] { return app.findColour(menu.face(MainMenuPlaces::AddText), kPurpleTile, 30, 100).has_value(); });
         !r)
         return r;
     if (!app.findColour(menu.face(MainMenuPlaces::AddText), kPurpleTile, 30, 100)) app.click(menu.tab(false));

@@ -31,7 +31,10 @@ bool messageBoxShows(const App& app, const Trip& trip)
     return veiled && near(app.pixel(MessageBoxPlaces(app.screenUnits(), trip.iconScale).cream()), kCream, 12);
 }
 
-bool titleBandShows(const App& app) { return near(app.pixel(QPointF(app.screenUnits().width() * 0.3, 20)), kBandYellow, 30); }
+bool titleBandShows(const App& app)
+{
+    return near(app.pixel(QPointF(app.screenUnits().width() * 0.3, 20)), kBandYellow, 30);
+}
 
 ::testing::AssertionResult pressItemMenuOk(App& app, const QString& step)
 {

@@ -10,11 +10,14 @@
 namespace journey {
 
 struct Trip {
-    explicit Trip(App& a) : app(a), portrait(a.screenUnits()), iconScale((portrait.width() + portrait.height()) / 2 / 680) {}
+    explicit Trip(App& a)
+        : app(a), portrait(a.screenUnits()), iconScale((portrait.width() + portrait.height()) / 2 / 680)
+    {
+    }
     App& app;
-    QSizeF portrait;      // the screen in units, as the app starts (portrait)
-    double iconScale = 1;  // Core's ScalaIcone of that start
-    QImage galleryAsLeft;  // the gallery just before the first run ends
+    QSizeF portrait;               // the screen in units, as the app starts (portrait)
+    double iconScale = 1;          // Core's ScalaIcone of that start
+    QImage galleryAsLeft;          // the gallery just before the first run ends
     QImage pickerFirstCellBefore;  // the puppet picker's first cell before the custom puppet
     QImage pickerAsLeft;           // and after it, as the second start must find it
     QString firstSave;             // the file of the scene's first save

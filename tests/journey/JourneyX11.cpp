@@ -17,8 +17,8 @@ std::optional<std::array<long, N>> longs(Display* display, Window window, const 
     unsigned char* data = nullptr;
     const Atom property = XInternAtom(display, name, True);
     if (property == None) return std::nullopt;
-    const int status = XGetWindowProperty(display, window, property, 0, N, False, type, &actualType, &format, &items,
-                                          &after, &data);
+    const int status =
+        XGetWindowProperty(display, window, property, 0, N, False, type, &actualType, &format, &items, &after, &data);
     std::optional<std::array<long, N>> out;
     if (status == Success && actualType == type && format == 32 && items >= N) {
         std::array<long, N> values{};

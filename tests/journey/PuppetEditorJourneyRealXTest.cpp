@@ -114,11 +114,10 @@ protected:
     // photo-source menu does; the custom-puppet editor opens on it.
     views::NewPuppetView* faceFromTheCamera()
     {
-        const bool pushed = navigator->pushView(views::PhotoScreens::LoadPhotoView,
-                                                views::ScreenData()
-                                                    .set(QStringLiteral("useCamera"), true)
-                                                    .set(QStringLiteral("perBackground"), false),
-                                                Code::Core::getJumpTransiction());
+        const bool pushed = navigator->pushView(
+            views::PhotoScreens::LoadPhotoView,
+            views::ScreenData().set(QStringLiteral("useCamera"), true).set(QStringLiteral("perBackground"), false),
+            Code::Core::getJumpTransiction());
         if (!pushed || !pumpUntil([&] { return editor() && editor()->isReady() && !navigator->isTransitioning(); }))
             return nullptr;
         return editor();
@@ -340,7 +339,8 @@ TEST_F(PuppetEditorJourneyRealXTest, OnALandscapeTabletTheHeadBarSpansTheBoxAndA
 
     const auto& bar = *e->btFaceEditBar();
     const QRectF onScreen = bar.getBounds(nullptr);
-    const QRectF box(e->contGroup()->localToGlobal({0, 0}), e->contGroup()->localToGlobal({e->boxWidth(), e->boxHeight()}));
+    const QRectF box(e->contGroup()->localToGlobal({0, 0}),
+                     e->contGroup()->localToGlobal({e->boxWidth(), e->boxHeight()}));
     EXPECT_NEAR(bar.getBounds(e).width(), e->boxWidth() - 20, 0.5);
     EXPECT_TRUE(box.contains(onScreen));
     EXPECT_FALSE(onScreen.intersects(e->puppet()->btTesta()->getBounds(nullptr)));
@@ -351,7 +351,8 @@ TEST_F(PuppetEditorJourneyRealXTest, OnALandscapeTabletTheHeadBarSpansTheBoxAndA
     // The window shows the bar there, and a held arrow moves the face.
     const QImage before = screenshot(QStringLiteral("landscape-4-head"));
     ASSERT_FALSE(before.isNull());
-    const QPoint tile = (centre(*right) + QPointF(origin)).toPoint() + QPoint(0, int(right->getRect(nullptr).height() / 3));
+    const QPoint tile =
+        (centre(*right) + QPointF(origin)).toPoint() + QPoint(0, int(right->getRect(nullptr).height() / 3));
     EXPECT_GT(qBlue(before.pixel(tile)), qRed(before.pixel(tile)) + 60) << "no blue tile under the arrow";
     const QRectF faceWas = e->puppet()->btTesta()->getRect(nullptr);
     moveTo(centre(*right));

@@ -111,13 +111,17 @@ TEST_P(WindowFitRealXTest, TheWholeWindowLiesOnTheScreenAndTheMenuTabAndTheHelpW
     ASSERT_TRUE(passTheSplash(trip));
     ASSERT_TRUE(openTheMainMenu(app));
     ASSERT_TRUE(drawnWhole(app));
-    app.saveEvidence(QStringLiteral("fit-%1-%2x%3").arg(QString::fromLatin1(GetParam().name)).arg(available.width()).arg(available.height()));
+    app.saveEvidence(QStringLiteral("fit-%1-%2x%3")
+                         .arg(QString::fromLatin1(GetParam().name))
+                         .arg(available.width())
+                         .arg(available.height()));
     ASSERT_TRUE(openAndCloseTheHelp(app, trip));
     EXPECT_TRUE(theRunLoggedNoErrors(trip));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tablets, WindowFitRealXTest,
-                         ::testing::Values(Tablet{"Tablet", {768, 1024}, 160}, Tablet{"LargeTablet", {1536, 2048}, 320}),
+                         ::testing::Values(Tablet{"Tablet", {768, 1024}, 160},
+                                           Tablet{"LargeTablet", {1536, 2048}, 320}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WindowResizeRealXTest, TheMenusAndTheHelpStayWholeAndClickableInAWindowOfAnyShape)
@@ -132,14 +136,16 @@ TEST(WindowResizeRealXTest, TheMenusAndTheHelpStayWholeAndClickableInAWindowOfAn
     const BottomMenuPlaces share(app.screenUnits(), 640, 300);
     const auto shareShown = [&] { return near(app.pixel(share.at(320, 200)), kCream, 12); };
     const auto evidence = [&](const QString& what) {
-        app.saveEvidence(QStringLiteral("resize-%1-%2x%3").arg(what).arg(app.windowSize().width()).arg(app.windowSize().height()));
+        app.saveEvidence(
+            QStringLiteral("resize-%1-%2x%3").arg(what).arg(app.windowSize().width()).arg(app.windowSize().height()));
     };
 
     // The main menu open, the window made tall and narrow, then wide and low.
     ASSERT_TRUE(openTheMainMenu(app));
     for (const QSize size : {tall, wide}) {
         ASSERT_TRUE(app.resizeWindow(size));
-        ASSERT_TRUE(app.waitFor(QStringLiteral("the main menu shows whole"), [&] { return drawnWhole(app) && mainMenuRaised(app); }));
+        ASSERT_TRUE(app.waitFor(QStringLiteral("the main menu shows whole"),
+                                [&] { return drawnWhole(app) && mainMenuRaised(app); }));
         evidence(QStringLiteral("menu"));
     }
     app.click(MainMenuPlaces(app.screenUnits()).buttonMiddle(MainMenuPlaces::Share));
@@ -151,14 +157,14 @@ TEST(WindowResizeRealXTest, TheMenusAndTheHelpStayWholeAndClickableInAWindowOfAn
         if (app.windowSize() != size) {
             ASSERT_TRUE(app.resizeWindow(size));
         }
-        ASSERT_TRUE(app.waitFor(QStringLiteral("the share menu shows whole"), [&] { return drawnWhole(app) && shareShown(); }));
+        ASSERT_TRUE(
+            app.waitFor(QStringLiteral("the share menu shows whole"), [&] { return drawnWhole(app) && shareShown(); }));
         evidence(QStringLiteral("share"));
     }
     const QDir library(app.picturesDir() + QStringLiteral("/Vorlani"));
     app.click(share.at(92.75, 160));
-    ASSERT_TRUE(app.waitFor(QStringLiteral("a click on save writes the picture"), [&] {
-        return library.entryList({QStringLiteral("*.jpg")}, QDir::Files).size() == 1;
-    }));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("a click on save writes the picture"),
+                            [&] { return library.entryList({QStringLiteral("*.jpg")}, QDir::Files).size() == 1; }));
     const QString saved = library.filePath(library.entryList({QStringLiteral("*.jpg")}, QDir::Files).first());
     EXPECT_EQ(QImage(saved).size(), app.devicePixels()) << "the picture is the tablet's, not the window's";
     ASSERT_TRUE(app.waitFor(QStringLiteral("\"Picture saved\" shows"), [&] { return messageBoxShows(app, trip); }));
@@ -166,14 +172,16 @@ TEST(WindowResizeRealXTest, TheMenusAndTheHelpStayWholeAndClickableInAWindowOfAn
     // The review prompt follows; the back key answers it.
     ASSERT_TRUE(app.waitFor(QStringLiteral("the review prompt asks"), [&] { return messageBoxShows(app, trip); }));
     app.key(QStringLiteral("Escape"));
-    ASSERT_TRUE(app.waitFor(QStringLiteral("the main menu is back"), [&] { return !messageBoxShows(app, trip) && mainMenuRaised(app); }));
+    ASSERT_TRUE(app.waitFor(QStringLiteral("the main menu is back"),
+                            [&] { return !messageBoxShows(app, trip) && mainMenuRaised(app); }));
 
     // The help open: wide, then tall, where its close button closes it.
     app.click(MainMenuPlaces(app.screenUnits()).buttonMiddle(MainMenuPlaces::Info));
     ASSERT_TRUE(app.waitFor(QStringLiteral("the help opens"), [&] { return helpShowsPage(app, trip, 0); }));
     for (const QSize size : {wide, tall}) {
         ASSERT_TRUE(app.resizeWindow(size));
-        ASSERT_TRUE(app.waitFor(QStringLiteral("the help shows whole"), [&] { return drawnWhole(app) && helpShowsPage(app, trip, 0); }));
+        ASSERT_TRUE(app.waitFor(QStringLiteral("the help shows whole"),
+                                [&] { return drawnWhole(app) && helpShowsPage(app, trip, 0); }));
         evidence(QStringLiteral("help"));
     }
     app.pause(400);

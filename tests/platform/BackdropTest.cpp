@@ -168,7 +168,8 @@ TEST_F(BackdropTest, WhatCoversTheTargetOpaquely)
     } cases[] = {
         {"opaque picture", opaque, [](DisplayObject&) {}, true},
         {"opaque picture a fraction short", opaque, [](DisplayObject& n) { n.setX(0.5); }, false},
-        {"opaque picture scaled over it", opaque, [](DisplayObject& n) { n.setPosition(-3, -2), n.setScale(1.1); }, true},
+        {"opaque picture scaled over it", opaque, [](DisplayObject& n) { n.setPosition(-3, -2), n.setScale(1.1); },
+         true},
         {"opaque picture turned", opaque, [](DisplayObject& n) { n.setScale(3), n.setRotation(1); }, false},
         {"opaque picture half faded", opaque, [](DisplayObject& n) { n.setAlpha(0.5); }, false},
         {"opaque picture tinted", opaque,

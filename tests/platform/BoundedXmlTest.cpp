@@ -4,7 +4,6 @@
 #include "TestEnv.h"
 #include "platform/xml/BoundedXml.h"
 
-
 namespace {
 
 QByteArray nested(int depth)
@@ -41,7 +40,7 @@ TEST(BoundedXmlTest, EachLimitRefusesOrCutsTheDocument)
     struct Case {
         const char* what;
         QByteArray xml;
-        QString refusal;  // a part of the error without cuts
+        QString refusal;   // a part of the error without cuts
         int elementsKept;  // with cuts; -1: refused even then
     } const cases[] = {
         {"depth at the limit", nested(4), {}, 4},
@@ -82,15 +81,17 @@ TEST(BoundedXmlTest, ADeepDocumentIsRefusedAtItsDepthLimitAfterReadingNoFurther)
     // 200 000 levels: Qt's DOM would take minutes and then crash freeing it.
     const QByteArray deep = nested(200000);
     const platform::XmlDocument doc = platform::readBoundedXml(deep, {});
-    EXPECT_TRUE(doc.error.startsWith(QStringLiteral("more than 32 levels of nested elements"))) << doc.error.toStdString();
+    EXPECT_TRUE(doc.error.startsWith(QStringLiteral("more than 32 levels of nested elements")))
+        << doc.error.toStdString();
     EXPECT_TRUE(doc.dom.documentElement().isNull());
 }
 
 TEST(BoundedXmlTest, WithinTheLimitsTheTreeIsTheOneQDomDocumentBuilds)
 {
-    const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- a comment -->\n"
-                           "<scena guid=\"G\">\n  <testo>A &amp; B<![CDATA[ <c> ]]>&#x1F600;</testo>\n"
-                           "  <vuoto>   </vuoto>\n  <?pi data?>\n  <e x=\"1&#10;2\"/>\n</scena>";
+    const QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- a comment -->\n"
+        "<scena guid=\"G\">\n  <testo>A &amp; B<![CDATA[ <c> ]]>&#x1F600;</testo>\n"
+        "  <vuoto>   </vuoto>\n  <?pi data?>\n  <e x=\"1&#10;2\"/>\n</scena>";
     QDomDocument reference;
     ASSERT_TRUE(reference.setContent(xml));
     const platform::XmlDocument doc = platform::readBoundedXml(xml, {});
@@ -111,8 +112,9 @@ TEST(BoundedXmlTest, WithinTheLimitsTheTreeIsTheOneQDomDocumentBuilds)
 
 TEST(BoundedXmlTest, NamespacesAndTheHeadOfALongerFile)
 {
-    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
-                           "<image xlink:href=\"p.png\"/></svg>";
+    const QByteArray svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
+        "<image xlink:href=\"p.png\"/></svg>";
     const platform::XmlDocument doc = platform::readBoundedXml(svg, {}, {.namespaces = true});
     ASSERT_TRUE(doc.ok());
     const QDomElement image = doc.dom.documentElement().firstChildElement(QStringLiteral("image"));
@@ -125,8 +127,9 @@ TEST(BoundedXmlTest, NamespacesAndTheHeadOfALongerFile)
     const platform::XmlDocument cut = platform::readBoundedXml(head, {}, {.isHead = true});
     ASSERT_TRUE(cut.ok()) << cut.error.toStdString();
     EXPECT_FALSE(cut.cut.isEmpty());
-    EXPECT_EQ(cut.dom.documentElement().firstChildElement(QStringLiteral("layout")).attribute(QStringLiteral("landscape")),
-              QStringLiteral("true"));
+    EXPECT_EQ(
+        cut.dom.documentElement().firstChildElement(QStringLiteral("layout")).attribute(QStringLiteral("landscape")),
+        QStringLiteral("true"));
     EXPECT_FALSE(platform::readBoundedXml(head, {}).ok());
     EXPECT_FALSE(platform::readBoundedXml("<scena><layout></scena>", {}, {.isHead = true}).ok());
 }

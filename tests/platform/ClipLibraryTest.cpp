@@ -146,8 +146,8 @@ TEST_F(ClipLibraryTest, BadDocumentsAreReportedNotFatal)
     reports.clear();
     QString error;
     const ClipTemplatePtr unclosed = readSvgClipData(
-        R"(<svg xmlns="http://www.w3.org/2000/svg"><rect id="r" width="4" height="4" fill="url(#g"/></svg>)",
-        QString(), QStringLiteral("unclosed.svg"), &error);
+        R"(<svg xmlns="http://www.w3.org/2000/svg"><rect id="r" width="4" height="4" fill="url(#g"/></svg>)", QString(),
+        QStringLiteral("unclosed.svg"), &error);
     ASSERT_TRUE(unclosed) << error.toStdString();
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].contains("url(#g")) << reports[0].toStdString();

@@ -37,7 +37,8 @@ int worstDifference(const QImage& a, const QImage& b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
             for (int shift : {0, 8, 16, 24})
-                worst = std::max(worst, std::abs(int((a.pixel(x, y) >> shift) & 0xFF) - int((b.pixel(x, y) >> shift) & 0xFF)));
+                worst = std::max(worst,
+                                 std::abs(int((a.pixel(x, y) >> shift) & 0xFF) - int((b.pixel(x, y) >> shift) & 0xFF)));
     return worst;
 }
 
@@ -55,7 +56,8 @@ TEST_F(ComposeTintedLayersTest, OnePassEqualsPaintingEachTintedLayerOverTheGroun
     } cases[] = {
         {"paled", ColorTransform::withOffsets(128, 128, 128)},
         {"as it is", ColorTransform{}},
-        {"darkened and faded", [] {
+        {"darkened and faded",
+         [] {
              ColorTransform t;
              t.redMultiplier = t.greenMultiplier = 0.5;
              t.alphaMultiplier = 0.7;

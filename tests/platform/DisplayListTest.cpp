@@ -173,10 +173,10 @@ TEST_F(DisplayListTest, ShapeHitTestsCountClearFillsAndMissCorners)
         QPointF p;
         bool shape, bounds;
     } cases[] = {
-        {{50, 50}, true, true},   // centre
-        {{69, 50}, true, true},   // inside near the rim
-        {{33, 33}, false, true},  // transparent corner of the bounding box
-        {{80, 80}, false, false}, // outside
+        {{50, 50}, true, true},    // centre
+        {{69, 50}, true, true},    // inside near the rim
+        {{33, 33}, false, true},   // transparent corner of the bounding box
+        {{80, 80}, false, false},  // outside
     };
     for (const auto& c : cases) {
         EXPECT_EQ(holder->hitTestPoint(c.p, true), c.shape) << c.p.x() << "," << c.p.y();

@@ -1,10 +1,10 @@
 #include "platform/EcmaNumber.h"
 
+#include <gtest/gtest.h>
 #include <QRandomGenerator>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <gtest/gtest.h>
 #include <limits>
 
 using platform::EcmaNumber::toNumber;
@@ -111,10 +111,8 @@ TEST(EcmaNumberTest, ReadsTextAsTheScriptsToNumber)
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
         const double got = toNumber(text);
-        if (std::isnan(c.value))
-            EXPECT_TRUE(std::isnan(got)) << text.toStdString() << " gave " << got;
-        else
-            EXPECT_EQ(got, c.value) << text.toStdString();
+        if (std::isnan(c.value)) EXPECT_TRUE(std::isnan(got)) << text.toStdString() << " gave " << got;
+        else EXPECT_EQ(got, c.value) << text.toStdString();
     }
 }
 

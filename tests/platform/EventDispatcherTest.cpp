@@ -1,9 +1,9 @@
-#include "platform/EventDispatcher.h"
 #include "platform/Diagnostics.h"
+#include "platform/EventDispatcher.h"
 #include "platform/Lifetime.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 #include <vector>
 
 using namespace platform;
@@ -28,7 +28,8 @@ TEST(EventDispatcherTest, PriorityThenInsertionOrder)
     EventDispatcher d;
     std::vector<int> order;
     d.addEventListener(kType, [&](Event&) { order.push_back(1); });
-    d.addEventListener(kType, [&](Event&) { order.push_back(2); }, 1);
+    d.addEventListener(
+        kType, [&](Event&) { order.push_back(2); }, 1);
     d.addEventListener(kType, [&](Event&) { order.push_back(3); });
     Event e(kType);
     d.dispatchEvent(e);
@@ -39,10 +40,13 @@ TEST(EventDispatcherTest, PreventDefaultOnlyForCancelableAndImmediateStop)
 {
     EventDispatcher d;
     int later = 0;
-    d.addEventListener(kType, [](Event& e) {
-        e.preventDefault();
-        e.stopImmediatePropagation();
-    }, 1);
+    d.addEventListener(
+        kType,
+        [](Event& e) {
+            e.preventDefault();
+            e.stopImmediatePropagation();
+        },
+        1);
     d.addEventListener(kType, [&](Event&) { ++later; });
     Event plain(kType);
     EXPECT_TRUE(d.dispatchEvent(plain));  // not cancelable: default stays
@@ -104,7 +108,8 @@ TEST(EventDispatcherTest, WeakListenerNeverCalledAfterOwnerDies)
     EventDispatcher d;
     int calls = 0;
     auto owner = std::make_unique<Lifetime>();
-    d.addEventListener(kType, [&](Event&) { ++calls; }, 0, owner->weak());
+    d.addEventListener(
+        kType, [&](Event&) { ++calls; }, 0, owner->weak());
     Event e1(kType);
     d.dispatchEvent(e1);
     owner.reset();

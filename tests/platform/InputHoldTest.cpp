@@ -16,10 +16,10 @@ protected:
         button->graphics().drawRect(0, 0, 100, 100);
         button->graphics().endFill();
         stage->addChild(button);
-        for (const QString& t : {platform::PointerEvent::MOUSE_DOWN, platform::PointerEvent::MOUSE_MOVE,
-                                 platform::PointerEvent::MOUSE_UP, platform::PointerEvent::CLICK,
-                                 platform::PointerEvent::MOUSE_WHEEL, platform::TouchEvent::TOUCH_BEGIN,
-                                 platform::TouchEvent::TOUCH_END})
+        for (const QString& t :
+             {platform::PointerEvent::MOUSE_DOWN, platform::PointerEvent::MOUSE_MOVE, platform::PointerEvent::MOUSE_UP,
+              platform::PointerEvent::CLICK, platform::PointerEvent::MOUSE_WHEEL, platform::TouchEvent::TOUCH_BEGIN,
+              platform::TouchEvent::TOUCH_END})
             stage->addEventListener(t, [this](platform::Event& e) { heard << e.type(); });
     }
     platform::StagePtr stage = platform::Stage::create(200, 200);

@@ -1,9 +1,9 @@
 #include "TestEnv.h"
 
+#include "harness/InputInjector.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Shape.h"
-#include "harness/InputInjector.h"
 #include "platform/text/TextField.h"
 
 using namespace platform;
@@ -44,9 +44,8 @@ protected:
     {
         for (const auto& n : nodes)
             for (const auto& t : types)
-                n->addEventListener(t, [this, t](Event& e) {
-                    log << t + "@" + nameOf(e.currentTarget()) + ">" + nameOf(e.target());
-                });
+                n->addEventListener(
+                    t, [this, t](Event& e) { log << t + "@" + nameOf(e.currentTarget()) + ">" + nameOf(e.target()); });
     }
     StagePtr stage;
     DisplayContainerPtr panel, button;
@@ -100,8 +99,7 @@ TEST_F(InputTest, TapBubblesToStageLast)
 
 TEST_F(InputTest, SlidingOffSendsOutAndNoClick)
 {
-    record({button}, {PointerEvent::MOUSE_DOWN, PointerEvent::MOUSE_OUT, PointerEvent::MOUSE_UP,
-                      PointerEvent::CLICK});
+    record({button}, {PointerEvent::MOUSE_DOWN, PointerEvent::MOUSE_OUT, PointerEvent::MOUSE_UP, PointerEvent::CLICK});
     InputInjector in(*stage, InputInjector::Source::Touch);
     in.drag({30, 30}, {150, 150}, 4);
     EXPECT_EQ(log, (QStringList{"mouseDown@button>button", "mouseOut@button>button"}));
@@ -175,12 +173,16 @@ TEST_F(InputTest, WheelAndBackKey)
     EXPECT_TRUE(ctrl);
 
     QStringList order;
-    stage->addEventListener(BackKeyEvent::BACK_KEY, [&](Event&) { order << "screen"; }, 0);
-    stage->addEventListener(BackKeyEvent::BACK_KEY, [&](Event& e) {
-        order << "box";
-        e.preventDefault();
-        e.stopImmediatePropagation();
-    }, 1);
+    stage->addEventListener(
+        BackKeyEvent::BACK_KEY, [&](Event&) { order << "screen"; }, 0);
+    stage->addEventListener(
+        BackKeyEvent::BACK_KEY,
+        [&](Event& e) {
+            order << "box";
+            e.preventDefault();
+            e.stopImmediatePropagation();
+        },
+        1);
     EXPECT_TRUE(in.backKey());
     EXPECT_EQ(order, QStringList{"box"});
 }

@@ -1,8 +1,8 @@
 // A masked node draws only inside its mask, wherever the mask lies: under
 // other transforms than the node's, smaller than it, partly off it, or
 // nowhere on it. The off-screen layer covers only where both draw.
-#include "TestEnv.h"
 #include "PixelCheck.h"
+#include "TestEnv.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Shape.h"
 

@@ -47,8 +47,8 @@ TEST_P(LineWidth, InPixelsOnlyWhenNonScaling)
 
 INSTANTIATE_TEST_SUITE_P(Scales, LineWidth,
                          ::testing::Values(LineCase{1, 1, true, 2}, LineCase{4, 1, true, 2}, LineCase{1, 0.25, true, 2},
-                                           LineCase{2, 3, true, 2}, LineCase{1, 1, false, 2},
-                                           LineCase{4, 1, false, 8}, LineCase{2, 3, false, 12}),
+                                           LineCase{2, 3, true, 2}, LineCase{1, 1, false, 2}, LineCase{4, 1, false, 8},
+                                           LineCase{2, 3, false, 12}),
                          [](const auto& info) {
                              const LineCase& c = info.param;
                              return std::string(c.nonScaling ? "nonScaling" : "scaling") + "_x" +

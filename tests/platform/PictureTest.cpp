@@ -66,8 +66,9 @@ TEST_F(PictureTest, ASizeToFitDecodesThePictureAtThatSizeEitherWay)
     auto b = PixelBuffer::create(40, 20, false, 0xFF3366CC);
     const QString path = tempPath("wide.png");
     ASSERT_TRUE(PictureEncoder::writeFile(path, PictureEncoder::png(*b)));
-    for (const auto& [fit, expected] : {std::pair{QSize(10, 10), QSize(10, 5)}, std::pair{QSize(100, 100), QSize(100, 50)},
-                                        std::pair{QSize(), QSize(40, 20)}}) {
+    for (const auto& [fit, expected] :
+         {std::pair{QSize(10, 10), QSize(10, 5)}, std::pair{QSize(100, 100), QSize(100, 50)},
+          std::pair{QSize(), QSize(40, 20)}}) {
         PixelBufferPtr loaded = PictureLoader::loadNow(path, nullptr, fit);
         ASSERT_TRUE(loaded);
         EXPECT_EQ(loaded->size(), expected);
@@ -103,7 +104,8 @@ TEST_F(PictureTest, BadPicturesFailWithAReport)
         reports.clear();
         bool ok = false;
         QString why;
-        PictureLoader::load(path, [&](PixelBufferPtr) { ok = true; }, [&](const QString& r) { why = r; });
+        PictureLoader::load(
+            path, [&](PixelBufferPtr) { ok = true; }, [&](const QString& r) { why = r; });
         rt().advanceFrames(1);
         EXPECT_FALSE(ok) << path.toStdString();
         EXPECT_FALSE(why.isEmpty()) << path.toStdString();

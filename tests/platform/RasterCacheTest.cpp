@@ -306,7 +306,8 @@ TEST_F(RasterCacheTest, PictureHoldsJoinsAndFixedWidthLines)
         auto direct = directCopy(*paths);
         cachedRoot->addChild(cached);
         directRoot->addChild(direct);
-        for (DisplayObject* n : {static_cast<DisplayObject*>(cached.get()), static_cast<DisplayObject*>(direct.get())}) {
+        for (DisplayObject* n :
+             {static_cast<DisplayObject*>(cached.get()), static_cast<DisplayObject*>(direct.get())}) {
             n->setPosition(60.5, 80.25);
             n->setScale(scale);
         }

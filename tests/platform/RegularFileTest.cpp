@@ -5,9 +5,9 @@
 #include "TestEnv.h"
 #include "platform/files/RegularFile.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
-#include <sys/stat.h>
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "platform/files/FileErrors.h"
 #include "platform/files/StagedFile.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -112,9 +112,10 @@ TEST_F(StagedFileTest, AFailedWriteIsKnownForAFullDiskOrAStorageThatTakesNoWrite
     const struct {
         int errorNumber;
         WriteFailure failure;
-    } cases[] = {{ENOSPC, WriteFailure::DiskFull}, {EDQUOT, WriteFailure::DiskFull}, {EFBIG, WriteFailure::DiskFull},
-                 {EROFS, WriteFailure::NotWritable}, {EACCES, WriteFailure::NotWritable},
-                 {EPERM, WriteFailure::NotWritable}, {EIO, WriteFailure::Other}, {0, WriteFailure::Other}};
+    } cases[] = {{ENOSPC, WriteFailure::DiskFull},    {EDQUOT, WriteFailure::DiskFull},
+                 {EFBIG, WriteFailure::DiskFull},     {EROFS, WriteFailure::NotWritable},
+                 {EACCES, WriteFailure::NotWritable}, {EPERM, WriteFailure::NotWritable},
+                 {EIO, WriteFailure::Other},          {0, WriteFailure::Other}};
     for (const auto& c : cases) EXPECT_EQ(platform::classifyWriteError(c.errorNumber), c.failure) << c.errorNumber;
 
     const QString path = platform::AppPaths::inStorage(QStringLiteral("b.xml"));

@@ -1,9 +1,9 @@
 // The text area: its model (text, selection, change notices, focus) and the
 // native edit laid over it when a host window shows its stage.
 #include "TestEnv.h"
+#include "platform/DeviceProfile.h"
 #include "platform/display/DisplayContainer.h"
 #include "platform/display/Renderer.h"
-#include "platform/DeviceProfile.h"
 #include "platform/host/HostWindow.h"
 #include "platform/input/Stage.h"
 #include "platform/text/TextArea.h"
@@ -62,10 +62,10 @@ TEST_F(TextAreaTest, AUserEditReplacesTheSelectionAndSendsOneNotice)
         int caret;
     };
     const Case cases[] = {
-        {0, 5, QStringLiteral("ciao"), QStringLiteral("ciao world"), 4},   // select-all of a word, typed over
-        {5, 5, QStringLiteral(","), QStringLiteral("hello, world"), 6},    // caret insert
-        {11, 0, QStringLiteral(""), QStringLiteral(""), 0},                 // reversed range, deleted
-        {-3, 99, QStringLiteral("x"), QStringLiteral("x"), 1},              // clamped into the text
+        {0, 5, QStringLiteral("ciao"), QStringLiteral("ciao world"), 4},  // select-all of a word, typed over
+        {5, 5, QStringLiteral(","), QStringLiteral("hello, world"), 6},   // caret insert
+        {11, 0, QStringLiteral(""), QStringLiteral(""), 0},               // reversed range, deleted
+        {-3, 99, QStringLiteral("x"), QStringLiteral("x"), 1},            // clamped into the text
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
@@ -123,15 +123,21 @@ TEST_F(TextAreaTest, AnEditKeepsOnlyCharactersAFileCanHoldAndFitsTheLimit)
         int caretAfter;
         bool cut;
     } const cases[] = {
-        {"control characters", {}, 0, QStringLiteral("A\u0001B\u000BC\u000CD\uFFFEE\uFFFFF\tG\nH\rI"), 0,
-         QStringLiteral("ABCDEF\tG\nH\rI"), 12, false},
+        {"control characters",
+         {},
+         0,
+         QStringLiteral("A\u0001B\u000BC\u000CD\uFFFEE\uFFFFF\tG\nH\rI"),
+         0,
+         QStringLiteral("ABCDEF\tG\nH\rI"),
+         12,
+         false},
         {"a lone surrogate", QStringLiteral("ab"), 1, QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y"), 0,
          QStringLiteral("axyb"), 3, false},
         {"within the limit", QStringLiteral("ab"), 2, QStringLiteral("cd"), 5, QStringLiteral("abcd"), 4, false},
         {"a paste past the limit at the end", QStringLiteral("abc"), 3, QStringLiteral("defgh"), 5,
          QStringLiteral("abcde"), 5, true},
-        {"a paste past the limit inside", QStringLiteral("abc"), 1, QStringLiteral("XYZ"), 5, QStringLiteral("aXYbc"), 3,
-         true},
+        {"a paste past the limit inside", QStringLiteral("abc"), 1, QStringLiteral("XYZ"), 5, QStringLiteral("aXYbc"),
+         3, true},
         {"a pair of surrogates never split", QStringLiteral("abcd"), 4, smile, 5, QStringLiteral("abcd"), 4, true},
     };
     for (const Case& c : cases) {

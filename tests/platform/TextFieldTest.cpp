@@ -50,8 +50,7 @@ TEST_F(TextFieldTest, WrapsWordsAndSplitsOverlongOnes)
     f->setText("SUPERCALIFRAGILISTICHESPIRALIDOSO");
     ASSERT_GT(f->numLines(), 1);
     bool splitInside = false;
-    for (int i = 1; i < f->text().size(); ++i)
-        splitInside |= f->lineIndexOfChar(i) != f->lineIndexOfChar(i - 1);
+    for (int i = 1; i < f->text().size(); ++i) splitInside |= f->lineIndexOfChar(i) != f->lineIndexOfChar(i - 1);
     EXPECT_TRUE(splitInside);
     EXPECT_EQ(f->lineIndexOfChar(-1), -1);
     EXPECT_EQ(f->lineIndexOfChar(1000), -1);

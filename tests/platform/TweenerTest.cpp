@@ -97,7 +97,8 @@ TEST_F(TweenerTest, WeakCompletionIsSkippedOnceItsOwnerIsGone)
     FakeTweenTarget t;
     int done = 0;
     auto owner = std::make_unique<platform::Lifetime>();
-    Tweener::to(&t, 0.1, {{QStringLiteral("x"), 10}}, 0, [&] { ++done; }, owner->weak());
+    Tweener::to(
+        &t, 0.1, {{QStringLiteral("x"), 10}}, 0, [&] { ++done; }, owner->weak());
     owner.reset();
     rt().advanceTime(200);
     EXPECT_EQ(t.x(), 10);

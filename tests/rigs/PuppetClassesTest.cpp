@@ -1,6 +1,6 @@
 // Every built-in puppet class by name: its rig, its pose list, its limits.
-#include "PuppetRigFixture.h"
 #include "ParamName.h"
+#include "PuppetRigFixture.h"
 
 #include "platform/Diagnostics.h"
 #include "rigs/PuppetClasses.h"
@@ -89,20 +89,20 @@ TEST_P(PoseListShape, PutsTheHeadWhereTheChildOrderSays)
     EXPECT_TRUE(puppet.rig().jointAt(c.headJoint)->isHandle());  // its handle follows it
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, PoseListShape,
-    ::testing::Values(ShapeCase{"puppet_baseball", 19, 2}, ShapeCase{"puppet_burattino", 19, 14},
-                      ShapeCase{"puppet_burattina", 19, 18}, ShapeCase{"puppet_personaggi6", 19, 18},
-                      ShapeCase{"puppet_indiano", 19, 18}, ShapeCase{"puppet_robot", 19, 10},
-                      ShapeCase{"puppet_cheer", 19, 10}, ShapeCase{"puppet_personaggi3", 19, 10},
-                      ShapeCase{"puppet_eva", 19, 10}, ShapeCase{"puppet_clown", 19, 2},
-                      ShapeCase{"puppet_politica6", 19, 2}, ShapeCase{"puppet_sposo", 19, 10},
-                      ShapeCase{"puppet_adamo", 19, 10}, ShapeCase{"puppet_personaggi1", 19, 18},
-                      ShapeCase{"puppet_baby", 19, 6}, ShapeCase{"puppet_regina", 16, 2},
-                      ShapeCase{"puppet_sposa", 16, 10}, ShapeCase{"puppet_politica4", 18, 17},
-                      ShapeCase{"puppet_politica5", 18, 17}, ShapeCase{"puppet_pirata", 17, 16},
-                      ShapeCase{"puppet_re", 17, 2}, ShapeCase{"puppet_lottatore", 17, 2}),
-    [](const auto& info) { return std::string(info.param.className); });
+INSTANTIATE_TEST_SUITE_P(Classes, PoseListShape,
+                         ::testing::Values(ShapeCase{"puppet_baseball", 19, 2}, ShapeCase{"puppet_burattino", 19, 14},
+                                           ShapeCase{"puppet_burattina", 19, 18},
+                                           ShapeCase{"puppet_personaggi6", 19, 18}, ShapeCase{"puppet_indiano", 19, 18},
+                                           ShapeCase{"puppet_robot", 19, 10}, ShapeCase{"puppet_cheer", 19, 10},
+                                           ShapeCase{"puppet_personaggi3", 19, 10}, ShapeCase{"puppet_eva", 19, 10},
+                                           ShapeCase{"puppet_clown", 19, 2}, ShapeCase{"puppet_politica6", 19, 2},
+                                           ShapeCase{"puppet_sposo", 19, 10}, ShapeCase{"puppet_adamo", 19, 10},
+                                           ShapeCase{"puppet_personaggi1", 19, 18}, ShapeCase{"puppet_baby", 19, 6},
+                                           ShapeCase{"puppet_regina", 16, 2}, ShapeCase{"puppet_sposa", 16, 10},
+                                           ShapeCase{"puppet_politica4", 18, 17}, ShapeCase{"puppet_politica5", 18, 17},
+                                           ShapeCase{"puppet_pirata", 17, 16}, ShapeCase{"puppet_re", 17, 2},
+                                           ShapeCase{"puppet_lottatore", 17, 2}),
+                         [](const auto& info) { return std::string(info.param.className); });
 
 TEST(PuppetClasses, RobotListsItsRightLegBeforeItsLeft)
 {

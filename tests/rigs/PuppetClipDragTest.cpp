@@ -3,8 +3,8 @@
 // point of the limb to where the finger is.
 #include "TestEnv.h"
 
-#include "platform/clips/ClipLibrary.h"
 #include "harness/InputInjector.h"
+#include "platform/clips/ClipLibrary.h"
 #include "platform/input/Stage.h"
 #include "rigs/PuppetClip.h"
 #include "rigs/PuppetPicture.h"

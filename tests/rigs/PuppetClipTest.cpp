@@ -47,7 +47,8 @@ TEST_F(PuppetClipTest, EveryBuiltInClassIsCreatedByNameWithItsRigBoundToTheDrawi
         EXPECT_TRUE(rig->tracking());
         // The same drawing loaded as a plain clip: binding the rig at rest
         // must leave every part where the drawing put it.
-        platform::ClipPtr drawn = platform::ClipLibrary::instance().loadFile(QStringLiteral("assets/clips/%1.svg").arg(className));
+        platform::ClipPtr drawn =
+            platform::ClipLibrary::instance().loadFile(QStringLiteral("assets/clips/%1.svg").arg(className));
         ASSERT_NE(drawn, nullptr);
         for (int i = 0; i < rig->jointCount(); ++i) {
             const Joint& j = *rig->jointAt(i);
@@ -145,7 +146,8 @@ TEST_F(PuppetClipTest, EachInstanceHasItsOwnRigReleasedWithItsClip)
     ASSERT_NE(a->rig(), b->rig());
     Joint& elbow = *a->rig()->joint(QStringLiteral("ikNode_905"));
     a->rig()->setRotation(elbow, 0.3);
-    EXPECT_NE(a->getChildByName(QStringLiteral("ikNode_906"))->x(), b->getChildByName(QStringLiteral("ikNode_906"))->x());
+    EXPECT_NE(a->getChildByName(QStringLiteral("ikNode_906"))->x(),
+              b->getChildByName(QStringLiteral("ikNode_906"))->x());
     a.reset();
     EXPECT_EQ(service.rigCount(), 1u);
     b.reset();
@@ -189,7 +191,8 @@ TEST_F(PuppetClipTest, EveryBuiltInPuppetShipsAnUpToDateIcon)
 {
     for (const QString& className : builtInClasses()) {
         SCOPED_TRACE(className.toStdString());
-        const QString path = platform::AppPaths::inAppDir(QStringLiteral("assets/puppets/%1_icon.png").arg(className.mid(7)));
+        const QString path =
+            platform::AppPaths::inAppDir(QStringLiteral("assets/puppets/%1_icon.png").arg(className.mid(7)));
         const QImage shipped(path);
         ASSERT_FALSE(shipped.isNull()) << path.toStdString();
         EXPECT_EQ(shipped.size(), QSize(rigs::kPuppetIconSide, rigs::kPuppetIconSide));
@@ -200,6 +203,7 @@ TEST_F(PuppetClipTest, EveryBuiltInPuppetShipsAnUpToDateIcon)
         rigs::setHandlesVisible(*clip, false);
         platform::PixelBufferPtr fresh = rigs::renderFitted(*clip, rigs::kPuppetIconSide, rigs::kPuppetIconMargin);
         ASSERT_NE(fresh, nullptr);
-        EXPECT_TRUE(fresh->toImage().convertToFormat(QImage::Format_ARGB32) == shipped.convertToFormat(QImage::Format_ARGB32));
+        EXPECT_TRUE(fresh->toImage().convertToFormat(QImage::Format_ARGB32) ==
+                    shipped.convertToFormat(QImage::Format_ARGB32));
     }
 }

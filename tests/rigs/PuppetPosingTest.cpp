@@ -40,8 +40,8 @@ void expectLimitsKept(const Rig& rig, const std::vector<double>& rest, const std
         const Joint& j = *rig.jointAt(i);
         if (j.rotation() == rest[i]) continue;
         EXPECT_TRUE(j.rotationEnabled()) << what << ": " << j.part().toStdString() << " turned";
-        EXPECT_TRUE(j.withinLimits(1e-9)) << what << ": " << j.part().toStdString() << " at "
-                                          << degreesOf(j.rotation());
+        EXPECT_TRUE(j.withinLimits(1e-9))
+            << what << ": " << j.part().toStdString() << " at " << degreesOf(j.rotation());
     }
 }
 
@@ -236,9 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JointRangeCase{"puppet_burattina", "knee", "left", "footHandle", -110, 0},
                       JointRangeCase{"puppet_elfo", "knee", "right", "footHandle", 6, 106},
                       JointRangeCase{"puppet_indiano", "elbow", "right", "handHandle", -134.744, -14.744}),
-    [](const auto& info) {
-        return std::string(info.param.className) + "_" + info.param.kind + "_" + info.param.side;
-    });
+    [](const auto& info) { return std::string(info.param.className) + "_" + info.param.kind + "_" + info.param.side; });
 
 // Sweeps the joint's own handle chain and checks every pose on the way.
 TEST(PuppetPosing, KneesBendOneWayEveryStepOfADrag)
@@ -293,7 +291,8 @@ TEST(PuppetPosing, ReFirstShoulderTakesNoAngleBut9)
     const Joint& shoulder = puppet.joint("ikNode_2");
     EXPECT_EQ(shoulder.limits().width(), 0);
     EXPECT_NEAR(degreesOf(shoulder.rotation()), 8.2, 1e-9);  // drawn a hair off, until moved
-    ASSERT_TRUE(dragAlong(puppet.rig(), puppet.joint("ikNode_8"), puppet.joint("ikNode_8").position() + QPointF(-80, -60)));
+    ASSERT_TRUE(
+        dragAlong(puppet.rig(), puppet.joint("ikNode_8"), puppet.joint("ikNode_8").position() + QPointF(-80, -60)));
     EXPECT_NEAR(degreesOf(shoulder.rotation()), 9.0, 1e-9);
     dragAlong(puppet.rig(), puppet.joint("ikNode_8"), {300, 300});
     EXPECT_NEAR(degreesOf(shoulder.rotation()), 9.0, 1e-9);

@@ -17,10 +17,10 @@
 #include "Code/Scena.h"
 #include "Components/grid/IconCells.h"
 #include "QN/Util/QNLog.h"
-#include "platform/MemoryPolicy.h"
 #include "harness/EditorActions.h"
 #include "harness/LiveEditor.h"
 #include "harness/MemoryCurve.h"
+#include "platform/MemoryPolicy.h"
 #include "views/MainView.h"
 
 #include <QApplication>
@@ -89,7 +89,8 @@ public:
         });
         callback_ = std::make_shared<const QN::QNLog::Callback>(
             [this](const QString& message, const QString& type, const QString&) {
-                if (type == QN::QNLog::ERRORE || type == QN::QNLog::EXCEPTION) ++counts_[type + QLatin1String(": ") + message];
+                if (type == QN::QNLog::ERRORE || type == QN::QNLog::EXCEPTION)
+                    ++counts_[type + QLatin1String(": ") + message];
             });
         attach();
     }
@@ -165,9 +166,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "soak_editor: no temporary folder\n");
         return 2;
     }
-    std::printf("soak: %d actions, %d opens, seed %llu, screen %dx%d at density %d\n", settings.actions,
-                settings.opens, static_cast<unsigned long long>(settings.seed), settings.screen.width(),
-                settings.screen.height(), settings.density);
+    std::printf("soak: %d actions, %d opens, seed %llu, screen %dx%d at density %d\n", settings.actions, settings.opens,
+                static_cast<unsigned long long>(settings.seed), settings.screen.width(), settings.screen.height(),
+                settings.density);
     LogWatch log(settings.log);
     MemoryCurve curve;
     using Mark = MemorySample::Mark;
@@ -189,9 +190,9 @@ int main(int argc, char** argv)
         sample(Mark::Start, 0, 0);
         // Opens spread evenly: after action i, i * opens / actions of them are done.
         const auto opensDue = [&](int afterActions) {
-            return settings.actions == 0 ? settings.opens
-                                         : static_cast<int>(std::int64_t(afterActions) * settings.opens /
-                                                            settings.actions);
+            return settings.actions == 0
+                       ? settings.opens
+                       : static_cast<int>(std::int64_t(afterActions) * settings.opens / settings.actions);
         };
         while (done < settings.actions || opens < settings.opens) {
             if (opens < opensDue(done)) {
@@ -227,8 +228,8 @@ int main(int argc, char** argv)
     log.print();
 
     const auto growth = curve.growthAfterOpens(settings.warmOpens, Mark::NoGridCells);
-    std::printf("soak: %d actions (%d sent input), %d opens, %d opens that did not show their scene\n", done,
-                applied, opens, failedOpens);
+    std::printf("soak: %d actions (%d sent input), %d opens, %d opens that did not show their scene\n", done, applied,
+                opens, failedOpens);
     bool pass = opens == settings.opens && done == settings.actions;
     if (cacheBeyondRecords > 0) {
         std::printf("soak: %d times the gallery's cache kept more cells than the gallery has scenes\n",
@@ -236,10 +237,10 @@ int main(int argc, char** argv)
         pass = false;
     }
     if (const auto withCells = curve.growthAfterOpens(settings.warmOpens, Mark::EmptyScene))
-        std::printf("soak: on the empty scene, resident memory after %d opens grew by %.1f MB with the grids' cells "
-                    "(the gallery from %d to %d scenes)\n",
-                    settings.warmOpens, *withCells, curve.samples().front().galleryScenes,
-                    galleryAtEnd);
+        std::printf(
+            "soak: on the empty scene, resident memory after %d opens grew by %.1f MB with the grids' cells "
+            "(the gallery from %d to %d scenes)\n",
+            settings.warmOpens, *withCells, curve.samples().front().galleryScenes, galleryAtEnd);
     const bool judged = settings.maxGrowthMb >= 0;
     if (growth) {
         std::printf("soak: resident memory after %d opens grew by %.1f MB without them (%s)\n", settings.warmOpens,

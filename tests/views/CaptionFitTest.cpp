@@ -12,10 +12,10 @@
 #include "Components/MessageBox.h"
 #include "EditorScreenTestEnv.h"
 #include "QN/Util/MultiLang/ML.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/display/Renderer.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextField.h"
-#include "harness/GlobalStateReset.h"
 #include "views/grids/PickerScreen.h"
 
 #include <QDir>
@@ -172,14 +172,15 @@ TEST_P(CaptionFitTest, MessageBoxButtonsFitTheSaveQuestionsThreeAndTheOthers)
 {
     auto& owner = *editor();
     const QStringList three = {QN::ML::Msg(52, QString()), QN::ML::Msg(51, QString()), QN::ML::Msg(122, QString())};
-    const std::vector<std::pair<QString, QStringList>> sets = {
-        {Components::MessageBox::TIPO_BOTT_YESNO, three}, {Components::MessageBox::TIPO_BOTT_OKCANCEL, {}}};
+    const std::vector<std::pair<QString, QStringList>> sets = {{Components::MessageBox::TIPO_BOTT_YESNO, three},
+                                                               {Components::MessageBox::TIPO_BOTT_OKCANCEL, {}}};
     for (const auto& [kind, labels] : sets) {
-        auto box = Components::MessageBox::Show(owner, QN::ML::Msg(121, QString()), {}, Components::MessageBox::TIPO_QUESTION,
-                                                kind, 1, labels);
+        auto box = Components::MessageBox::Show(owner, QN::ML::Msg(121, QString()), {},
+                                                Components::MessageBox::TIPO_QUESTION, kind, 1, labels);
         rt().advanceFrames(2);
         for (int i = 0; i < 3; ++i)
-            if (const auto b = box->button(i); b && b->visible()) expectCaptionsFit(*b, QStringLiteral("message-box-%1").arg(i));
+            if (const auto b = box->button(i); b && b->visible())
+                expectCaptionsFit(*b, QStringLiteral("message-box-%1").arg(i));
         box->Close(2, false);
         rt().advanceFrames(2);
     }
@@ -193,7 +194,8 @@ TEST_P(CaptionFitTest, PhotoSourceShareAndBackgroundMenusFit)
         ASSERT_NE(purpose, nullptr);
         purpose->setPerBackground(background);
         openMenu(photo);
-        expectCaptionsFit(*photo, background ? QStringLiteral("photo-menu-background") : QStringLiteral("photo-menu-face"));
+        expectCaptionsFit(*photo,
+                          background ? QStringLiteral("photo-menu-background") : QStringLiteral("photo-menu-face"));
         photo->HideMenu();
         rt().advanceFrames(2);
     }
@@ -232,19 +234,17 @@ TEST_P(CaptionFitTest, ThePickersAndTheGallerysButtonFacesFit)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CaptionFitTest,
-                         ::testing::Values(Case{{768, 1024}, 160, QStringLiteral("en_uk")},
-                                           Case{{768, 1024}, 160, QStringLiteral("it")},
-                                           Case{{1536, 2048}, 320, QStringLiteral("en_uk")},
-                                           Case{{1536, 2048}, 320, QStringLiteral("it")},
-                                           Case{{800, 480}, 240, QStringLiteral("en_uk")},
-                                           Case{{800, 480}, 240, QStringLiteral("it")}),
-                         [](const auto& info) {
-                             return QStringLiteral("%1x%2_%3")
-                                 .arg(info.param.pixels.width())
-                                 .arg(info.param.pixels.height())
-                                 .arg(info.param.language)
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CaptionFitTest,
+    ::testing::Values(Case{{768, 1024}, 160, QStringLiteral("en_uk")}, Case{{768, 1024}, 160, QStringLiteral("it")},
+                      Case{{1536, 2048}, 320, QStringLiteral("en_uk")}, Case{{1536, 2048}, 320, QStringLiteral("it")},
+                      Case{{800, 480}, 240, QStringLiteral("en_uk")}, Case{{800, 480}, 240, QStringLiteral("it")}),
+    [](const auto& info) {
+        return QStringLiteral("%1x%2_%3")
+            .arg(info.param.pixels.width())
+            .arg(info.param.pixels.height())
+            .arg(info.param.language)
+            .toStdString();
+    });
 
 }  // namespace

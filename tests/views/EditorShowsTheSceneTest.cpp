@@ -15,16 +15,16 @@
 #include "Components/BalloonCtrl.h"
 #include "Components/MenuOggetto.h"
 #include "Components/ObjectCtrl.h"
-#include "platform/AppPaths.h"
 #include "harness/EditorActions.h"
 #include "harness/EditorChecks.h"
 #include "harness/LiveEditor.h"
 #include "harness/PictureCompare.h"
 #include "harness/ReferenceRender.h"
+#include "platform/AppPaths.h"
 
+#include <gtest/gtest.h>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 

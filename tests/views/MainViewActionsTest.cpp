@@ -1,10 +1,10 @@
 // The editor screen's push operations (each opens its screen by name with
 // the jump transition and the data it needs; one not built yet is logged),
 // and the save step before the gallery.
-#include "EditorScreenTestEnv.h"
 #include "Code/InfoScena.h"
 #include "Code/Libreria.h"
 #include "Components/MessageBox.h"
+#include "EditorScreenTestEnv.h"
 #include "platform/AppPaths.h"
 
 #include <QFile>
@@ -111,10 +111,8 @@ TEST_F(MainViewActionsTest, AChangedSceneInTheGalleryAsksAndEachAnswerDoesItsPar
         rt().advanceFrames(1);
         auto box = question();
         ASSERT_NE(box, nullptr) << c.answer;
-        if (c.answer == 0)
-            stage->backKey();
-        else
-            box->Close(c.answer);
+        if (c.answer == 0) stage->backKey();
+        else box->Close(c.answer);
         EXPECT_EQ(savedScenes().size(), c.files) << c.answer;
         EXPECT_EQ(scena->Guid() == guid, c.sameGuid) << c.answer;
         EXPECT_EQ(scena->Modificato, c.answer == 2) << c.answer;

@@ -45,13 +45,15 @@ protected:
     static QString caption(const Components::MessageBox& b, int i)
     {
         auto face = std::dynamic_pointer_cast<platform::Clip>(b.button(i)->bottone());
-        auto field = face ? std::dynamic_pointer_cast<platform::TextField>(face->findDescendant(QStringLiteral("titolo")))
-                          : nullptr;
+        auto field =
+            face ? std::dynamic_pointer_cast<platform::TextField>(face->findDescendant(QStringLiteral("titolo")))
+                 : nullptr;
         return field ? field->text() : QString();
     }
     QStringList savedScenes() const
     {
-        return QDir(platform::AppPaths::inStorage(QStringLiteral("scene"))).entryList({QStringLiteral("*.xml")}, QDir::Files);
+        return QDir(platform::AppPaths::inStorage(QStringLiteral("scene")))
+            .entryList({QStringLiteral("*.xml")}, QDir::Files);
     }
     void changeTheScene()
     {

@@ -1,11 +1,11 @@
 // What a screen hands back to the editor screen: the orientation step comes
 // first, then the first key present acts and no other; without a key (or
 // without an object) the main menu opens.
-#include "EditorScreenTestEnv.h"
 #include "Code/InfoBackground.h"
 #include "Code/InfoOggetto.h"
 #include "Code/InfoScena.h"
 #include "Code/Libreria.h"
+#include "EditorScreenTestEnv.h"
 #include "platform/widgets/Picture.h"
 
 namespace {
@@ -91,7 +91,7 @@ TEST_F(MainViewReturnedTest, TheBackgroundPositionMenuOpensOnlyForAPictureThatMa
         bool opens;
     };
     const Case cases[] = {
-        {"white", "", false, false},                              // a plain colour
+        {"white", "", false, false},                                     // a plain colour
         {"1halftone", "assets/background/1halftone.jpg", false, false},  // a pattern that must not move
         {"beach", "assets/background/beach.jpg", false, true},
         {"back0000000000000001", "back0000000000000001.jpg", true, true},  // an own photo always

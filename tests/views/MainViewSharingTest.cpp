@@ -3,13 +3,13 @@
 // composer or a "mailto:" link, social posting only where the bridge can,
 // the Android share sheet, the save to the photo library through the share
 // menu, and the review prompt once per run with "Ok" remembered for good.
-#include "EditorScreenTestEnv.h"
 #include "Code/InfoBackground.h"
 #include "Code/SharePictureWriter.h"
+#include "Code/TastoManager.h"
 #include "Components/BottomMenus.h"
 #include "Components/MenuShareScena.h"
 #include "Components/MessageBox.h"
-#include "Code/TastoManager.h"
+#include "EditorScreenTestEnv.h"
 #include "QN/NativeQuenterra.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/UT.h"
@@ -156,8 +156,9 @@ TEST_F(MainViewSharingTest, EMailUsesTheNativeComposerOnIOSOnlyWhenSupportedAndA
         bool supported, available;
         bool native;
     };
-    for (const Case& c : {Case{kIPhone, kApple, true, true, true}, Case{kIPhone, kApple, true, false, false},
-                          Case{kIPhone, kApple, false, true, false}, Case{kAndroid, kAndroidMaker, false, false, true}}) {
+    for (const Case& c :
+         {Case{kIPhone, kApple, true, true, true}, Case{kIPhone, kApple, true, false, false},
+          Case{kIPhone, kApple, false, true, false}, Case{kAndroid, kAndroidMaker, false, false, true}}) {
         SCOPED_TRACE(c.os.toStdString() + (c.supported ? " supported" : "") + (c.available ? " available" : ""));
         TearDown();
         SetUp();
@@ -237,14 +238,13 @@ TEST_F(MainViewSharingTest, SocialPostingOnAnIPhoneSendsTheTextTheNetworkAndTheP
     ext->answer(QStringLiteral("isShareImageOnSocialAvailable"), true);
     startOn(kIPhone, kApple);
     for (const QString& network : {QStringLiteral("facebook"), QStringLiteral("twitter")}) {
-        if (network == QLatin1String("facebook"))
-            editor()->shareToFacebook();
-        else
-            editor()->shareToTwitter();
+        if (network == QLatin1String("facebook")) editor()->shareToFacebook();
+        else editor()->shareToTwitter();
         deliver();
         const QVariantList args = ext->lastArgs(QStringLiteral("shareImageOnSocial"));
         ASSERT_EQ(args.size(), 3) << network.toStdString();
-        EXPECT_EQ(args[0].toString(), QN::ML::Msg(168, QStringLiteral("Guarda questa vignetta che ho creato con Vorlani.")));
+        EXPECT_EQ(args[0].toString(),
+                  QN::ML::Msg(168, QStringLiteral("Guarda questa vignetta che ho creato con Vorlani.")));
         EXPECT_EQ(args[1].toString(), network);
         EXPECT_EQ(QFileInfo(args[2].toString()).canonicalFilePath(), QFileInfo(sharePicture()).canonicalFilePath());
     }
@@ -268,7 +268,8 @@ TEST_F(MainViewSharingTest, TheShareSheetOnlyOnAndroidWithTheBareFileName)
     const QVariantList args = ext->lastArgs(QStringLiteral("shareImage"));
     ASSERT_EQ(args.size(), 3);
     EXPECT_EQ(args[0].toString(), QStringLiteral("Vorlani"));
-    EXPECT_EQ(args[1].toString(), QN::ML::Msg(168, QStringLiteral("Guarda questa vignetta che ho creato con Vorlani.")));
+    EXPECT_EQ(args[1].toString(),
+              QN::ML::Msg(168, QStringLiteral("Guarda questa vignetta che ho creato con Vorlani.")));
     EXPECT_EQ(args[2].toString(), QStringLiteral("vorlani_creation.jpg"));
 }
 
@@ -332,7 +333,8 @@ TEST_F(MainViewSharingTest, TheReviewPromptComesOncePerRunAndNotNowOpensTheMenu)
     EXPECT_EQ(review->icona(), Components::MessageBox::iconClassFor(Components::MessageBox::TIPO_QUESTION));
     review->Close(1);
     EXPECT_TRUE(mainMenu().Visibile()) << "Non ora: back to the main menu";
-    EXPECT_FALSE(platform::LocalStore(Code::Core::SETUP_STORE).value(Code::Core::DISATTIVA_PROPONI_RECENSIONE).toBool());
+    EXPECT_FALSE(
+        platform::LocalStore(Code::Core::SETUP_STORE).value(Code::Core::DISATTIVA_PROPONI_RECENSIONE).toBool());
     mainMenu().HideMenu();
     rt().advanceFrames(2);
 
@@ -382,12 +384,12 @@ TEST_F(MainViewSharingTest, OnADeviceThePromptNamesItsStoreAndOkOpensItsPageInPl
         int message;
         QString italian, page;
     };
-    for (const Case& c :
-         {Case{kAndroid, kAndroidMaker, 167, QStringLiteral("Se ti piace questa app, metti un commento positivo sul Market."),
-               views::StorePages::androidPage()},
-          Case{kIPhone, kApple, 166,
-               QStringLiteral("Se ti piace questa app, metti un commento positivo sull'App store."),
-               views::StorePages::iosPage()}}) {
+    for (const Case& c : {Case{kAndroid, kAndroidMaker, 167,
+                               QStringLiteral("Se ti piace questa app, metti un commento positivo sul Market."),
+                               views::StorePages::androidPage()},
+                          Case{kIPhone, kApple, 166,
+                               QStringLiteral("Se ti piace questa app, metti un commento positivo sull'App store."),
+                               views::StorePages::iosPage()}}) {
         SCOPED_TRACE(c.os.toStdString());
         TearDown();
         SetUp();

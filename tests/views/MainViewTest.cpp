@@ -1,14 +1,14 @@
 // The editor screen's own life: the one-time splash, Init waiting for the
 // scene and attaching the singletons, the interface refresh (busy overlay,
 // main-menu bar) and removal when another screen is opened.
-#include "EditorScreenTestEnv.h"
 #include "Code/VLEvent.h"
 #include "Components/workingCtrl.h"
+#include "EditorScreenTestEnv.h"
+#include "platform/display/Renderer.h"
 #include "platform/widgets/Group.h"
+#include "platform/widgets/Ink.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Picture.h"
-#include "platform/display/Renderer.h"
-#include "platform/widgets/Ink.h"
 
 #include <QLineF>
 
@@ -53,8 +53,8 @@ TEST_F(MainViewTest, TheSplashShowsOncePerRunForFiveSecondsThenFadesAndItsPictur
 // different part of it lies at the bottom of each shape).
 TEST_F(MainViewTest, TheSplashVersionStandsOnItsOwnCardOnEveryScreenShape)
 {
-    const std::pair<QSize, int> screens[] = {{{768, 1024}, 160}, {{1024, 768}, 160}, {{1536, 2048}, 320},
-                                              {{800, 480}, 240},  {{480, 800}, 240}};
+    const std::pair<QSize, int> screens[] = {
+        {{768, 1024}, 160}, {{1024, 768}, 160}, {{1536, 2048}, 320}, {{800, 480}, 240}, {{480, 800}, 240}};
     for (const auto& [pixels, density] : screens) {
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(pixels.width()).arg(pixels.height()).toStdString());
         setDensity(density);
@@ -78,7 +78,9 @@ TEST_F(MainViewTest, TheSplashVersionStandsOnItsOwnCardOnEveryScreenShape)
         for (int y = label.top(); y <= label.bottom(); ++y)
             for (int x = label.left(); x <= label.right(); ++x) {
                 const QColor c(screen.pixel(x, y));
-                const auto along = [&](auto channel) { return (channel(c) - channel(ink)) / double(channel(cream) - channel(ink)); };
+                const auto along = [&](auto channel) {
+                    return (channel(c) - channel(ink)) / double(channel(cream) - channel(ink));
+                };
                 const double t = along([](const QColor& k) { return k.red(); });
                 const QColor expected = QColor::fromRgbF(ink.redF() + t * (cream.redF() - ink.redF()),
                                                          ink.greenF() + t * (cream.greenF() - ink.greenF()),

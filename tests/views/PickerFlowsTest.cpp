@@ -2,13 +2,13 @@
 // a background chosen in the picker is set and framed, an own photo made
 // from a picture is framed, written when the menu closes and listed first
 // at the next opening, and an object chosen with one tap is added.
-#include "EditorScreenTestEnv.h"
 #include "Code/InfoBackground.h"
 #include "Code/InfoOggetto.h"
 #include "Code/Libreria.h"
 #include "Code/TastoManager.h"
 #include "Components/BottomMenus.h"
 #include "Components/MenuEditBackground.h"
+#include "EditorScreenTestEnv.h"
 #include "platform/AppPaths.h"
 #include "views/grids/BackgroundSelectorView.h"
 #include "views/grids/ObjectSelectorView.h"

@@ -13,8 +13,8 @@
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
 #include "platform/display/Renderer.h"
-#include "platform/text/TextField.h"
 #include "platform/input/Stage.h"
+#include "platform/text/TextField.h"
 #include "platform/widgets/Group.h"
 #include "tools/help_pictures/SampleSceneTimes.h"
 #include "views/AppScreens.h"
@@ -51,13 +51,20 @@ void HelpApp::start()
     // A computer's first start: fresh folders, the source tree's assets.
     const QStringList arguments = {
         QStringLiteral("make_help_pictures"),
-        QStringLiteral("--app-dir"), QStringLiteral(VORLANI_SOURCE_DIR),
-        QStringLiteral("--storage-dir"), home_.filePath(QStringLiteral("storage")),
-        QStringLiteral("--documents-dir"), home_.filePath(QStringLiteral("documents")),
-        QStringLiteral("--pictures-dir"), home_.filePath(QStringLiteral("pictures")),
-        QStringLiteral("--screen"), QStringLiteral("%1x%2").arg(kPixelsWide).arg(kPixelsHigh),
-        QStringLiteral("--density"), QString::number(kDensity),
-        QStringLiteral("--lang"), QStringLiteral("en"),
+        QStringLiteral("--app-dir"),
+        QStringLiteral(VORLANI_SOURCE_DIR),
+        QStringLiteral("--storage-dir"),
+        home_.filePath(QStringLiteral("storage")),
+        QStringLiteral("--documents-dir"),
+        home_.filePath(QStringLiteral("documents")),
+        QStringLiteral("--pictures-dir"),
+        home_.filePath(QStringLiteral("pictures")),
+        QStringLiteral("--screen"),
+        QStringLiteral("%1x%2").arg(kPixelsWide).arg(kPixelsHigh),
+        QStringLiteral("--density"),
+        QString::number(kDensity),
+        QStringLiteral("--lang"),
+        QStringLiteral("en"),
     };
     Components::AppStartup::prepareProcess(arguments);
     rt().reset();
@@ -74,8 +81,7 @@ void HelpApp::start()
     Code::StartupHooks hooks = Components::AppStartup::hooks();
     hooks.startLibreria = [this] {
         Code::LibreriaHooks libraryHooks = Code::appLibreriaHooks();
-        libraryHooks.installSampleScenes = [install = libraryHooks.installSampleScenes,
-                                            this](Code::Libreria& lib) {
+        libraryHooks.installSampleScenes = [install = libraryHooks.installSampleScenes, this](Code::Libreria& lib) {
             install(lib);
             sampleTimeFailures_ = giveSamplesFixedTimes(lib.dirDefaultScene, lib.dirCustomScene);
         };

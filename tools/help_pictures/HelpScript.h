@@ -16,7 +16,7 @@
 namespace platform {
 class DisplayObject;
 class Group;
-}
+}  // namespace platform
 
 namespace helppictures {
 
@@ -38,9 +38,9 @@ struct ScriptPage {
 std::vector<ScriptPage> helpScript();
 
 // The pages of each part of the walk (HelpScript*.cpp).
-void addMenuAndPuppetPages(std::vector<ScriptPage>& pages);       // 1-9
-void addBalloonAndBackgroundPages(std::vector<ScriptPage>& pages);  // 10-15
-void addItemMenuPages(std::vector<ScriptPage>& pages);            // 16-21
+void addMenuAndPuppetPages(std::vector<ScriptPage>& pages);           // 1-9
+void addBalloonAndBackgroundPages(std::vector<ScriptPage>& pages);    // 10-15
+void addItemMenuPages(std::vector<ScriptPage>& pages);                // 16-21
 void addGalleryAndCustomPuppetPages(std::vector<ScriptPage>& pages);  // 22-30
 
 // Helpers the pages share (HelpScriptTools.cpp).

@@ -199,7 +199,8 @@ std::optional<PageShot> page27(Walk& walk, QString& missing)
     s.marks.push_back(Mark::doubleTap(cell));
     if (scroller) {
         const QRectF view = app.viewportOf(*scroller);
-        s.marks.push_back(Mark::drag(QPointF(view.right() - 60, view.bottom() - 80), QPointF(view.right() - 60, view.bottom() - 300)));
+        s.marks.push_back(Mark::drag(QPointF(view.right() - 60, view.bottom() - 80),
+                                     QPointF(view.right() - 60, view.bottom() - 300)));
     }
     s.pointers.push_back({1, cell + QPointF(-40, 60)});
     if (scroller) s.pointers.push_back({2, app.viewportOf(*scroller).bottomRight() - QPointF(60, 140)});
@@ -232,7 +233,8 @@ std::optional<PageShot> page28(Walk& walk, QString& missing)
     }
     app.frames(3);
     s = takeShot(app);
-    if (auto up = e->btFaceEditBar()->findDescendant(QStringLiteral("btMoveUp"))) s.marks.push_back(Mark::hold(centreOf(app, *up)));
+    if (auto up = e->btFaceEditBar()->findDescendant(QStringLiteral("btMoveUp")))
+        s.marks.push_back(Mark::hold(centreOf(app, *up)));
     if (auto zoom = e->btFaceEditBar()->findDescendant(QStringLiteral("btZoomIn")))
         s.marks.push_back(Mark::hold(centreOf(app, *zoom)));
     return s;
@@ -250,7 +252,8 @@ platform::Bitmap* accessoryCell(HelpApp& app, views::NewPuppetView& e, const QSt
             const QRectF r = app.rectOf(*c);
             if (c->name().contains(kind) && r.left() >= view.left() && r.right() <= view.right()) return c.get();
         }
-        app.drag(QPointF(view.right() - 30, view.center().y()), QPointF(view.right() - 30 - view.width() * 0.4, view.center().y()), 30);
+        app.drag(QPointF(view.right() - 30, view.center().y()),
+                 QPointF(view.right() - 30 - view.width() * 0.4, view.center().y()), 30);
         app.wait(3000);
         app.frames(2);
     }

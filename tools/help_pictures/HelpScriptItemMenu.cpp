@@ -56,7 +56,10 @@ std::optional<PageShot> buttonPage(Walk& walk, QString& missing, int bottone, in
     return s;
 }
 
-std::optional<PageShot> page16(Walk& walk, QString& missing) { return buttonPage(walk, missing, MenuOggetto::btFlip, 0); }
+std::optional<PageShot> page16(Walk& walk, QString& missing)
+{
+    return buttonPage(walk, missing, MenuOggetto::btFlip, 0);
+}
 
 std::optional<PageShot> page17(Walk& walk, QString& missing)
 {

@@ -42,7 +42,8 @@ Components::PuppetCtrl* thePuppet(const Walk& walk, QString& missing)
 std::optional<QRectF> handleRect(HelpApp& app, const Components::PuppetCtrl& puppet, const QString& kind,
                                  const QString& side)
 {
-    const rigs::RigData& data = rigs::RigCatalogue::builtIn().require(puppet.infoPuppet()->className.value_or(QString()));
+    const rigs::RigData& data =
+        rigs::RigCatalogue::builtIn().require(puppet.infoPuppet()->className.value_or(QString()));
     for (std::size_t i = 0; i < data.info.size(); ++i) {
         if (data.info[i].kind != kind || data.info[i].side != side) continue;
         for (const auto& h : puppet.handles())
@@ -142,7 +143,8 @@ std::optional<PageShot> page4(Walk& walk, QString& missing)
     s.marks.push_back(Mark::drag(from, to));
     s.marks.push_back(Mark::tap(empty));
     s.pointers.push_back({1, app.rectOf(*puppet->busto()).center() + QPointF(-20, 60)});
-    if (auto flip = itemMenuButton(app, MenuOggetto::btFlip)) s.pointers.push_back({2, flip->center() + QPointF(0, 30)});
+    if (auto flip = itemMenuButton(app, MenuOggetto::btFlip))
+        s.pointers.push_back({2, flip->center() + QPointF(0, 30)});
     if (auto pose = itemMenuButton(app, MenuOggetto::btEditPuppet)) s.pointers.push_back({3, pose->center()});
     s.pointers.push_back({4, empty + QPointF(0, 40)});
     return s;
@@ -274,7 +276,8 @@ std::optional<PageShot> page9(Walk& walk, QString& missing)
     PageShot s = takeShot(app, QRectF(24, 176, 526, 0));
     s.marks.push_back(Mark::drag(from, to));
     // Two fingers zoom the scene, not the object: the top row turns and resizes it.
-    if (auto zoom = itemMenuButton(app, MenuOggetto::btZoomMeno)) s.pointers.push_back({1, zoom->center() + QPointF(0, 30)});
+    if (auto zoom = itemMenuButton(app, MenuOggetto::btZoomMeno))
+        s.pointers.push_back({1, zoom->center() + QPointF(0, 30)});
     app.tap(emptySpot(app, walk));
     app.frames(3);
     return s;

@@ -30,7 +30,8 @@ constexpr double kRingRadius = 50;  // the tap ring's art, round its middle
 platform::ClipPtr art(const QString& name)
 {
     platform::ClipPtr clip = platform::ClipLibrary::instance().loadFile(QStringLiteral("tools/help/") + name + ".svg");
-    if (!clip) throw platform::Error(QStringLiteral("the help art %1 is missing (python3 tools/gen_help_clips.py)").arg(name));
+    if (!clip)
+        throw platform::Error(QStringLiteral("the help art %1 is missing (python3 tools/gen_help_clips.py)").arg(name));
     return clip;
 }
 
@@ -73,7 +74,8 @@ public:
         auto picture = platform::Bitmap::create(platform::PixelBuffer::fromImage(source), true);
         const double pxPerUnit = source.width() / shot_.screenUnits.width();
         const double s = pagePerScreen * lens.zoom / pxPerUnit;
-        place(*picture, lens.at.x() - lens.centre.x() * pxPerUnit * s, lens.at.y() - lens.centre.y() * pxPerUnit * s, s);
+        place(*picture, lens.at.x() - lens.centre.x() * pxPerUnit * s, lens.at.y() - lens.centre.y() * pxPerUnit * s,
+              s);
         auto window = platform::Shape::create();
         window->graphics().beginFill(kWhite);
         window->graphics().drawCircle(lens.at.x(), lens.at.y(), r);
@@ -131,8 +133,7 @@ public:
         const double dx = target.x() - c.x(), dy = target.y() - c.y();
         if (std::abs(dx) * box.height() > std::abs(dy) * box.width())
             from = QPointF(dx > 0 ? box.right() : box.left(), start.y());
-        else
-            from = QPointF(start.x(), dy > 0 ? box.bottom() : box.top());
+        else from = QPointF(start.x(), dy > 0 ? box.bottom() : box.top());
         QPointF d = target - from;
         const double len = std::hypot(d.x(), d.y());
         if (len < 30) return;
@@ -186,10 +187,8 @@ public:
         }
         }
         // A drag's finger stands where it pressed; the arrow shows the way.
-        if (m.kind == Mark::Kind::Drag)
-            finger(shot_.toPage(m.from));
-        else if (m.kind != Mark::Kind::Pinch)
-            finger(at);
+        if (m.kind == Mark::Kind::Drag) finger(shot_.toPage(m.from));
+        else if (m.kind != Mark::Kind::Pinch) finger(at);
     }
 
 private:

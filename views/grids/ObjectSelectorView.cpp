@@ -21,10 +21,7 @@ Components::GridSizing objectSizing(double gap)
     return s;
 }
 
-double iconScale()
-{
-    return Code::Core::ScalaIcone() > 0 ? Code::Core::ScalaIcone() : 1.0;
-}
+double iconScale() { return Code::Core::ScalaIcone() > 0 ? Code::Core::ScalaIcone() : 1.0; }
 }  // namespace
 
 double ObjectSelectorView::oldScrollPosition = 0;

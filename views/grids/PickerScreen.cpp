@@ -20,11 +20,11 @@ const QString kGroup = QStringLiteral("PickerScreen");
 constexpr QRgb kPaper = 0xFFF8EA;
 constexpr QRgb kBand = 0xFFD23F;
 using platform::kInk;
-constexpr double kTitleSize = 46;     // x ScalaIcone
-constexpr double kCloseSide = 84;     // x ScalaIcone, the close button's drawn side
-constexpr double kButtonGap = 16;     // x ScalaIcone, between bar buttons
-constexpr double kBandLine = 4;       // the ink line under the band
-constexpr double kGridInset = 12;     // x ScalaIcone: air between the bands and the cells
+constexpr double kTitleSize = 46;  // x ScalaIcone
+constexpr double kCloseSide = 84;  // x ScalaIcone, the close button's drawn side
+constexpr double kButtonGap = 16;  // x ScalaIcone, between bar buttons
+constexpr double kBandLine = 4;    // the ink line under the band
+constexpr double kGridInset = 12;  // x ScalaIcone: air between the bands and the cells
 
 }  // namespace
 

@@ -38,9 +38,9 @@ namespace views {
 
 class PickerScreen : public Screen {
 public:
-    static constexpr double kTitleBand = 110;   // x ScalaIcone: the grid area's top edge
-    static constexpr double kButtonBar = 118;   // x ScalaIcone
-    static constexpr double kMargin = 14;       // x ScalaIcone, round the grid area
+    static constexpr double kTitleBand = 110;  // x ScalaIcone: the grid area's top edge
+    static constexpr double kButtonBar = 118;  // x ScalaIcone
+    static constexpr double kMargin = 14;      // x ScalaIcone, round the grid area
     static constexpr double kInactiveAlpha = 0.4;
     static inline const QString CLOSE_FACE = QStringLiteral("flButtonGridClose");
 
@@ -62,8 +62,8 @@ protected:
 
     // Adds a drawn button to the bar (in order, left to right); `action`
     // runs on a click, only while the screen is not leaving.
-    std::shared_ptr<Code::TastoManager> addButton(const QString& name, const QString& faceClass,
-                                                  const QString& caption, std::function<void()> action);
+    std::shared_ptr<Code::TastoManager> addButton(const QString& name, const QString& faceClass, const QString& caption,
+                                                  std::function<void()> action);
     void setBusy(bool busy);
     // Pops with `transition` (the return transition by default) and hands
     // back `result`; false when the screen is already leaving or the

@@ -63,8 +63,7 @@ SceneManagerView::SceneManagerView(ScreenData data)
     btDelete_ = addButton(QStringLiteral("btDelete"), FACE_DELETE, QN::ML::Msg(211, QStringLiteral("Cancella")),
                           [this] { deleteScene(); });
     btNewVertical_ = addButton(QStringLiteral("btNewSceneVertical"), FACE_NEW_PORTRAIT,
-                               QN::ML::Msg(213, QStringLiteral("Nuova#RET#verticale")),
-                               [this] { newScene(false); });
+                               QN::ML::Msg(213, QStringLiteral("Nuova#RET#verticale")), [this] { newScene(false); });
     btNewHoriz_ = addButton(QStringLiteral("btNewSceneHoriz"), FACE_NEW_LANDSCAPE,
                             QN::ML::Msg(214, QStringLiteral("Nuova#RET#orizzontale")), [this] { newScene(true); });
     // The cells are usable while their thumbnails arrive one by one.
@@ -138,8 +137,8 @@ void SceneManagerView::loadScene()
     imgScenaCorrente_->setName(QStringLiteral("imgScenaCorrente"));
     addChild(imgScenaCorrente_);
     // From the thumbnail as drawn (as scrolled now) to the whole screen.
-    const QRectF from = thumbnail ? cell->img()->bitmap()->getRect(this)
-                                  : cell->transformTo(this).mapRect(cell->imageArea());
+    const QRectF from =
+        thumbnail ? cell->img()->bitmap()->getRect(this) : cell->transformTo(this).mapRect(cell->imageArea());
     const QSizeF screen = screenSize();
     // The record travels with the zoom: the cell may be deleted meanwhile.
     zoomRecord_ = cell->infoScena();
@@ -158,9 +157,9 @@ void SceneManagerView::zoomEnded()
         result.set(QStringLiteral("scenaIconPreview"), shown->clone());
     } else {
         // Without its thumbnail the scene still opens; only the preview is missing.
-        QN::QNLog::Log(QStringLiteral("The scene %1 opens without a preview: its thumbnail never loaded")
-                           .arg(record->guid),
-                       QN::QNLog::ALARM, kGroup);
+        QN::QNLog::Log(
+            QStringLiteral("The scene %1 opens without a preview: its thumbnail never loaded").arg(record->guid),
+            QN::QNLog::ALARM, kGroup);
     }
     leave(std::move(result), crossFadeAtOnce());
 }

@@ -16,9 +16,9 @@ using platform::kInk;
 struct Look {
     QRgb fill;
     double outline;
-    double corner;     // -1: half the box's height (a pill)
-    double padding;    // between the card's edge and the text
-    double textSize;   // the largest size the text takes
+    double corner;    // -1: half the box's height (a pill)
+    double padding;   // between the card's edge and the text
+    double textSize;  // the largest size the text takes
     bool bold;
 };
 

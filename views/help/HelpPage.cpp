@@ -17,8 +17,7 @@ bool endsWhole(const QString& path, QString* reason)
 {
     QFile file(platform::AppPaths::inAppDir(path));
     if (!file.open(QIODevice::ReadOnly)) return true;  // the loader names what is wrong
-    if (file.size() >= 2 && file.seek(file.size() - 2) && file.read(2) == QByteArrayLiteral("\xFF\xD9"))
-        return true;
+    if (file.size() >= 2 && file.seek(file.size() - 2) && file.read(2) == QByteArrayLiteral("\xFF\xD9")) return true;
     *reason = QStringLiteral("the picture is cut off");
     return false;
 }
@@ -65,8 +64,9 @@ void HelpPage::loadPicture(QSize picturePixels)
     platform::PixelBufferPtr picture = platform::PictureLoader::loadNow(path, &reason, picturePixels);
     if (picture && !endsWhole(path, &reason)) picture.reset();
     if (!picture) {
-        QN::QNLog::Log(QStringLiteral("Help page %1 shows without its picture %2: %3").arg(index_ + 1).arg(path, reason),
-                       QN::QNLog::ERRORE, kGroup);
+        QN::QNLog::Log(
+            QStringLiteral("Help page %1 shows without its picture %2: %3").arg(index_ + 1).arg(path, reason),
+            QN::QNLog::ERRORE, kGroup);
         return;
     }
     imgHelp_->setBitmapData(std::move(picture));

@@ -78,8 +78,7 @@ bool HelpView::isSliding() const
 void HelpView::AggiornaBitmap(platform::Bitmap& picture)
 {
     const double f = Code::Core::curScaleFactor() > 0 ? Code::Core::curScaleFactor() : 1.0;
-    const QPoint pixels =
-        Code::Core::scalePointIntInv(QPointF(Code::Core::ScreenWidth(), Code::Core::ScreenHeight()));
+    const QPoint pixels = Code::Core::scalePointIntInv(QPointF(Code::Core::ScreenWidth(), Code::Core::ScreenHeight()));
     const QSize size(pixels.x(), pixels.y());
     platform::PixelBufferPtr buffer = picture.buffer();
     if (buffer && !buffer->isDisposed() && buffer->size() == size) {

@@ -4,10 +4,8 @@ namespace views {
 
 void ScreenRegistry::add(const QString& name, ScreenFactory factory)
 {
-    if (factory)
-        factories_[name] = std::move(factory);
-    else
-        factories_.erase(name);
+    if (factory) factories_[name] = std::move(factory);
+    else factories_.erase(name);
 }
 
 ScreenFactory ScreenRegistry::factory(const QString& name) const

@@ -17,7 +17,10 @@ namespace views {
 namespace {
 const QString kGroup = QStringLiteral("ViewNavigator");
 
-void logAlarm(const QString& message) { QN::QNLog::Log(QStringLiteral("ViewNavigator: ") + message, QN::QNLog::ALARM, kGroup); }
+void logAlarm(const QString& message)
+{
+    QN::QNLog::Log(QStringLiteral("ViewNavigator: ") + message, QN::QNLog::ALARM, kGroup);
+}
 
 // Runs one of a screen's hooks; what it throws is logged, and the navigator
 // carries on with its own bookkeeping.
@@ -52,8 +55,8 @@ ViewNavigator::ViewNavigator() : transitionLayer_(platform::DisplayContainer::cr
     transitionLayer_->setName(QStringLiteral("transitionLayer"));
     transitionLayer_->setMouseChildren(false);
     addChild(transitionLayer_);
-    addEventListener(platform::DisplayEvents::ADDED_TO_STAGE, [this](platform::Event&) { listenForBackKey(); }, 0,
-                     lifetime_.weak());
+    addEventListener(
+        platform::DisplayEvents::ADDED_TO_STAGE, [this](platform::Event&) { listenForBackKey(); }, 0, lifetime_.weak());
     addEventListener(
         platform::DisplayEvents::REMOVED_FROM_STAGE, [this](platform::Event&) { backKeyListening_.expire(); }, 0,
         lifetime_.weak());
@@ -119,7 +122,8 @@ bool ViewNavigator::setFirstView(const QString& name, ScreenData data)
     platform::Runtime::instance().callLater(
         [this, weak] {
             auto s = weak.lock();
-            if (s && s == live_ && !transition_) guarded(QStringLiteral("activating the first screen"), [&] { s->activate(); });
+            if (s && s == live_ && !transition_)
+                guarded(QStringLiteral("activating the first screen"), [&] { s->activate(); });
         },
         lifetime_.weak());
     return true;
@@ -159,10 +163,8 @@ bool ViewNavigator::addOnTop(bool replacing, Entry entry, const Transition& tran
     }
     auto screen = makeScreen(entry, std::nullopt);
     if (!screen) return false;
-    if (replacing)
-        stack_.back() = std::move(entry);
-    else
-        stack_.push_back(std::move(entry));
+    if (replacing) stack_.back() = std::move(entry);
+    else stack_.push_back(std::move(entry));
     show(std::move(screen), transition);
     return true;
 }
@@ -268,7 +270,8 @@ void ViewNavigator::listenForBackKey()
         },
         100, guard);
     // After them: the default, unless the top screen took it.
-    s->addEventListener(platform::BackKeyEvent::BACK_KEY, [this](platform::Event& e) { onBackKey(e); }, -100, guard);
+    s->addEventListener(
+        platform::BackKeyEvent::BACK_KEY, [this](platform::Event& e) { onBackKey(e); }, -100, guard);
 }
 
 void ViewNavigator::onBackKey(platform::Event& e)

@@ -58,10 +58,8 @@ void LoadPhotoView::start()
     handlers.picked = [this](platform::PixelBufferPtr p) { loaded(std::move(p)); };
     handlers.cancelled = [this] { cancelledOrFailed({}); };
     handlers.failed = [this](const QString& why) { cancelledOrFailed(why); };
-    if (useCamera_)
-        platform::device::CameraCapture::current().takePicture(std::move(handlers), guard);
-    else
-        platform::device::PhotoLibrary::current().pickPicture(std::move(handlers), guard);
+    if (useCamera_) platform::device::CameraCapture::current().takePicture(std::move(handlers), guard);
+    else platform::device::PhotoLibrary::current().pickPicture(std::move(handlers), guard);
 }
 
 void LoadPhotoView::loaded(platform::PixelBufferPtr picture)
@@ -86,13 +84,14 @@ void LoadPhotoView::loaded(platform::PixelBufferPtr picture)
         nav->popView(Code::Core::getJumpTransiction());
         return;
     }
-    const bool replaced = nav->replaceView(PhotoScreens::NewPuppetView,
-                     ScreenData()
-                         .set(QStringLiteral("width"), w)
-                         .set(QStringLiteral("height"), h)
-                         .set(QStringLiteral("bitmapData"), std::move(picture))
-                         .set(QStringLiteral("tipo"), useCamera_ ? QStringLiteral("camera") : QStringLiteral("chose")),
-                     Code::Core::getJumpTransiction());
+    const bool replaced = nav->replaceView(
+        PhotoScreens::NewPuppetView,
+        ScreenData()
+            .set(QStringLiteral("width"), w)
+            .set(QStringLiteral("height"), h)
+            .set(QStringLiteral("bitmapData"), std::move(picture))
+            .set(QStringLiteral("tipo"), useCamera_ ? QStringLiteral("camera") : QStringLiteral("chose")),
+        Code::Core::getJumpTransiction());
     if (!replaced) {
         // No editor to hand the face to (logged by the navigator): the
         // user is offered the photo-source menu again.
@@ -106,8 +105,8 @@ void LoadPhotoView::cancelledOrFailed(const QString& why)
     if (!waiting_) return;
     if (!why.isEmpty()) QN::QNLog::Log(QStringLiteral("No photo: %1").arg(why), QN::QNLog::ALARM, kGroup);
     finish();
-    setResult(ScreenData().set(perBackground_ ? QStringLiteral("createNewBackground") : QStringLiteral("createNewPuppet"),
-                               true));
+    setResult(ScreenData().set(
+        perBackground_ ? QStringLiteral("createNewBackground") : QStringLiteral("createNewPuppet"), true));
     if (ViewNavigator* nav = navigator()) nav->popView(Code::Core::getReturnTransiction());
 }
 

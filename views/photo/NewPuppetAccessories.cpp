@@ -34,10 +34,14 @@ struct ButtonSpec {
     int column;
 };
 constexpr ButtonSpec kButtons[] = {
-    {"btAccZoomPiu", "flBtAccZoomPiu", true, 0},       {"btAccZoomMeno", "flBtAccZoomMeno", true, 0},
-    {"btAccRotateLeft", "flBtAccRotateLeft", true, 0}, {"btAccRotateRight", "flBtAccRotateRight", true, 0},
-    {"btAccFlip", "flBtAccFlip", false, 1},           {"btAccMoveUp", "flBtAccMoveUp", false, 1},
-    {"btAccMoveDown", "flBtAccMoveDown", false, 1},   {"btAccDelete", "flBtAccDelete", false, 1},
+    {"btAccZoomPiu", "flBtAccZoomPiu", true, 0},
+    {"btAccZoomMeno", "flBtAccZoomMeno", true, 0},
+    {"btAccRotateLeft", "flBtAccRotateLeft", true, 0},
+    {"btAccRotateRight", "flBtAccRotateRight", true, 0},
+    {"btAccFlip", "flBtAccFlip", false, 1},
+    {"btAccMoveUp", "flBtAccMoveUp", false, 1},
+    {"btAccMoveDown", "flBtAccMoveDown", false, 1},
+    {"btAccDelete", "flBtAccDelete", false, 1},
 };
 }  // namespace
 
@@ -65,11 +69,11 @@ void NewPuppetAccessories::makeButtons()
         t->setName(name);
         t->completeCreation();
         if (spec.hold) {
-            t->addEventListener(platform::PointerEvent::MOUSE_DOWN, [this, name](platform::Event&) { pressButton(name); },
-                                0, guard);
+            t->addEventListener(
+                platform::PointerEvent::MOUSE_DOWN, [this, name](platform::Event&) { pressButton(name); }, 0, guard);
         } else {
-            t->addEventListener(platform::PointerEvent::CLICK, [this, name](platform::Event&) { clickButton(name); }, 0,
-                                guard);
+            t->addEventListener(
+                platform::PointerEvent::CLICK, [this, name](platform::Event&) { clickButton(name); }, 0, guard);
         }
         (spec.column == 0 ? column1_ : column2_)->addChild(t);
         buttons_.emplace_back(name, t);
@@ -255,7 +259,8 @@ std::shared_ptr<Code::TastoManager> NewPuppetAccessories::button(const QString& 
 void NewPuppetAccessories::pressButton(const QString& name)
 {
     auto t = button(name);
-    repeat_.press(t.get(), [this, name] { stepSelected(name); }, Code::Core::stage());
+    repeat_.press(
+        t.get(), [this, name] { stepSelected(name); }, Code::Core::stage());
 }
 
 void NewPuppetAccessories::stepSelected(const QString& name)

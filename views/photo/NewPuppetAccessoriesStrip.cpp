@@ -78,8 +78,8 @@ void NewPuppetAccessories::placeStrip(const QRectF& box)
     // The line's sides and foot reach a unit under the box's frame, so no
     // sliver of a cell shows in the seam between the two lines.
     const double under = 1;
-    const QRectF line = strip.adjusted(kStripLine / 2 - under, kStripLine / 2, under - kStripLine / 2,
-                                       under - kStripLine / 2);
+    const QRectF line =
+        strip.adjusted(kStripLine / 2 - under, kStripLine / 2, under - kStripLine / 2, under - kStripLine / 2);
     auto& g = stripFrame_->graphics();
     g.clear();
     g.beginFill(kStripCream);
@@ -106,8 +106,8 @@ void NewPuppetAccessories::buildSomeCells()
     // slow device takes more frames rather than longer ones.
     QElapsedTimer spent;
     spent.start();
-    for (int n = 0; (n == 0 || spent.elapsed() < kFrameBudgetMs) && cells_.size() < static_cast<std::size_t>(list.size());
-         ++n) {
+    for (int n = 0;
+         (n == 0 || spent.elapsed() < kFrameBudgetMs) && cells_.size() < static_cast<std::size_t>(list.size()); ++n) {
         const QString& cls = list[static_cast<int>(cells_.size())];
         platform::PixelBufferPtr picture;
         double w = kCellMinWidth;
@@ -117,8 +117,8 @@ void NewPuppetAccessories::buildSomeCells()
             if (c.width() > 0 && c.height() > 0) {
                 const double k = std::min({kStripHeight / c.width(), inner / c.height(), 1.0});
                 w = std::floor(std::max(c.width() * k + 2 * kCellMargin, kCellMinWidth));
-                picture = platform::PixelBuffer::create(std::round(w * px), std::round(kStripHeight * px), true,
-                                                        0x00FFFFFF);
+                picture =
+                    platform::PixelBuffer::create(std::round(w * px), std::round(kStripHeight * px), true, 0x00FFFFFF);
                 if (picture) {
                     QTransform m;
                     m.scale(px, px);
@@ -131,7 +131,8 @@ void NewPuppetAccessories::buildSomeCells()
         }
         if (!picture) {
             QN::QNLog::Log(QStringLiteral("Accessory %1 has no picture").arg(cls), QN::QNLog::ALARM, kGroup);
-            picture = platform::PixelBuffer::create(std::round(w * px), std::round(kStripHeight * px), true, 0x00FFFFFF);
+            picture =
+                platform::PixelBuffer::create(std::round(w * px), std::round(kStripHeight * px), true, 0x00FFFFFF);
         }
         // One picture pixel on one screen pixel: the strip paints by copying.
         auto cell = platform::Bitmap::create(picture, false);
@@ -144,8 +145,7 @@ void NewPuppetAccessories::buildSomeCells()
     }
     if (cells_.size() < static_cast<std::size_t>(list.size()))
         platform::Runtime::instance().callLater([this] { buildSomeCells(); }, lifetime_.weak());
-    else
-        building_ = false;
+    else building_ = false;
 }
 
 void NewPuppetAccessories::stripClicked(QPointF stagePoint)

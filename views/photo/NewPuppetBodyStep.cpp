@@ -41,10 +41,10 @@ void NewPuppetBodyStep::makeGrid()
     scrollerCorpo_->setContent(puppetSelector_);
     view_.addChild(scrollerCorpo_);
     const auto guard = lifetime_.weak();
-    puppetSelector_->addEventListener(Code::VLEvent::ITEM_SELECTED,
-                                      [this](platform::Event&) { view_.ScegliCorpoSelezionato(); }, 0, guard);
-    puppetSelector_->addEventListener(Code::VLEvent::SELECTION_CHANGED,
-                                      [this](platform::Event&) { hooks_.selectionChanged(); }, 0, guard);
+    puppetSelector_->addEventListener(
+        Code::VLEvent::ITEM_SELECTED, [this](platform::Event&) { view_.ScegliCorpoSelezionato(); }, 0, guard);
+    puppetSelector_->addEventListener(
+        Code::VLEvent::SELECTION_CHANGED, [this](platform::Event&) { hooks_.selectionChanged(); }, 0, guard);
     place();
 }
 

@@ -41,8 +41,7 @@ void NewPuppetBox::makeLayers(platform::DisplayContainer& screen, const QRectF& 
     screen.addChild(contGroup_);
 }
 
-void NewPuppetBox::makeSurround(platform::DisplayContainer& screen, const QRectF& b, const QRectF& gridFrame,
-                                QSizeF s)
+void NewPuppetBox::makeSurround(platform::DisplayContainer& screen, const QRectF& b, const QRectF& gridFrame, QSizeF s)
 {
     // What lies outside the box is covered white, so a photo larger than
     // the box shows only inside it (and takes no press there); the frame

@@ -37,8 +37,8 @@ void NewPuppetFaceCutStep::makeToggle(double scalaIcone)
     btSimmetria_->completeCreation();
     btSimmetria_->setScale(scalaIcone);
     view_.addChild(btSimmetria_);
-    btSimmetria_->addEventListener(platform::PointerEvent::CLICK, [this](platform::Event&) { toggleMirror(); }, 0,
-                                   lifetime_.weak());
+    btSimmetria_->addEventListener(
+        platform::PointerEvent::CLICK, [this](platform::Event&) { toggleMirror(); }, 0, lifetime_.weak());
 }
 
 void NewPuppetFaceCutStep::placeToggle(QPointF topLeft)
@@ -74,8 +74,8 @@ void NewPuppetFaceCutStep::enter()
     const auto& fotoSfondo = view_.fotoSfondo();
     const double ppu = 1.0 / unitsPerPixel();
     if (fotoSfondo) fotoSfondo->setVisible(false);
-    placedPhoto_ = foto ? Components::drawPlacedPhoto(*box_.fotoContExt(), {view_.boxWidth(), view_.boxHeight()}, ppu)
-                        : nullptr;
+    placedPhoto_ =
+        foto ? Components::drawPlacedPhoto(*box_.fotoContExt(), {view_.boxWidth(), view_.boxHeight()}, ppu) : nullptr;
     if (fotoSfondo) fotoSfondo->setVisible(true);
     if (!placedPhoto_) {
         // Too large a screen for one picture: mask the photo itself.

@@ -44,8 +44,8 @@ void NewPuppetHeadStep::makeBar(double boxWidth, double scalaIcone)
     const double w = btFaceEditBar_->getBounds(btFaceEditBar_.get()).width();
     btFaceEditBar_->setScale(NewPuppetLayout::headBarScale(boxWidth, w, scalaIcone));
     view_.addChild(btFaceEditBar_);
-    btFaceEditBar_->addEventListener(platform::PointerEvent::MOUSE_DOWN,
-                                     [this](platform::Event& e) { onBarPress(e); }, 0, lifetime_.weak());
+    btFaceEditBar_->addEventListener(
+        platform::PointerEvent::MOUSE_DOWN, [this](platform::Event& e) { onBarPress(e); }, 0, lifetime_.weak());
 }
 
 void NewPuppetHeadStep::place()

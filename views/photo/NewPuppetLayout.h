@@ -21,10 +21,10 @@
 namespace views::NewPuppetLayout {
 
 inline constexpr double kMargin = 10;
-inline constexpr double kButtonSize = 80;   // the step buttons' faces
+inline constexpr double kButtonSize = 80;  // the step buttons' faces
 inline constexpr double kNudgeBoxWidth = 420;
 inline constexpr double kNudgeBoxHeight = 200;
-inline constexpr double kGridInset = 8;     // the grid inside its frame
+inline constexpr double kGridInset = 8;  // the grid inside its frame
 
 struct Layout {
     double scalaIcone = 1;
@@ -32,14 +32,14 @@ struct Layout {
     QRectF backButton;       // btCancel and btBack
     QRectF nextButton;       // btNext and btOk
     QRectF symmetryToggle;
-    QRectF captionArea;      // caption over instruction, between the buttons
-    QRectF box;              // contGroup
+    QRectF captionArea;  // caption over instruction, between the buttons
+    QRectF box;          // contGroup
     QRectF toolBand;
     bool toolColumn = false;  // the band is a column at the right
     double nudgeBoxScale = 1;
     QRectF nudgeBox;
-    QRectF gridFrame;        // box and band: the frame line goes round it
-    QRectF gridArea;         // the grid's viewport, inside the frame
+    QRectF gridFrame;  // box and band: the frame line goes round it
+    QRectF gridArea;   // the grid's viewport, inside the frame
 };
 
 Layout compute(QSizeF screen, double scalaIcone);

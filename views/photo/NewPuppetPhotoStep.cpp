@@ -28,8 +28,8 @@ void NewPuppetPhotoStep::makeNudgeBox()
     if (!boxModificaMaschera_) return;
     boxModificaMaschera_->setName(QStringLiteral("BoxModificaMaschera"));
     view_.addChild(boxModificaMaschera_);
-    boxModificaMaschera_->addEventListener(platform::PointerEvent::MOUSE_DOWN,
-                                           [this](platform::Event& e) { onBoxPress(e); }, 0, lifetime_.weak());
+    boxModificaMaschera_->addEventListener(
+        platform::PointerEvent::MOUSE_DOWN, [this](platform::Event& e) { onBoxPress(e); }, 0, lifetime_.weak());
 }
 
 void NewPuppetPhotoStep::placeNudgeBox(double scale, QPointF topLeft)

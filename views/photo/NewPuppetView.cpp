@@ -34,12 +34,11 @@ NewPuppetView::NewPuppetView(ScreenData data) : Screen(std::move(data))
         static_cast<int>(this->data().number(QStringLiteral("height"))));
     faceCut_ = std::make_unique<NewPuppetFaceCutStep>(*this, box_);
     body_ = std::make_unique<NewPuppetBodyStep>(
-        *this, scalaIcone_,
-        NewPuppetBodyStep::Hooks{[this] { showStepControls(); }, [this] { onTestPuppetShown(); }});
+        *this, scalaIcone_, NewPuppetBodyStep::Hooks{[this] { showStepControls(); }, [this] { onTestPuppetShown(); }});
     head_ = std::make_unique<NewPuppetHeadStep>(*this);
     try_ = std::make_unique<NewPuppetTryStep>(*this);
-    addEventListener(platform::BackKeyEvent::BACK_KEY, [this](platform::Event& e) { onBackKey(e); }, 0,
-                     lifetime_.weak());
+    addEventListener(
+        platform::BackKeyEvent::BACK_KEY, [this](platform::Event& e) { onBackKey(e); }, 0, lifetime_.weak());
 }
 
 NewPuppetView::~NewPuppetView()

@@ -29,7 +29,8 @@ QString stepInstruction(int passo)
 {
     switch (passo) {
     case 1:
-        return QN::ML::Msg(311, QStringLiteral("Trascina, ingrandisci e ruota la foto finché il viso riempie la sagoma."));
+        return QN::ML::Msg(311,
+                           QStringLiteral("Trascina, ingrandisci e ruota la foto finché il viso riempie la sagoma."));
     case 2: return QN::ML::Msg(312, QStringLiteral("Trascina i punti gialli sul contorno del viso."));
     case 3: return QN::ML::Msg(313, QStringLiteral("Tocca due volte un corpo per sceglierlo."));
     case 4: return QN::ML::Msg(314, QStringLiteral("Sposta e ingrandisci il viso sulla testa."));
@@ -57,9 +58,11 @@ void NewPuppetView::makeStepButtons()
     btNext_ = stepButton(QStringLiteral("flBtNext"));
     btOk_ = stepButton(QStringLiteral("flBtOk"));
     for (const auto& b : {btCancel_, btBack_})
-        b->addEventListener(platform::PointerEvent::CLICK, [this](platform::Event&) { Back(); }, 0, guard);
+        b->addEventListener(
+            platform::PointerEvent::CLICK, [this](platform::Event&) { Back(); }, 0, guard);
     for (const auto& b : {btNext_, btOk_})
-        b->addEventListener(platform::PointerEvent::CLICK, [this](platform::Event&) { Next(); }, 0, guard);
+        b->addEventListener(
+            platform::PointerEvent::CLICK, [this](platform::Event&) { Next(); }, 0, guard);
 }
 
 void NewPuppetView::makeCaptions()

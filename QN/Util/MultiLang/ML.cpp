@@ -32,7 +32,8 @@ constexpr platform::XmlLimits kCatalogueXml{
 
 // Characters that never make a value worth translating: blanks, digits and
 // 31 signs (45 in all).
-const QString kUntranslatable = QStringLiteral("\r\n \t0123456789#{},.;:!\"()/\\\u00B0@\u00E7\u2022~&%'\u00A7|-*+[]\u2013<>");
+const QString kUntranslatable =
+    QStringLiteral("\r\n \t0123456789#{},.;:!\"()/\\\u00B0@\u00E7\u2022~&%'\u00A7|-*+[]\u2013<>");
 
 struct State {
     QString lingua;
@@ -41,7 +42,7 @@ struct State {
     QStringList namespacePath;
     QStringList propertyNames;
     std::optional<QDomDocument> document;
-    bool loadFailed = false;  // the last load ended without a document
+    bool loadFailed = false;         // the last load ended without a document
     platform::Lifetime pendingLoad;  // expired to cancel a load not yet run
 };
 
@@ -51,10 +52,7 @@ State& state()
     return s;
 }
 
-bool consultsCatalogue()
-{
-    return state().lingua != ML::LinguaDiSviluppo || ML::traduciLinguaDiSviluppo;
-}
+bool consultsCatalogue() { return state().lingua != ML::LinguaDiSviluppo || ML::traduciLinguaDiSviluppo; }
 
 // The child element of that exact name; none for an empty name (Qt would
 // take the first child of any name).
@@ -147,8 +145,8 @@ void ML::Init(const QString& app, const QString& lingua, const QString& modulo)
         s.fileName = app + kFileSuffix;
         s.lingua = lingua;
         s.modulo = modulo;
-        s.propertyNames = {QStringLiteral("label"),  QStringLiteral("text"),        QStringLiteral("Titolo"),
-                           QStringLiteral("toolTip"), QStringLiteral("prompt"),     QStringLiteral("DescDefault"),
+        s.propertyNames = {QStringLiteral("label"),   QStringLiteral("text"),   QStringLiteral("Titolo"),
+                           QStringLiteral("toolTip"), QStringLiteral("prompt"), QStringLiteral("DescDefault"),
                            QStringLiteral("title")};
         s.loadFailed = false;
         s.pendingLoad.expire();  // a later Init replaces a load not yet run

@@ -7,8 +7,8 @@
 // application directory; the load completes on a later frame. Until it has
 // loaded (and for good after a failed load) `Msg` answers with the defaults.
 // "#RET#" in a text is a line break; "#P1#", "#P2#"... take the arguments.
-#include "platform/TestAccess.h"
 #include "QN/Util/MultiLang/LayoutElement.h"
+#include "platform/TestAccess.h"
 
 #include <QString>
 #include <QStringList>

@@ -126,10 +126,7 @@ protected:
     }
 
     // The centre of a node on the stage.
-    static QPointF centreOf(const platform::DisplayObject& node)
-    {
-        return node.getRect(nullptr).center();
-    }
+    static QPointF centreOf(const platform::DisplayObject& node) { return node.getRect(nullptr).center(); }
     void doubleTap(QPointF p)
     {
         injector->tap(p, 30);

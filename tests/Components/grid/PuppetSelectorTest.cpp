@@ -15,8 +15,8 @@ protected:
         s->setLayoutSize(kStageW, 0);
         stage->addChild(s);
         if (listen)
-            for (const QString& type : {Code::VLEvent::SELECTION_CHANGED, Code::VLEvent::ITEM_SELECTED,
-                                        Code::VLEvent::LOAD_COMPLETE})
+            for (const QString& type :
+                 {Code::VLEvent::SELECTION_CHANGED, Code::VLEvent::ITEM_SELECTED, Code::VLEvent::LOAD_COMPLETE})
                 s->addEventListener(type, [this](platform::Event& e) { events << e.type(); });
         return s;
     }

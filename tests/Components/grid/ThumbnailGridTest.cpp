@@ -4,8 +4,8 @@
 #include "Components/grid/GridCells.h"
 #include "Components/grid/ThumbnailGrid.h"
 #include "GridTestEnv.h"
-#include "platform/Diagnostics.h"
 #include "harness/GridCellReference.h"
+#include "platform/Diagnostics.h"
 #include "platform/Tweener.h"
 #include "platform/widgets/Group.h"
 #include "platform/widgets/Scroller.h"
@@ -59,7 +59,8 @@ protected:
     std::vector<std::shared_ptr<Code::InfoPuppet>> puppets(int n)
     {
         std::vector<std::shared_ptr<Code::InfoPuppet>> out;
-        for (int i = 0; i < n; ++i) out.push_back(builtInPuppet(i % 2 ? QStringLiteral("clown") : QStringLiteral("boy")));
+        for (int i = 0; i < n; ++i)
+            out.push_back(builtInPuppet(i % 2 ? QStringLiteral("clown") : QStringLiteral("boy")));
         return out;
     }
     // The queue is empty and no load is under way. (LoadComplete alone turns
@@ -71,9 +72,8 @@ protected:
     static int count(const ThumbnailGrid& grid, Thumb state)
     {
         const auto cells = grid.cells();
-        return static_cast<int>(std::count_if(cells.begin(), cells.end(), [state](const auto& c) {
-            return c->thumbnail() == state;
-        }));
+        return static_cast<int>(
+            std::count_if(cells.begin(), cells.end(), [state](const auto& c) { return c->thumbnail() == state; }));
     }
 
     std::shared_ptr<platform::Group> container;
@@ -132,10 +132,12 @@ TEST_F(ThumbnailGridTest, ABrokenThumbnailLeavesItsCellEmptyAndLoadingGoesOn)
 {
     writeThumbnail(QStringLiteral("puppets/truncated_icon.png"), FileKind::Truncated);
     writeThumbnail(QStringLiteral("puppets/text_icon.png"), FileKind::NotAPicture);
-    std::vector<std::shared_ptr<Code::InfoPuppet>> records = {
-        customPuppet(QStringLiteral("missing_icon.png")), customPuppet(QStringLiteral("truncated_icon.png")),
-        customPuppet(QStringLiteral("text_icon.png")),   customPuppet(QStringLiteral("../escape_icon.png")),
-        builtInPuppet(),                                 builtInPuppet(QStringLiteral("clown"))};
+    std::vector<std::shared_ptr<Code::InfoPuppet>> records = {customPuppet(QStringLiteral("missing_icon.png")),
+                                                              customPuppet(QStringLiteral("truncated_icon.png")),
+                                                              customPuppet(QStringLiteral("text_icon.png")),
+                                                              customPuppet(QStringLiteral("../escape_icon.png")),
+                                                              builtInPuppet(),
+                                                              builtInPuppet(QStringLiteral("clown"))};
     // One at a time, so each failure must itself start the next load.
     auto grid = open<IconPuppet>(records, 1);
     ASSERT_TRUE(settled(grid));

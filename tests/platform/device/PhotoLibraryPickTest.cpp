@@ -5,11 +5,11 @@
 #include "platform/device/ComputerPhotoLibrary.h"
 #include "platform/device/PictureFileReader.h"
 
+#include <sys/stat.h>
 #include <QBuffer>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QImage>
-#include <sys/stat.h>
+#include <QRandomGenerator>
 
 using namespace platform;
 using platform::device::ComputerPhotoLibrary;
@@ -45,8 +45,7 @@ protected:
         return path;
     }
 
-    std::shared_ptr<harness::FakePictureFileChooser> chooser =
-        std::make_shared<harness::FakePictureFileChooser>();
+    std::shared_ptr<harness::FakePictureFileChooser> chooser = std::make_shared<harness::FakePictureFileChooser>();
     ComputerPhotoLibrary library{chooser};
 };
 

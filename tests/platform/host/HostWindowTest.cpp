@@ -133,8 +133,8 @@ TEST_F(HostWindowTest, AResizeOfAnySizeChangesTheScaleNeverTheDeviceScreen)
     stage->addEventListener(StageResizeEvent::RESIZE, [&](Event&) { ++stageResizes; });
     struct Case {
         QSize window;
-        QPointF red, blue;            // middles of the two halves, in window pixels
-        std::vector<QPointF> bars;    // points of the bars
+        QPointF red, blue;          // middles of the two halves, in window pixels
+        std::vector<QPointF> bars;  // points of the bars
     };
     const Case cases[] = {
         {{100, 300}, {25, 150}, {75, 150}, {{50, 20}, {50, 280}}},      // half the scale, bars above and below
@@ -229,7 +229,8 @@ TEST_F(HostWindowTest, TheWindowOpensAtTheLargestSizeThatShowsTheWholeDeviceScre
     ASSERT_NE(screen, nullptr);
     const QSize room = screen->availableGeometry().size();
     const double ratio = screen->devicePixelRatio();
-    for (const QSize device : {QSize(200, 300), room * ratio * 2, QSize(room.width() * ratio * 3, room.height() * ratio)}) {
+    for (const QSize device :
+         {QSize(200, 300), room * ratio * 2, QSize(room.width() * ratio * 3, room.height() * ratio)}) {
         useDevice(device);
         const QSize got = window->size();
         const QSize pixels = got * ratio;

@@ -4,8 +4,8 @@
 // without a seam.
 #include "platform/host/ScreenScaler.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
+#include <QPainter>
 
 using platform::ScreenScaler;
 
@@ -73,8 +73,8 @@ TEST(ScreenScalerTest, EveryReductionKeepsThinLinesAndAgreesWithAreaAveraging)
     ScreenScaler scaler;
     // The benchmark's window, a laptop's, a small one, a slight reduction,
     // an exact half, and larger than the device.
-    for (const QSize size : {QSize(720, 960), QSize(576, 768), QSize(300, 400), QSize(1229, 1638), QSize(768, 1024),
-                             QSize(2304, 3072)}) {
+    for (const QSize size :
+         {QSize(720, 960), QSize(576, 768), QSize(300, 400), QSize(1229, 1638), QSize(768, 1024), QSize(2304, 3072)}) {
         const QImage& shown = scaler.scale(screen, size);
         ASSERT_EQ(shown.size(), size);
         const QImage reference = screen.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,11 +1,11 @@
 // The rig model on a small arm: torso (fixed) > upper arm (free) > forearm
 // (limited to -90..0) > hand handle, plus a fixed head.
 #include "FakeClipParts.h"
+#include "ParamName.h"
 #include "platform/Diagnostics.h"
 #include "platform/ik/IKService.h"
 #include "platform/ik/JointMover.h"
 #include "platform/ik/Rig.h"
-#include "ParamName.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -61,7 +61,7 @@ TEST(Rig, RestPoseFollowsTheForwardRuleWithTurnedOffsets)
     d.joints[1].restAngle = rad(90);  // the upper arm rests pointing left
     Rig rig(d);
     expectAt(rig.joint("upper"), 110, 100);
-    expectAt(rig.joint("fore"), 80, 100);     // (0, 30) turned clockwise by 90°
+    expectAt(rig.joint("fore"), 80, 100);  // (0, 30) turned clockwise by 90°
     expectAt(rig.joint("handle"), 60, 100);
     EXPECT_EQ(rig.root()->part(), QStringLiteral("torso"));
     EXPECT_EQ(rig.jointAt(4)->part(), QStringLiteral("head"));  // pre-order, children in rig order
@@ -234,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDefinition{"child list disagrees",
                                     [](RigDefinition& d) { d.joints[0].children.removeOne("head"); }},
                       BadDefinition{"not finite", [](RigDefinition& d) { d.joints[2].restX = std::nan(""); }},
-                      BadDefinition{"cycle", [](RigDefinition& d) {
+                      BadDefinition{"cycle",
+                                    [](RigDefinition& d) {
                                         d.joints[1].parent = "handle";
                                         d.joints[3].children << "upper";
                                         d.joints[0].children.removeOne("upper");

@@ -1,5 +1,5 @@
-#include "platform/ik/RotationArc.h"
 #include "ParamName.h"
+#include "platform/ik/RotationArc.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -35,9 +35,9 @@ TEST_P(ArcReading, AllowsExactlyTheClockwiseArcFromMinToMax)
     EXPECT_EQ(c.arc.contains(rad(c.degrees) + 2 * kPi, storedPrecision), c.allowed) << c.what;
 }
 
-const RotationArc kHead{5.846853, 0.785398};       // through 0
-const RotationArc kKnee{0, 1.745329};              // one way only
-const RotationArc kBentElbow{3.931467, 6.025862};  // excludes 0
+const RotationArc kHead{5.846853, 0.785398};                  // through 0
+const RotationArc kKnee{0, 1.745329};                         // one way only
+const RotationArc kBentElbow{3.931467, 6.025862};             // excludes 0
 const RotationArc kWideShoulder = arcOfDegrees(166.1, 51.3);  // through 180 and 0
 const RotationArc kSingleAngle = arcOfDegrees(9, 9);
 
@@ -84,20 +84,19 @@ TEST_P(ArcTurn, StopsAtTheBoundItRunsInto)
     EXPECT_TRUE(c.arc.contains(end, 1e-12)) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Turns, ArcTurn,
-    ::testing::Values(TurnCase{"inside stays free", kKnee, 50, 20, 70},
-                      TurnCase{"clockwise stop", kKnee, 90, 40, 100},
-                      TurnCase{"anticlockwise stop", kKnee, 10, -40, 0},
-                      // A turn never crosses the barred side, even where the far
-                      // end of the arc lies the other way round.
-                      TurnCase{"no crossing of the gap", kWideShoulder, 40, 100, 51.3},
-                      TurnCase{"no crossing back", kWideShoulder, 170, -100, 166.1},
-                      TurnCase{"through 180 is allowed", kWideShoulder, 170, 30, -160},
-                      TurnCase{"zero width", kSingleAngle, 9, 30, 9},
-                      // Starting a hair outside: first onto the nearer bound.
-                      TurnCase{"outside below", kSingleAngle, 8.2, -5, 9},
-                      TurnCase{"outside above", arcOfDegrees(-120, 10), 10.005, 0, 10}),
-    [](const auto& info) { return testnames::word(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Turns, ArcTurn,
+                         ::testing::Values(TurnCase{"inside stays free", kKnee, 50, 20, 70},
+                                           TurnCase{"clockwise stop", kKnee, 90, 40, 100},
+                                           TurnCase{"anticlockwise stop", kKnee, 10, -40, 0},
+                                           // A turn never crosses the barred side, even where the far
+                                           // end of the arc lies the other way round.
+                                           TurnCase{"no crossing of the gap", kWideShoulder, 40, 100, 51.3},
+                                           TurnCase{"no crossing back", kWideShoulder, 170, -100, 166.1},
+                                           TurnCase{"through 180 is allowed", kWideShoulder, 170, 30, -160},
+                                           TurnCase{"zero width", kSingleAngle, 9, 30, 9},
+                                           // Starting a hair outside: first onto the nearer bound.
+                                           TurnCase{"outside below", kSingleAngle, 8.2, -5, 9},
+                                           TurnCase{"outside above", arcOfDegrees(-120, 10), 10.005, 0, 10}),
+                         [](const auto& info) { return testnames::word(info.param.what); });
 
 }  // namespace

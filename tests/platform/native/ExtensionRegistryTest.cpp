@@ -1,8 +1,8 @@
 // Making contexts by extension id, and what a disposed context does.
 #include "TestEnv.h"
+#include "harness/RecordingExtension.h"
 #include "platform/native/ExtensionError.h"
 #include "platform/native/ExtensionRegistry.h"
-#include "harness/RecordingExtension.h"
 
 using namespace platform::native;
 

@@ -5,8 +5,8 @@
 #include "harness/InputInjector.h"
 #include "platform/display/PixelBuffer.h"
 #include "platform/input/Stage.h"
-#include "platform/widgets/Scroller.h"
 #include "platform/widgets/ScrollInertia.h"
+#include "platform/widgets/Scroller.h"
 
 namespace {
 

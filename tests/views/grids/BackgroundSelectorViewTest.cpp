@@ -15,7 +15,10 @@ using views::BackgroundSelectorView;
 
 class BackgroundSelectorViewTest : public PickerScreensTestEnv {
 protected:
-    BackgroundSelectorView* openPicker() { return open<BackgroundSelectorView>(QStringLiteral("BackgroundSelectorView")); }
+    BackgroundSelectorView* openPicker()
+    {
+        return open<BackgroundSelectorView>(QStringLiteral("BackgroundSelectorView"));
+    }
     static QString boxText(const Components::MessageBox& box)
     {
         auto field = QN::UT::FindInnerControl<platform::TextField>(&box, QStringLiteral("testo"));

@@ -27,7 +27,19 @@
 
 namespace {
 
-enum class Act { OpenPuppets, OpenBackgrounds, OpenObjects, OpenGallery, Scroll, Wheel, Select, Delete, Choose, NewScene, Close };
+enum class Act {
+    OpenPuppets,
+    OpenBackgrounds,
+    OpenObjects,
+    OpenGallery,
+    Scroll,
+    Wheel,
+    Select,
+    Delete,
+    Choose,
+    NewScene,
+    Close
+};
 
 // One user action; `a` and `b` (0 to 1) choose among what the screen offers
 // when it is taken, so a walk with steps left out still makes sense.
@@ -38,9 +50,8 @@ struct Step {
 
 const char* nameOf(Act act)
 {
-    static const char* names[] = {"open puppets", "open backgrounds", "open objects", "open gallery",
-                                  "scroll",       "wheel",            "select",       "delete",
-                                  "choose",       "new scene",        "close"};
+    static const char* names[] = {"open puppets", "open backgrounds", "open objects", "open gallery", "scroll", "wheel",
+                                  "select",       "delete",           "choose",       "new scene",    "close"};
     return names[static_cast<int>(act)];
 }
 
@@ -48,7 +59,11 @@ QString describe(const std::vector<Step>& steps)
 {
     QStringList lines;
     for (std::size_t i = 0; i < steps.size(); ++i)
-        lines << QStringLiteral("  %1. %2 (%3, %4)").arg(i + 1).arg(QString::fromLatin1(nameOf(steps[i].act))).arg(steps[i].a, 0, 'f', 3).arg(steps[i].b, 0, 'f', 3);
+        lines << QStringLiteral("  %1. %2 (%3, %4)")
+                     .arg(i + 1)
+                     .arg(QString::fromLatin1(nameOf(steps[i].act)))
+                     .arg(steps[i].a, 0, 'f', 3)
+                     .arg(steps[i].b, 0, 'f', 3);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -80,13 +95,13 @@ protected:
             return {opens[random.bounded(5)], a, b};
         }
         const int r = static_cast<int>(random.bounded(100));
-        const Act act = r < 30 ? Act::Scroll
-                      : r < 38 ? Act::Wheel
-                      : r < 48 ? Act::Select
-                      : r < 63 ? Act::Delete
-                      : r < 78 ? Act::Choose
-                      : r < 84 ? Act::NewScene
-                               : Act::Close;
+        const Act act = r < 30   ? Act::Scroll
+                        : r < 38 ? Act::Wheel
+                        : r < 48 ? Act::Select
+                        : r < 63 ? Act::Delete
+                        : r < 78 ? Act::Choose
+                        : r < 84 ? Act::NewScene
+                                 : Act::Close;
         return {act, a, b};
     }
 
@@ -110,12 +125,9 @@ protected:
         pause();
         const TopGrid top = topGrid();
         switch (s.act) {
-        case Act::OpenPuppets:
-            return !top && useMainMenu(Components::MenuMain::BT_ADD_PUPPET);
-        case Act::OpenBackgrounds:
-            return !top && useMainMenu(Components::MenuMain::BT_CHANGE_BACKGROUND);
-        case Act::OpenObjects:
-            return !top && useMainMenu(Components::MenuMain::BT_ADD_OBJECT);
+        case Act::OpenPuppets: return !top && useMainMenu(Components::MenuMain::BT_ADD_PUPPET);
+        case Act::OpenBackgrounds: return !top && useMainMenu(Components::MenuMain::BT_CHANGE_BACKGROUND);
+        case Act::OpenObjects: return !top && useMainMenu(Components::MenuMain::BT_ADD_OBJECT);
         case Act::OpenGallery: {
             if (top || !useMainMenu(Components::MenuMain::BT_SAVE)) return false;
             rt().advanceFrames(1);
@@ -163,10 +175,8 @@ protected:
         case Act::Choose: {
             const auto cell = top ? cellAt(top, s.a) : nullptr;
             if (!cell) return false;
-            if (dynamic_cast<views::ObjectSelectorView*>(top.screen))
-                tap(centre(*cell));
-            else
-                doubleTap(centre(*cell));
+            if (dynamic_cast<views::ObjectSelectorView*>(top.screen)) tap(centre(*cell));
+            else doubleTap(centre(*cell));
             return true;
         }
         case Act::NewScene: {
@@ -177,10 +187,8 @@ protected:
         }
         case Act::Close:
             if (!top) return false;
-            if (s.b < 0.5)
-                tap(centre(*top.screen->btClose()));
-            else
-                mouse->backKey();
+            if (s.b < 0.5) tap(centre(*top.screen->btClose()));
+            else mouse->backKey();
             return true;
         }
         return false;
@@ -225,17 +233,16 @@ protected:
     // fails (each try a fresh run of the app, at most `budget` of them).
     std::vector<Step> shorten(std::vector<Step> failing, int budget = 40)
     {
-        for (std::size_t run = std::max<std::size_t>(1, failing.size() / 2); budget > 0; run = std::max<std::size_t>(1, run / 2)) {
+        for (std::size_t run = std::max<std::size_t>(1, failing.size() / 2); budget > 0;
+             run = std::max<std::size_t>(1, run / 2)) {
             for (std::size_t start = 0; start < failing.size() && budget > 0; --budget) {
                 std::vector<Step> candidate = failing;
                 const auto from = candidate.begin() + static_cast<std::ptrdiff_t>(start);
                 candidate.erase(from, from + static_cast<std::ptrdiff_t>(std::min(run, candidate.size() - start)));
                 restart();
                 std::vector<Step> taken;
-                if (!walk(candidate, nullptr, static_cast<int>(candidate.size()), taken).isEmpty())
-                    failing = taken;
-                else
-                    start += run;
+                if (!walk(candidate, nullptr, static_cast<int>(candidate.size()), taken).isEmpty()) failing = taken;
+                else start += run;
             }
             if (run == 1) break;
         }

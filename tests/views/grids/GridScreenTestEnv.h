@@ -3,8 +3,8 @@
 // Core and stage (768 x 1024 pixels, a pixel a unit) with a view navigator
 // whose first screen stands in for the editor screen and records what each
 // screen hands back.
-#include "Components/MessageBox.h"
 #include "../../Components/grid/GridTestEnv.h"
+#include "Components/MessageBox.h"
 #include "QN/Util/UT.h"
 #include "platform/Tweener.h"
 #include "views/grids/PuppetSelectorView.h"
@@ -36,9 +36,8 @@ protected:
         views::SceneManagerView::oldScrollPosition = 0;
 
         stage->addChild(navigator);
-        navigator->registry().add(QStringLiteral("Home"), [this](const views::ScreenData&) {
-            return std::make_shared<HomeScreen>(returns);
-        });
+        navigator->registry().add(QStringLiteral("Home"),
+                                  [this](const views::ScreenData&) { return std::make_shared<HomeScreen>(returns); });
         navigator->registry().add<views::PuppetSelectorView>(QStringLiteral("PuppetSelectorView"));
         navigator->registry().add<views::SceneManagerView>(QStringLiteral("SceneManagerView"));
         navigator->setFirstView(QStringLiteral("Home"));

@@ -8,6 +8,7 @@
 //
 // Every action goes through the stage's input, as the window delivers it:
 // taps and drags with the mouse, the wheel and the back key.
+#include "../EditorScreenTestEnv.h"
 #include "Code/Libreria.h"
 #include "Components/AppStartup.h"
 #include "Components/BottomMenus.h"
@@ -16,7 +17,6 @@
 #include "Components/grid/IconCells.h"
 #include "QN/Util/UT.h"
 #include "platform/Tweener.h"
-#include "../EditorScreenTestEnv.h"
 #include "views/grids/BackgroundSelectorView.h"
 #include "views/grids/ObjectSelectorView.h"
 #include "views/grids/PuppetSelectorView.h"
@@ -185,7 +185,8 @@ protected:
         }
         if (mainMenuRaised()) return true;
         // The parked menu shows its tab above the bottom edge.
-        const QRectF seen = mainMenu().getRect(nullptr).intersected(QRectF(0, 0, stage->stageWidth(), stage->stageHeight()));
+        const QRectF seen =
+            mainMenu().getRect(nullptr).intersected(QRectF(0, 0, stage->stageWidth(), stage->stageHeight()));
         if (seen.isEmpty()) return false;
         tap(QPointF(seen.center().x(), seen.top() + seen.height() * 0.4));
         if (!frames([&] { return mainMenuRaised(); }, 20)) return false;
@@ -245,7 +246,8 @@ private:
             p->className = QStringLiteral("puppet_boy");
             p->nome = QStringLiteral("mine%1").arg(i);
             p->fileMiniatura = p->guid + QStringLiteral("_icon.png");
-            icon.mirrored(i % 2 == 1, false).save(platform::AppPaths::inStorage(QStringLiteral("puppets/") + *p->fileMiniatura), "PNG");
+            icon.mirrored(i % 2 == 1, false)
+                .save(platform::AppPaths::inStorage(QStringLiteral("puppets/") + *p->fileMiniatura), "PNG");
             lib->puppets.insert(lib->puppets.begin(), p);
         }
         // Saved scenes, made and saved as the editor does, in both orientations.

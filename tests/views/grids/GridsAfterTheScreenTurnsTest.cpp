@@ -16,7 +16,8 @@ protected:
     }
     void fillScenes(int n)
     {
-        for (int i = 0; i < n; ++i) lib->scene.push_back(savedScene(i, FileKind::Picture, 0xFF000000u | (0x1F3F7Fu * (i + 1))));
+        for (int i = 0; i < n; ++i)
+            lib->scene.push_back(savedScene(i, FileKind::Picture, 0xFF000000u | (0x1F3F7Fu * (i + 1))));
     }
     void turn(bool landscape)
     {

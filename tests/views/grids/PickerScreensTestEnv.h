@@ -57,15 +57,24 @@ protected:
     // Every shipped built-in background, in the catalogue's order.
     void fillBuiltInBackgrounds()
     {
-        const QStringList names = {QStringLiteral("gradient_lilac"), QStringLiteral("gradient_mint"),
-                                   QStringLiteral("gradient_sky"),   QStringLiteral("gradient_sunset"),
-                                   QStringLiteral("1halftone"),      QStringLiteral("1sunburst"),
-                                   QStringLiteral("beach"),          QStringLiteral("bedroom"),
-                                   QStringLiteral("castle"),         QStringLiteral("city_night"),
-                                   QStringLiteral("classroom"),      QStringLiteral("desert"),
-                                   QStringLiteral("farm"),           QStringLiteral("forest"),
-                                   QStringLiteral("kitchen"),        QStringLiteral("living_room"),
-                                   QStringLiteral("mountains"),      QStringLiteral("office"),
+        const QStringList names = {QStringLiteral("gradient_lilac"),
+                                   QStringLiteral("gradient_mint"),
+                                   QStringLiteral("gradient_sky"),
+                                   QStringLiteral("gradient_sunset"),
+                                   QStringLiteral("1halftone"),
+                                   QStringLiteral("1sunburst"),
+                                   QStringLiteral("beach"),
+                                   QStringLiteral("bedroom"),
+                                   QStringLiteral("castle"),
+                                   QStringLiteral("city_night"),
+                                   QStringLiteral("classroom"),
+                                   QStringLiteral("desert"),
+                                   QStringLiteral("farm"),
+                                   QStringLiteral("forest"),
+                                   QStringLiteral("kitchen"),
+                                   QStringLiteral("living_room"),
+                                   QStringLiteral("mountains"),
+                                   QStringLiteral("office"),
                                    QStringLiteral("park")};
         for (const QString& n : names) lib->backgrounds.push_back(builtInBackground(n));
     }

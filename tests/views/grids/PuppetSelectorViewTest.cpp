@@ -36,7 +36,8 @@ protected:
     static bool storageHas(const QString& relative) { return QFile::exists(platform::AppPaths::inStorage(relative)); }
     bool loaded(PuppetSelectorView* v)
     {
-        return runUntil([&] { return v->puppetSelector().LoadCompleted() && v->puppetSelector().grid().loadsUnderWay() == 0; });
+        return runUntil(
+            [&] { return v->puppetSelector().LoadCompleted() && v->puppetSelector().grid().loadsUnderWay() == 0; });
     }
     static QString boxText(const Components::MessageBox& box)
     {
@@ -143,7 +144,8 @@ TEST_F(PuppetSelectorViewTest, ConfirmedDeleteRemovesTheFilesTheRecordAndTheCell
     rt().advanceFrames(1);
     auto box = openBox();
     ASSERT_TRUE(box);
-    EXPECT_EQ(boxText(*box), QN::ML::Msg(125, QStringLiteral("Confermi la cancellazione della marionetta selezionata?")));
+    EXPECT_EQ(boxText(*box),
+              QN::ML::Msg(125, QStringLiteral("Confermi la cancellazione della marionetta selezionata?")));
     EXPECT_EQ(box->defaultButton(), 2);
     answer(2);
     EXPECT_TRUE(storageHas(QStringLiteral("puppets/") + custom->guid + QStringLiteral(".xml")));

@@ -46,11 +46,11 @@ TEST_F(HelpPagesTest, ThirtyPagesWithTheirCaptions)
     QSet<int> ids;
     for (std::size_t i = 0; i < pages().size(); ++i) {
         const std::size_t number = i + 1;
-        const std::size_t expected = number == 4 ? 5
+        const std::size_t expected = number == 4                                  ? 5
                                      : number == 7 || number == 9 || number == 19 ? 2
-                                     : number == 15 ? 7
-                                     : number == 27 ? 5
-                                                    : 1;
+                                     : number == 15                               ? 7
+                                     : number == 27                               ? 5
+                                                                                  : 1;
         EXPECT_EQ(pages()[i].captions.size(), expected) << "page " << number;
         total += pages()[i].captions.size();
         for (const auto& c : pages()[i].captions) {
@@ -83,8 +83,7 @@ TEST_F(HelpPagesTest, TheCatalogueHoldsEachCaptionWithTheSameItalianAndInEnglish
 {
     loadCatalogue(QStringLiteral("it"));
     for (const auto& p : pages())
-        for (const auto& c : p.captions)
-            EXPECT_EQ(QN::ML::Msg(c.messageId, QString()), c.italian) << c.messageId;
+        for (const auto& c : p.captions) EXPECT_EQ(QN::ML::Msg(c.messageId, QString()), c.italian) << c.messageId;
     loadCatalogue(QStringLiteral("en_uk"));
     for (const auto& p : pages())
         for (const auto& c : p.captions) {
@@ -114,8 +113,8 @@ TEST_F(HelpPagesTest, EveryCaptionFitsItsCardInBothLanguages)
 TEST_F(HelpPagesTest, CaptionsNameTheControlsAsThePicturesShowThem)
 {
     const std::vector<std::pair<int, std::vector<int>>> quoted = {
-        {401, {136}}, {402, {210}}, {409, {15}}, {412, {135}}, {415, {137}}, {416, {15}}, {419, {138}},
-        {426, {15}},  {434, {165}}, {435, {141}}, {436, {212}}, {446, {15}},
+        {401, {136}}, {402, {210}}, {409, {15}},  {412, {135}}, {415, {137}}, {416, {15}},
+        {419, {138}}, {426, {15}},  {434, {165}}, {435, {141}}, {436, {212}}, {446, {15}},
     };
     // The networks of the share menu's cards (its captions end with them).
     const std::vector<int> networks = {62, 170};
@@ -127,8 +126,9 @@ TEST_F(HelpPagesTest, CaptionsNameTheControlsAsThePicturesShowThem)
         for (const auto& [caption, controls] : quoted) {
             const QString text = QN::ML::Msg(caption, QString());
             for (const int control : controls)
-                EXPECT_TRUE(text.contains(shown(control))) << language.toStdString() << ": caption " << caption
-                                                           << " does not name \"" << shown(control).toStdString() << "\"";
+                EXPECT_TRUE(text.contains(shown(control)))
+                    << language.toStdString() << ": caption " << caption << " does not name \""
+                    << shown(control).toStdString() << "\"";
         }
         for (const int card : networks) {
             const QString network = shown(card).section(QLatin1Char(' '), -1);

@@ -291,15 +291,15 @@ TEST_P(HelpViewLayoutTest, ThePageAndTheFooterFollowTheScreensShape)
 }
 
 // ScalaIcone = (w + h) / 2 / 680 at start-up; a pixel is a unit.
-INSTANTIATE_TEST_SUITE_P(Screens, HelpViewLayoutTest,
-                         ::testing::Values(LayoutCase{{480, 1000}, 0.625, 180, 180},  // free 360: centred
-                                           LayoutCase{{600, 900}, 0.78125, 12, 88},    // free 100: the footer's minimum, the page above
-                                           LayoutCase{{768, 1024}, 1, 0, 105},         // the page's shape: the footer over its edge
-                                           LayoutCase{{700, 1000}, 700.0 / 768, 0, 100}),  // free 67: over the edge too
-                         [](const auto& info) {
-                             return std::to_string(info.param.pixels.width()) + "x" +
-                                    std::to_string(info.param.pixels.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, HelpViewLayoutTest,
+    ::testing::Values(LayoutCase{{480, 1000}, 0.625, 180, 180},       // free 360: centred
+                      LayoutCase{{600, 900}, 0.78125, 12, 88},        // free 100: the footer's minimum, the page above
+                      LayoutCase{{768, 1024}, 1, 0, 105},             // the page's shape: the footer over its edge
+                      LayoutCase{{700, 1000}, 700.0 / 768, 0, 100}),  // free 67: over the edge too
+    [](const auto& info) {
+        return std::to_string(info.param.pixels.width()) + "x" + std::to_string(info.param.pixels.height());
+    });
 
 TEST_F(HelpViewTest, TheDotsMarkThePageShownAndFitTheStrip)
 {
@@ -322,7 +322,8 @@ TEST_F(HelpViewTest, TheDotsMarkThePageShownAndFitTheStrip)
 // dark track, its rim included, on a phone and both tablets.
 TEST_F(HelpViewTest, TheCurrentDotStaysInsideTheStripOnTheFirstAndTheLastPage)
 {
-    for (const auto& [pixels, density] : {std::pair<QSize, int>{{768, 1024}, 160}, {{480, 800}, 240}, {{1536, 2048}, 320}}) {
+    for (const auto& [pixels, density] :
+         {std::pair<QSize, int>{{768, 1024}, 160}, {{480, 800}, 240}, {{1536, 2048}, 320}}) {
         SCOPED_TRACE(pixels.width());
         setDensity(density);
         start(pixels);

@@ -25,8 +25,7 @@ protected:
     void runOut()
     {
         ASSERT_TRUE(runUntil([&] {
-            return !navigator->isTransitioning() &&
-                   !dynamic_cast<views::LoadPhotoView*>(navigator->activeView().get());
+            return !navigator->isTransitioning() && !dynamic_cast<views::LoadPhotoView*>(navigator->activeView().get());
         }));
     }
     // A new run on an Android phone: no desktop run, so no test pictures.

@@ -244,7 +244,8 @@ TEST_F(NewPuppetAccessoriesTest, AccessoriesOnACollapsedOutlineBakeAsFinelyAsOnA
         // few pixels blown up changes by a few levels from pixel to pixel).
         auto frame = platform::PixelBuffer::create(stage->stageWidth(), stage->stageHeight(), false, 0xFFFFFFFF);
         frame->draw(*stage);
-        const QRect head = e->puppet()->btTesta()->getRect(nullptr).toAlignedRect() & QRect(0, 0, frame->width(), frame->height());
+        const QRect head =
+            e->puppet()->btTesta()->getRect(nullptr).toAlignedRect() & QRect(0, 0, frame->width(), frame->height());
         int sharpest = 0;
         for (int y = head.top(); y <= head.bottom(); ++y)
             for (int x = head.left(); x < head.right(); ++x) {

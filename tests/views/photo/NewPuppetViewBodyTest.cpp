@@ -14,14 +14,14 @@
 #include "Components/MessageBox.h"
 #include "Components/PuppetCtrl.h"
 #include "Components/PuppetSelector.h"
-#include "rigs/PuppetClip.h"
-#include "platform/clips/Clip.h"
-#include "harness/GlobalStateReset.h"
-#include "views/photo/NewPuppetAccessories.h"
-#include "harness/GridCellReference.h"
 #include "QN/Util/UT.h"
+#include "harness/GlobalStateReset.h"
+#include "harness/GridCellReference.h"
+#include "platform/clips/Clip.h"
 #include "platform/widgets/Scroller.h"
+#include "rigs/PuppetClip.h"
 #include "views/grids/PuppetSelectorView.h"
+#include "views/photo/NewPuppetAccessories.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -136,7 +136,10 @@ TEST_F(NewPuppetViewBodyTest, AFaceCutAnewDropsThePlacementFixedForTheEarlierFac
         for (int i = 0; i < Components::FaceMask::kPunti; ++i) outline[std::size_t(i)] = m.punto(i);
         e->Next();
         for (int i = 0; i < Components::FaceMask::kPunti; ++i) {
-            const QPointF wide = outline[std::size_t(i)] + QPointF(i >= 2 && i <= 4 ? 60 : i >= 8 && i <= 10 ? -60 : 0, 0);
+            const QPointF wide = outline[std::size_t(i)] + QPointF(i >= 2 && i <= 4    ? 60
+                                                                   : i >= 8 && i <= 10 ? -60
+                                                                                       : 0,
+                                                                   0);
             m.setPunto(i, c.collapsed ? outline[0] : wide);
         }
         e->Next();

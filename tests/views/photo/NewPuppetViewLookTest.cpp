@@ -48,8 +48,8 @@ protected:
     views::NewPuppetView* editorAt(QSize pixels, int density, int passo, int bodies = 1)
     {
         startScreen(pixels, density);
-        static const char* const names[] = {"adamo", "baby", "boy", "clown", "cowboy", "elfo", "eva", "frate",
-                                            "ninja", "nun", "panda", "mummy", "margot", "indiano", "diavolo"};
+        static const char* const names[] = {"adamo", "baby", "boy",   "clown", "cowboy", "elfo",    "eva",    "frate",
+                                            "ninja", "nun",  "panda", "mummy", "margot", "indiano", "diavolo"};
         for (int i = 0; i < bodies; ++i)
             Code::Core::libreria()->puppets.push_back(body(QString::fromLatin1(names[i % std::size(names)])));
         auto* e = openEditor(facePhoto());
