@@ -85,7 +85,6 @@ public:
     void setSelezione(const platform::DisplayObjectPtr& item);
     // The selection when it is a puppet, else null.
     std::shared_ptr<IPuppetScena> puppetCorrente() const;
-    void setPuppetCorrente(const std::shared_ptr<IPuppetScena>& puppet);
     // The puppet items in the order they were added.
     const std::vector<std::shared_ptr<IPuppetScena>>& puppets() const { return puppets_; }
 
