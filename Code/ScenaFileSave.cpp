@@ -140,7 +140,7 @@ void Scena::SaveToFile()
             info->file = guid + QStringLiteral(".xml");
             info->fileMiniatura = guid + QStringLiteral("_icon.jpg");
             info->horizzontal = Core::ScreenWidth() > Core::ScreenHeight();
-            lib->scene.insert(lib->scene.begin(), info);
+            lib->addInfoScena(info);
         }
         info->timeCreation = platform::Runtime::instance().getTimer();
     } else {
