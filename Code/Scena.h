@@ -299,7 +299,6 @@ private:
     void backgroundUnavailable(const QString& why);
     void runBackgroundCallback();
     void SalvaBackground();
-    void writeCustomBackgroundFiles(const platform::PixelBuffer& capture);
 
     platform::DisplayContainerPtr background_;
     std::shared_ptr<ScenaItemLayer> layerSotto_;
