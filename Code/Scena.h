@@ -25,6 +25,7 @@
 #include "Code/ScenaFileFormat.h"
 #include "Code/ScenaItemLayer.h"
 #include "Code/ScenaItemPicture.h"
+#include "Code/ScenaLoader.h"
 #include "platform/Runtime.h"
 #include "platform/TestAccess.h"
 #include "platform/Lifetime.h"
@@ -51,7 +52,7 @@ class QNGestureEvent;
 class InfoScena;
 class XmlElement;
 
-class Scena : public platform::DisplayContainer {
+class Scena : public platform::DisplayContainer, private ScenaLoader::Scene {
 public:
     using PuppetFactory =
         std::function<std::shared_ptr<platform::DisplayObject>(const std::shared_ptr<InfoPuppet>&)>;
@@ -73,16 +74,16 @@ public:
     bool controlliAttivi() const { return controlliAttivi_; }
 
     // Children -------------------------------------------------------------
-    const platform::DisplayContainerPtr& background() const { return background_; }
+    const platform::DisplayContainerPtr& background() const override { return background_; }
     std::shared_ptr<platform::Bitmap> layerSotto() const { return layerSotto_; }
-    const platform::DisplayContainerPtr& container() const { return container_; }
+    const platform::DisplayContainerPtr& container() const override { return container_; }
     std::shared_ptr<platform::Bitmap> layerSopra() const { return layerSopra_; }
 
     // Selection ------------------------------------------------------------
     const platform::DisplayObjectPtr& selezione() const { return selezione_; }
     // A new value (an item of `container`, or null) refreshes the layers;
     // the current value changes nothing. Anything else is logged and ignored.
-    void setSelezione(const platform::DisplayObjectPtr& item);
+    void setSelezione(const platform::DisplayObjectPtr& item) override;
     // The selection when it is a puppet, else null.
     std::shared_ptr<IPuppetScena> puppetCorrente() const;
     // The puppet items in the order they were added.
@@ -108,7 +109,7 @@ public:
     // the picture cannot be had (logged; the scene then shows white).
     // Marks the scene modified.
     void SetBackground(std::shared_ptr<InfoBackground> info = nullptr, BackgroundCallback callback = {},
-                       platform::PixelBufferPtr bitmap = nullptr, bool rotate90 = false);
+                       platform::PixelBufferPtr bitmap = nullptr, bool rotate90 = false) override;
     const std::shared_ptr<InfoBackground>& infoBackground() const { return infoBackground_; }
     // The picture shown in `background`, or null (colour, loading, missing).
     const std::shared_ptr<platform::Bitmap>& backgroundPicture() const { return backgroundPicture_; }
@@ -132,9 +133,9 @@ public:
     // Items ------------------------------------------------------------------
     // Each adds on top and returns the item; outside loading it is centred
     // and selected. Null (logged) when the item cannot be made.
-    std::shared_ptr<platform::DisplayObject> AddObject(const std::shared_ptr<InfoOggetto>& info);
-    std::shared_ptr<IPuppetScena> AddPuppet(const std::shared_ptr<InfoPuppet>& info);
-    std::shared_ptr<IBalloonScena> AddBallon();
+    std::shared_ptr<platform::DisplayObject> AddObject(const std::shared_ptr<InfoOggetto>& info) override;
+    std::shared_ptr<IPuppetScena> AddPuppet(const std::shared_ptr<InfoPuppet>& info) override;
+    std::shared_ptr<IBalloonScena> AddBallon() override;
     // Deletes the selection: disposed, removed, "selectionChanged" on Core
     // with UserData = the removed item (std::shared_ptr<platform::DisplayObject>).
     void Delete();
@@ -206,7 +207,7 @@ public:
     static constexpr int kDoppioTapMillisec = 800;
     static constexpr double kDoppioTapTolleranza = 50;  // units, on each axis
 
-    // Scene file (Code/ScenaFile*.cpp) ------------------------------------------
+    // Scene file (Code/ScenaFile*.cpp; reading in Code/ScenaLoader.h) ---------
     // The scene's GUID, made (Core::CreateGuid) and kept at the first read.
     const QString& Guid();
     // Forgets the GUID and makes a new one: the next save writes a copy.
@@ -224,45 +225,34 @@ public:
     // Loads "scene/" + GUID + ".xml" (or a storage path holding a "/");
     // `callBack` runs once, when the background and every puppet have
     // reported, after the 1000 ms safety timer, or at once on a failure.
-    void LoadFromFile(const QString& filename, std::function<void()> callBack = {});
+    void LoadFromFile(const QString& filename, std::function<void()> callBack = {})
+    {
+        loader_.LoadFromFile(filename, std::move(callBack));
+    }
     // Deletes a gallery scene's record, file, thumbnail and folder.
     static void DeleteScena(const InfoScena& infoScena);
     // The last load stopped before the end of its file.
-    bool loadStoppedEarly() const { return loadStoppedEarly_; }
+    bool loadStoppedEarly() const { return loader_.stoppedEarly(); }
     // A load is under way or waiting for its elements.
-    bool isLoadPending() const { return loadPending_; }
+    bool isLoadPending() const { return loader_.isPending(); }
 
 private:
     template <typename>
     friend struct ::testsupport::Access;  // the scene's own pick, for tests
 
     // Scene file ---------------------------------------------------------------
-    struct PendingPuppet {
-        std::weak_ptr<platform::DisplayObject> node;
-        QDomElement element;  // its `object` element, until it reports
-    };
-    void LoadState(const QDomElement& root, const QString& fileGuid, int loadId);
-    void loadBackground(const QDomElement& element, const ScenaFileFormat::Rescale& rescale, int loadId);
-    void loadItem(const QDomElement& element, const ScenaFileFormat::Rescale& rescale, int loadId);
-    void loadScenaPuppetComplete(const std::shared_ptr<platform::DisplayObject>& puppet, int loadId);
-    void loadBackgroundComplete(int loadId);
-    void elementReported(int loadId);
-    void LoadComplete();
-    void timerLoadingEndHandler();
     void clearItems();
     void savePuppet(XmlElement& object, const platform::DisplayObject& item);
     void copyCustomPictures(const QString& folder) const;
-    QDomElement pendingElementOf(const platform::DisplayObject& item) const;
+    // What the loader changes in the scene (ScenaLoader::Scene).
+    void clearForLoad() override;
+    void setGuid(const QString& guid) override { _guid = guid; }
+    void setSceneFolder(const QString& folder) override { DirectoryScena = folder; }
+    void setLoading(bool loading) override { ScenaLoading = loading; }
+    void setModified(bool modified) override { Modificato = modified; }
+    void refreshLayers() override { AggiornaLayer(); }
 
     QString _guid;
-    int loadingElements = 0;
-    std::function<void()> loadCompleteCallBack;
-    platform::TimerId timerLoadingEnd = 0;
-    int loadId_ = 0;            // which load the reports belong to
-    bool buildEnded_ = false;   // the load never completes before the build ends
-    bool loadPending_ = false;  // from LoadFromFile to completion
-    bool loadStoppedEarly_ = false;
-    std::vector<PendingPuppet> pendingPuppets_;
 
     // Layers (Code/ScenaLayers.cpp)
     // Which items each picture stands for: below the selection (all without
@@ -346,6 +336,8 @@ private:
     PuppetFactory puppetFactory_;
     BalloonFactory balloonFactory_;
     platform::Lifetime lifetime_;
+    // Last, so it goes first: nothing it has scheduled outlives the scene.
+    ScenaLoader loader_{*this};
 };
 
 }  // namespace Code

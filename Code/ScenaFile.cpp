@@ -37,7 +37,7 @@ void Scena::NewScena()
         SetBackground(nullptr);
         clearItems();
         _guid.clear();
-        loadStoppedEarly_ = false;
+        loader_.forgetScene();
         setSelezione(nullptr);
         AggiornaLayer();
         Modificato = false;
@@ -54,7 +54,14 @@ void Scena::clearItems()
         if (top == selezione_) selezione_ = nullptr;
         deleteObject(top);
     }
-    pendingPuppets_.clear();
+}
+
+void Scena::clearForLoad()
+{
+    SetBackground(nullptr);
+    clearItems();
+    setSelezione(nullptr);
+    AggiornaLayer();
 }
 
 void Scena::DeleteScena(const InfoScena& infoScena)

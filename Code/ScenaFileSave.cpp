@@ -83,7 +83,7 @@ void keepCopy(const QString& source, const QString& target, const std::function<
 
 void Scena::SaveToFile()
 {
-    if (loadStoppedEarly_) {
+    if (loader_.stoppedEarly()) {
         // The file this scene came from holds more than the scene does: keep it.
         const QString old = _guid;
         createNewGuid();
@@ -146,7 +146,7 @@ void Scena::SaveToFile()
     } else {
         QN::QNLog::Log(QStringLiteral("Scene saved without a catalogue: no gallery record"), QN::QNLog::ALARM, kGroup);
     }
-    loadStoppedEarly_ = false;
+    loader_.savedWhole();
     Modificato = false;
 }
 
@@ -209,7 +209,7 @@ void Scena::savePuppet(XmlElement& object, const platform::DisplayObject& item)
 
     // A puppet that has not reported yet has no pose of its own: its pose
     // and variants are still those of the file it came from.
-    const QDomElement pending = pendingElementOf(item);
+    const QDomElement pending = loader_.pendingElementOf(item);
     if (!pending.isNull()) {
         object.appendChild(F::PUPPETSTATE).setText(F::text(F::child(pending, F::PUPPETSTATE)));
         for (QDomElement v = pending.firstChildElement(F::VARIANTE); !v.isNull(); v = v.nextSiblingElement(F::VARIANTE)) {
@@ -228,13 +228,6 @@ void Scena::savePuppet(XmlElement& object, const platform::DisplayObject& item)
         variante.setAttribute(QStringLiteral("name"), v.nome);
         variante.setAttribute(QStringLiteral("cur"), QString::number(v.corrente));
     }
-}
-
-QDomElement Scena::pendingElementOf(const platform::DisplayObject& item) const
-{
-    for (const PendingPuppet& p : pendingPuppets_)
-        if (p.node.lock().get() == &item) return p.element;
-    return {};
 }
 
 void Scena::copyCustomPictures(const QString& folder) const
