@@ -26,6 +26,7 @@
 #include "Code/ScenaItemLayer.h"
 #include "Code/ScenaItemPicture.h"
 #include "Code/ScenaLoader.h"
+#include "Code/ScenaSaver.h"
 #include "platform/Runtime.h"
 #include "platform/TestAccess.h"
 #include "platform/Lifetime.h"
@@ -52,7 +53,7 @@ class QNGestureEvent;
 class InfoScena;
 class XmlElement;
 
-class Scena : public platform::DisplayContainer, private ScenaLoader::Scene {
+class Scena : public platform::DisplayContainer, private ScenaLoader::Scene, private ScenaSaver::Scene {
 public:
     using PuppetFactory =
         std::function<std::shared_ptr<platform::DisplayObject>(const std::shared_ptr<InfoPuppet>&)>;
@@ -110,7 +111,7 @@ public:
     // Marks the scene modified.
     void SetBackground(std::shared_ptr<InfoBackground> info = nullptr, BackgroundCallback callback = {},
                        platform::PixelBufferPtr bitmap = nullptr, bool rotate90 = false) override;
-    const std::shared_ptr<InfoBackground>& infoBackground() const { return infoBackground_; }
+    const std::shared_ptr<InfoBackground>& infoBackground() const override { return infoBackground_; }
     // The picture shown in `background`, or null (colour, loading, missing).
     const std::shared_ptr<platform::Bitmap>& backgroundPicture() const { return backgroundPicture_; }
     // Background edit mode, set by the background-position menu. Both ways
@@ -207,19 +208,20 @@ public:
     static constexpr int kDoppioTapMillisec = 800;
     static constexpr double kDoppioTapTolleranza = 50;  // units, on each axis
 
-    // Scene file (Code/ScenaFile*.cpp; reading in Code/ScenaLoader.h) ---------
+    // Scene file (Code/ScenaFile.cpp; reading in Code/ScenaLoader.h, writing in
+    // Code/ScenaSaver.h) ----------------------------------------------------------
     // The scene's GUID, made (Core::CreateGuid) and kept at the first read.
-    const QString& Guid();
+    const QString& Guid() override;
     // Forgets the GUID and makes a new one: the next save writes a copy.
-    QString createNewGuid();
+    QString createNewGuid() override;
     // Writes "scene/" + Guid + ".xml", its thumbnail and the scene folder's
     // copies, refreshes the gallery record and clears Modificato. Each file
     // is replaced whole or not at all; a failure throws platform::Error
     // (Modificato stays true). A scene whose load stopped early is saved
     // under a new GUID, so the file it came from is never overwritten.
-    void SaveToFile();
+    void SaveToFile() { saver_.SaveToFile(); }
     // Fills the root element `scena` with the scene.
-    void SaveState(XmlElement& root);
+    void SaveState(XmlElement& root) { saver_.SaveState(root); }
     // Empty, white, without GUID or folder, not modified.
     void NewScena();
     // Loads "scene/" + GUID + ".xml" (or a storage path holding a "/");
@@ -242,8 +244,6 @@ private:
 
     // Scene file ---------------------------------------------------------------
     void clearItems();
-    void savePuppet(XmlElement& object, const platform::DisplayObject& item);
-    void copyCustomPictures(const QString& folder) const;
     // What the loader changes in the scene (ScenaLoader::Scene).
     void clearForLoad() override;
     void setGuid(const QString& guid) override { _guid = guid; }
@@ -251,6 +251,9 @@ private:
     void setLoading(bool loading) override { ScenaLoading = loading; }
     void setModified(bool modified) override { Modificato = modified; }
     void refreshLayers() override { AggiornaLayer(); }
+    // What the saver reads of the scene (ScenaSaver::Scene).
+    const QString& keptGuid() const override { return _guid; }
+    QByteArray thumbnailJpeg() override;
 
     QString _guid;
 
@@ -336,8 +339,9 @@ private:
     PuppetFactory puppetFactory_;
     BalloonFactory balloonFactory_;
     platform::Lifetime lifetime_;
-    // Last, so it goes first: nothing it has scheduled outlives the scene.
+    // Last, so they go first: nothing they have scheduled outlives the scene.
     ScenaLoader loader_{*this};
+    ScenaSaver saver_{*this, loader_};
 };
 
 }  // namespace Code

@@ -1,9 +1,11 @@
-// The scene's identity, a new empty scene and deleting a saved scene.
+// The scene's identity, a new empty scene, deleting a saved scene, and what
+// the loader and the saver ask of the scene.
 #include "Code/Core.h"
 #include "Code/InfoScena.h"
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
 #include "Code/ScenaFilePaths.h"
+#include "Code/ScenaFileThumbnail.h"
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
@@ -28,6 +30,12 @@ QString Scena::createNewGuid()
 {
     _guid.clear();
     return Guid();
+}
+
+QByteArray Scena::thumbnailJpeg()
+{
+    keepLayersCurrent();  // the thumbnail draws the scene as shown
+    return ScenaFileThumbnail::encode(*this);
 }
 
 void Scena::NewScena()
