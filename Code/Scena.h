@@ -23,6 +23,7 @@
 // the view zoom (1..2), never saved and ignored by the snapshot.
 #include "Code/IOggettoScenaKinds.h"
 #include "Code/ScenaFileFormat.h"
+#include "Code/ScenaInput.h"
 #include "Code/ScenaItemLayer.h"
 #include "Code/ScenaItemPicture.h"
 #include "Code/ScenaLoader.h"
@@ -47,13 +48,14 @@ namespace Code {
 class InfoBackground;
 class InfoOggetto;
 class InfoPuppet;
-class GestureManager;
-class QNGestureEvent;
 
 class InfoScena;
 class XmlElement;
 
-class Scena : public platform::DisplayContainer, private ScenaLoader::Scene, private ScenaSaver::Scene {
+class Scena : public platform::DisplayContainer,
+              private ScenaLoader::Scene,
+              private ScenaSaver::Scene,
+              private ScenaInput::Scene {
 public:
     using PuppetFactory =
         std::function<std::shared_ptr<platform::DisplayObject>(const std::shared_ptr<InfoPuppet>&)>;
@@ -69,10 +71,10 @@ public:
 
     // Gestures: the editor screen starts them each time it places the scene
     // and releases them when it is removed (which also ends item edit mode).
-    void InizializzaControlli();
-    void RilasciaControlli();
+    void InizializzaControlli() { input_.InizializzaControlli(); }
+    void RilasciaControlli() { input_.RilasciaControlli(); }
     void dispose() { RilasciaControlli(); }
-    bool controlliAttivi() const { return controlliAttivi_; }
+    bool controlliAttivi() const { return input_.controlliAttivi(); }
 
     // Children -------------------------------------------------------------
     const platform::DisplayContainerPtr& background() const override { return background_; }
@@ -81,7 +83,7 @@ public:
     std::shared_ptr<platform::Bitmap> layerSopra() const { return layerSopra_; }
 
     // Selection ------------------------------------------------------------
-    const platform::DisplayObjectPtr& selezione() const { return selezione_; }
+    const platform::DisplayObjectPtr& selezione() const override { return selezione_; }
     // A new value (an item of `container`, or null) refreshes the layers;
     // the current value changes nothing. Anything else is logged and ignored.
     void setSelezione(const platform::DisplayObjectPtr& item) override;
@@ -91,9 +93,9 @@ public:
     const std::vector<std::shared_ptr<IPuppetScena>>& puppets() const { return puppets_; }
 
     // Item edit mode: the selected puppet posed, or the selected balloon's text edited.
-    bool inEditObject() const { return inEditObject_; }
-    void EditObjectStart();
-    void EditObjectEnd();
+    bool inEditObject() const override { return inEditObject_; }
+    void EditObjectStart() override;
+    void EditObjectEnd() override;
 
     // Background (Code/ScenaBackground*.cpp) -------------------------------
     // `background` is centred on the screen (its origin is the middle of the
@@ -118,7 +120,7 @@ public:
     // clear the selection and refresh the layers; while on, the items show
     // only through the lower layer at half opacity. Leaving it writes a
     // fresh photo (SalvareImmagine) as an own background.
-    bool EditBackground() const { return editBackground_; }
+    bool EditBackground() const override { return editBackground_; }
     void setEditBackground(bool on);
     // Moves the picture by (dx, dy) units, multiplies its scale by `zoom` and
     // turns it by `dRot` degrees. Except for a fresh photo, the picture keeps
@@ -126,7 +128,7 @@ public:
     void EditBackgroundMoveZoom(double dx, double dy, double zoom, double dRot = 0);
     // A move/zoom/rotate gesture while background edit mode is on (nothing
     // otherwise): only a fresh photo takes the turn.
-    void EditBackgroundGesture(double deltaX, double deltaY, double deltaZoom, double deltaRotation);
+    void EditBackgroundGesture(double deltaX, double deltaY, double deltaZoom, double deltaRotation) override;
     // The scene's own folder in storage (absolute path; empty = none): own
     // photos are looked up there first. The scene file sets it.
     QString DirectoryScena;
@@ -153,7 +155,7 @@ public:
     bool ScenaLoading = false;
 
     // Scene zoom ---------------------------------------------------------------
-    bool IsScenaZoomed() const { return scaleX() > 1; }
+    bool IsScenaZoomed() const override { return scaleX() > 1; }
     void ResetScenaZoom();
 
     // A new buffer of the screen in real pixels with the scene as shown, at
@@ -170,14 +172,14 @@ public:
     // is drawn, and before the snapshot and the thumbnail.
     void keepLayersCurrent();
 
-    // Input and item operations (Code/ScenaInput*.cpp, Code/ScenaOperations*.cpp)
+    // Input and item operations (Code/ScenaInput.h, Code/ScenaOperations.cpp)
     // The scene's own gestures pick, select and drag items, zoom and pan the
     // scene, start and end item edit mode and frame the background; the
     // operations below are what the item menu calls on the selection.
     // Units as everywhere in the scene; stage points in real pixels.
 
     // Whether `obj` is the scene or lies in it at most seven levels down.
-    bool InObjectChild(const platform::DisplayObject* obj) const;
+    bool InObjectChild(const platform::DisplayObject* obj) const { return input_.InObjectChild(obj); }
     // Reordering: the selection ends directly above (below) the nearest item
     // above (below) it whose stage bounds overlap its own; items that do not
     // overlap are skipped. Both mark the scene modified and refresh the
@@ -202,11 +204,11 @@ public:
     static constexpr double kMinItemScale = 0.05;
     static constexpr double kMaxItemScale = 10;
     // A selection exists and the current touch may drag it.
-    bool IsOggettoInTrasinamento() const { return selezione_ && permettiTrascinamento_; }
+    bool IsOggettoInTrasinamento() const { return selezione_ && input_.permettiTrascinamento(); }
     // Scene zoom limits and the double-tap window.
-    static constexpr double kMaxScenaZoom = 2;
-    static constexpr int kDoppioTapMillisec = 800;
-    static constexpr double kDoppioTapTolleranza = 50;  // units, on each axis
+    static constexpr double kMaxScenaZoom = ScenaInput::kMaxScenaZoom;
+    static constexpr int kDoppioTapMillisec = ScenaInput::kDoppioTapMillisec;
+    static constexpr double kDoppioTapTolleranza = ScenaInput::kDoppioTapTolleranza;  // units, on each axis
 
     // Scene file (Code/ScenaFile.cpp; reading in Code/ScenaLoader.h, writing in
     // Code/ScenaSaver.h) ----------------------------------------------------------
@@ -254,6 +256,9 @@ private:
     // What the saver reads of the scene (ScenaSaver::Scene).
     const QString& keptGuid() const override { return _guid; }
     QByteArray thumbnailJpeg() override;
+    // The scene as the gestures see it (ScenaInput::Scene).
+    platform::DisplayObject& sceneNode() override { return *this; }
+    const platform::DisplayObject& sceneNode() const override { return *this; }
 
     QString _guid;
 
@@ -301,7 +306,6 @@ private:
     platform::DisplayObjectPtr selezione_;
     std::vector<std::shared_ptr<IPuppetScena>> puppets_;
     bool inEditObject_ = false;
-    bool controlliAttivi_ = false;
     int layerRefreshes_ = 0;
     ScenaItemPicture itemsBelow_, itemsAbove_;
     platform::PixelBufferPtr paled_;  // both pictures paled over the veil, in item edit mode
@@ -315,26 +319,10 @@ private:
     std::uint64_t backgroundLoadId_ = 0;  // a picture delivered for an older id is dropped
     bool editBackground_ = false;
 
-    // Input and item operations
-    struct TapInfo {
-        int time = 0;  // runtime clock, ms
-        std::weak_ptr<platform::DisplayObject> obj;  // the item hit, or none
-        QPointF pos;
-        bool doppio = false;
-    };
-    void gestureTouchDownHandler(QNGestureEvent& e);
-    void gestureTouchUpHandler(QNGestureEvent& e);
-    void gestureTapHandler(QNGestureEvent& e);
-    void gestureMoveZoomRotateHandler(QNGestureEvent& e);
-    platform::DisplayObjectPtr GetOggettoCliccato(QPointF point) const;
-    void zoomAndPanScena(QPointF delta, double deltaZoom);
+    // Item operations
     std::vector<platform::DisplayObjectPtr> overlappingItems(const platform::DisplayObjectPtr& item, int step,
                                                              bool firstOnly) const;
     void moveSelectionNextTo(const std::vector<platform::DisplayObjectPtr>& found);
-    std::shared_ptr<GestureManager> gestureManager_;
-    bool permettiTrascinamento_ = false;
-    bool permettiMoveScena_ = false;
-    TapInfo lastTapInfo_;
 
     PuppetFactory puppetFactory_;
     BalloonFactory balloonFactory_;
@@ -342,6 +330,7 @@ private:
     // Last, so they go first: nothing they have scheduled outlives the scene.
     ScenaLoader loader_{*this};
     ScenaSaver saver_{*this, loader_};
+    ScenaInput input_{*this};
 };
 
 }  // namespace Code
