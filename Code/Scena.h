@@ -22,7 +22,6 @@
 // Positions are in application units; the scene's own scale and offset are
 // the view zoom (1..2), never saved and ignored by the snapshot.
 #include "Code/IOggettoScenaKinds.h"
-#include "Code/ScenaFileFormat.h"
 #include "Code/ScenaInput.h"
 #include "Code/ScenaItemLayer.h"
 #include "Code/ScenaItemPicture.h"
