@@ -1,10 +1,10 @@
 #include "Vorlani.h"
 
 #include "Code/AppCommandLine.h"
-#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
 #include "Code/StartupGuard.h"
+#include "Components/AppStartup.h"
 #include "Components/MenuOggetto.h"
 #include "Components/MenuWindow.h"
 #include "platform/DeviceProfile.h"
@@ -65,7 +65,7 @@ int Vorlani::run(int argc, char** argv)
     // A copy without its assets, or a second copy on the same storage, stops here.
     const Code::StartupGuard guard(QApplication::arguments());
     if (!guard.ok()) return guard.exitCode();
-    Code::AppStartup::prepareProcess(QApplication::arguments());
+    Components::AppStartup::prepareProcess(QApplication::arguments());
 
     const QSize screen = platform::DeviceProfile::current().screenPixels;
     auto stage = platform::Stage::create(screen.width(), screen.height());
@@ -84,7 +84,7 @@ int Vorlani::run(int argc, char** argv)
         window.show();
         platform::Runtime& runtime = platform::Runtime::instance();
         // The application is complete once its window is up: Core comes next.
-        runtime.callLater([&] { core = std::make_unique<Code::Core>(screenHost, Code::AppStartup::hooks()); });
+        runtime.callLater([&] { core = std::make_unique<Code::Core>(screenHost, Components::AppStartup::hooks()); });
         runtime.startRealClock();
         code = QApplication::exec();
         runtime.stopRealClock();

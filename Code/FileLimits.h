@@ -1,6 +1,6 @@
 #pragma once
 // How much the engine reads of the files it finds in storage. Every limit
-// lies far above what the app itself writes (see docs/architecture.md,
+// lies far above what the app itself writes (see docs/reference/platform.md,
 // "Limits on what is read"), so only a damaged or hostile file meets one. A
 // scene file cut by a limit loads what came before the cut and counts as a
 // scene that did not load whole: its next save goes under a new GUID.

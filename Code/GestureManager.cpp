@@ -1,8 +1,8 @@
 #include "Code/GestureManager.h"
 
 #include "Code/Core.h"
+#include "Code/InterfaceState.h"
 #include "Code/QNGestureEvent.h"
-#include "Components/MessageBox.h"
 #include "QN/Util/QNLog.h"
 #include "platform/Runtime.h"
 #include "platform/input/InputEvents.h"
@@ -84,7 +84,7 @@ double GestureManager::getAngolo(QPointF p1, QPointF p2)
 
 bool GestureManager::gateClosed() const
 {
-    return !Enabled || Components::MessageBox::istanzeAttive() > 0;
+    return !Enabled || InterfaceState::current().openMessageBoxes() > 0;
 }
 
 QPointF GestureManager::toUnits(QPointF stagePixels) { return Core::scalePoint(stagePixels); }

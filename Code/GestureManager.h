@@ -10,7 +10,7 @@
 // wheel for zoom and, with Control or Command, rotation).
 //
 // Input is dropped, with no trace, while `Enabled` is false or a message box
-// is open (`Components::MessageBox::istanzeAttive() > 0`).
+// is open (`InterfaceState::current().openMessageBoxes() > 0`).
 //
 // The stage listeners are weak: a recogniser dropped without `Dispose` stops
 // reporting when it is destroyed.

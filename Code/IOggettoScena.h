@@ -4,7 +4,9 @@
 // owns its position, uniform scale, rotation and place in the stack; this
 // interface adds what the item menu, the scene input and the scene file ask
 // of any item. What differs by kind (pose mode, a balloon's tail, what goes
-// into the scene file) is reached through the concrete class.
+// into the scene file) is reached through the kind interfaces the engine
+// declares (IOggettoScenaKinds.h, IPuppetState.h, ScenaFileBalloon.h,
+// ScenaInputBalloonTail.h), never through the classes of the layer above.
 #include <QPointF>
 #include <memory>
 #include <vector>

@@ -1,12 +1,16 @@
 #pragma once
-// What the scene asks of a puppet item and of a balloon item beyond the item
-// interface. The puppet and balloon classes implement these, so the scene
-// adds, poses and edits them without knowing the concrete classes; it makes
+// What the scene asks of each kind of item beyond the item interface. The
+// puppet, object and balloon classes implement these, so the scene adds,
+// poses, edits and saves them without knowing the concrete classes; it makes
 // them through the factories it is given (Scena::setPuppetFactory,
-// Scena::setBalloonFactory).
+// Scena::setObjectFactory, Scena::setBalloonFactory).
 #include "Code/IOggettoScena.h"
 
+#include <memory>
+
 namespace Code {
+
+class InfoOggetto;
 
 class IPuppetScena : public IOggettoScena {
 public:
@@ -16,6 +20,12 @@ public:
     // Starts making the drawing. When ready the item sends "loadComplete" on
     // itself on a later frame. May throw when its rig class does not exist.
     virtual void loadPuppet() = 0;
+};
+
+class IObjectScena : public IOggettoScena {
+public:
+    // The record the item was made from, which the scene file writes.
+    virtual const std::shared_ptr<InfoOggetto>& infoOggetto() const = 0;
 };
 
 class IBalloonScena : public IOggettoScena {

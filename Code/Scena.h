@@ -58,6 +58,8 @@ class Scena : public platform::DisplayContainer,
 public:
     using PuppetFactory =
         std::function<std::shared_ptr<platform::DisplayObject>(const std::shared_ptr<InfoPuppet>&)>;
+    using ObjectFactory =
+        std::function<std::shared_ptr<platform::DisplayObject>(const std::shared_ptr<InfoOggetto>&)>;
     using BalloonFactory = std::function<std::shared_ptr<platform::DisplayObject>()>;
 
     // Needs the screen metrics (Core started). Builds the four children,
@@ -142,9 +144,10 @@ public:
     // with UserData = the removed item (std::shared_ptr<platform::DisplayObject>).
     void Delete();
 
-    // How puppet and balloon items are made (their classes live elsewhere).
-    // The node made must implement IPuppetScena / IBalloonScena.
+    // How the items are made (their classes live in the layer above). The
+    // node made must implement IPuppetScena / IObjectScena / IBalloonScena.
     void setPuppetFactory(PuppetFactory f) { puppetFactory_ = std::move(f); }
+    void setObjectFactory(ObjectFactory f) { objectFactory_ = std::move(f); }
     void setBalloonFactory(BalloonFactory f) { balloonFactory_ = std::move(f); }
 
     // No background picture and no item (a colour alone counts as empty).
@@ -324,6 +327,7 @@ private:
     void moveSelectionNextTo(const std::vector<platform::DisplayObjectPtr>& found);
 
     PuppetFactory puppetFactory_;
+    ObjectFactory objectFactory_;
     BalloonFactory balloonFactory_;
     platform::Lifetime lifetime_;
     // Last, so they go first: nothing they have scheduled outlives the scene.

@@ -8,13 +8,12 @@
 
 #include "Code/Core.h"
 #include "Code/GestureManager.h"
-#include "Code/QNGestureEvent.h"
 #include "Code/IOggettoScenaKinds.h"
+#include "Code/InterfaceState.h"
+#include "Code/QNGestureEvent.h"
 #include "Code/ScenaInputBalloonTail.h"
-#include "Components/MenuWindow.h"
 #include "QN/Util/QNLog.h"
 #include "platform/Runtime.h"
-#include "Components/EditorScreen.h"
 
 #include <cmath>
 
@@ -30,7 +29,7 @@ constexpr int kInsideSceneDepth = 7;  // ancestors looked at by InObjectChild
 // scale factor alone (the screen lies at the stage origin).
 QPointF toStagePixels(QPointF units)
 {
-    if (const auto view = Components::EditorScreen::instance()) return view->view().localToGlobal(units);
+    if (const auto stagePoint = InterfaceState::current().editorToStage(units)) return *stagePoint;
     return units / Core::curScaleFactor();
 }
 
@@ -139,10 +138,10 @@ void ScenaInput::gestureTouchDownHandler(QNGestureEvent& e)
     if (!refused && hit) scene_.setSelezione(hit);  // a press on a draggable item selects it before any tap
 
     if (scene_.EditBackground()) {
-        const Components::MenuWindow* menu = Components::MenuWindow::menuEditBackground();
+        InterfaceState& ui = InterfaceState::current();
         const double f = Core::curScaleFactor();
-        permettiMoveScena_ = menu && menu->Visibile() && e.TouchPoint && f > 0 &&
-                             menu->IsPointOut(e.TouchPoint->x() / f, e.TouchPoint->y() / f);
+        permettiMoveScena_ = ui.backgroundMenuOpen() && e.TouchPoint && f > 0 &&
+                             ui.outsideBackgroundMenu(e.TouchPoint->x() / f, e.TouchPoint->y() / f);
     } else if (!scene_.inEditObject()) {
         permettiMoveScena_ = !hit || !refused;
     } else if (e.NumeroDita <= 1) {
@@ -166,8 +165,8 @@ void ScenaInput::gestureTapHandler(QNGestureEvent& e)
     lastTapInfo_ = {now, hit, point, doppio};  // a third quick tap counts as a first one again
 
     if (doppio && scene_.EditBackground()) {
-        if (Components::MenuWindow* menu = Components::MenuWindow::menuEditBackground(); menu && menu->Visibile())
-            menu->HideMenu();  // its hiding ends background edit mode
+        if (InterfaceState& ui = InterfaceState::current(); ui.backgroundMenuOpen())
+            ui.closeBackgroundMenu();  // its hiding ends background edit mode
     } else if (!scene_.inEditObject()) {
         scene_.setSelezione(hit);
         if (doppio && scene_.selezione() && startsItemEditMode(scene_.selezione().get())) scene_.EditObjectStart();

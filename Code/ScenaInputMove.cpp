@@ -4,8 +4,8 @@
 #include "Code/ScenaInput.h"
 
 #include "Code/Core.h"
+#include "Code/InterfaceState.h"
 #include "Code/QNGestureEvent.h"
-#include "Components/MenuWindow.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ void ScenaInput::gestureMoveZoomRotateHandler(QNGestureEvent& e)
     platform::DisplayObject& scena = scene_.sceneNode();
     if (!scena.stage()) return;
     // A bottom menu takes the gestures over it, except the background-position one.
-    if (!scene_.EditBackground() && Components::MenuWindow::menuVisibili() > 0) return;
+    if (!scene_.EditBackground() && InterfaceState::current().openBottomMenus() > 0) return;
     const QPointF delta = e.DeltaTouchPoint.value_or(QPointF());
 
     const platform::DisplayObjectPtr& selezione = scene_.selezione();

@@ -4,7 +4,6 @@
 #include "Code/InfoPuppet.h"
 #include "Code/Scena.h"
 #include "Code/VLEvent.h"
-#include "Components/ObjectCtrl.h"
 #include "QN/Util/QNLog.h"
 
 #include <algorithm>
@@ -29,7 +28,11 @@ std::shared_ptr<platform::DisplayObject> Scena::AddObject(const std::shared_ptr<
         QN::QNLog::Log(QStringLiteral("AddObject without an object record"), QN::QNLog::ERRORE, kGroup);
         return nullptr;
     }
-    auto item = std::make_shared<Components::ObjectCtrl>(info);
+    platform::DisplayObjectPtr item = objectFactory_ ? objectFactory_(info) : nullptr;
+    if (!std::dynamic_pointer_cast<IObjectScena>(item)) {
+        QN::QNLog::Log(QStringLiteral("AddObject: no object item available"), QN::QNLog::ERRORE, kGroup);
+        return nullptr;
+    }
     addItemOnTop(item);
     Modificato = true;
     if (!ScenaLoading) {

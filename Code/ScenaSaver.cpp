@@ -19,7 +19,6 @@
 #include "Code/ScenaFileWriter.h"
 #include "Code/SceneDigest.h"
 #include "Code/XmlElement.h"
-#include "Components/ObjectCtrl.h"
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
@@ -177,7 +176,7 @@ void ScenaSaver::SaveState(XmlElement& root)
         const IOggettoScena* oggetto = asOggettoScena(item.get());
         QString type;
         if (std::dynamic_pointer_cast<IPuppetScena>(item)) type = F::TYPE_PUPPET;
-        else if (std::dynamic_pointer_cast<Components::ObjectCtrl>(item)) type = F::TYPE_OBJECT;
+        else if (std::dynamic_pointer_cast<IObjectScena>(item)) type = F::TYPE_OBJECT;
         else if (std::dynamic_pointer_cast<IBalloonScena>(item)) type = F::TYPE_BALLOON;
         if (!oggetto || type.isEmpty())
             throw platform::Error(QStringLiteral("An item of the scene has no kind the scene file knows"), kGroup);
@@ -194,7 +193,7 @@ void ScenaSaver::SaveState(XmlElement& root)
         if (type == F::TYPE_PUPPET) {
             savePuppet(object, *item);
         } else if (type == F::TYPE_OBJECT) {
-            const auto& info = std::static_pointer_cast<Components::ObjectCtrl>(item)->infoObject;
+            const auto& info = dynamic_cast<const IObjectScena&>(*item).infoOggetto();
             XmlElement& infoobject = object.appendChild(F::INFOOBJECT);
             if (info) info->SaveToXML(infoobject.attributes());
         } else {

@@ -4,8 +4,8 @@
 // same digest into its thumbnail (a JPEG comment), and puts the scene file in
 // place first. So after a kill at any moment the thumbnail either shows the
 // file beside it or carries another digest, and the gallery's listing drops
-// it (Code/GalleryThumbnails.h). Files without a digest (sample scenes, files
-// of older versions) match thumbnails without one.
+// it (Code/GalleryThumbnails.h). Files without a digest (files of older
+// versions) match thumbnails without one.
 #include <QByteArray>
 #include <QDomElement>
 #include <QString>

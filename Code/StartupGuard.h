@@ -27,7 +27,7 @@ public:
     static inline const char* kLockFileName = "vorlani.lock";
 
     // Takes the paths from the command line and the environment, as
-    // AppStartup::prepareProcess does, then checks in that order.
+    // Components::AppStartup::prepareProcess does, then checks in that order.
     explicit StartupGuard(const QStringList& arguments);
     ~StartupGuard();
     StartupGuard(const StartupGuard&) = delete;

@@ -1,5 +1,7 @@
 #include "Components/EditorScreen.h"
 
+#include "Components/InterfaceStateSource.h"
+
 namespace Components {
 
 namespace {
@@ -12,6 +14,10 @@ EditorScreen::~EditorScreen() = default;
 
 std::shared_ptr<EditorScreen> EditorScreen::instance() { return liveScreen.lock(); }
 
-void EditorScreen::setInstance(const std::shared_ptr<EditorScreen>& screen) { liveScreen = screen; }
+void EditorScreen::setInstance(const std::shared_ptr<EditorScreen>& screen)
+{
+    InterfaceStateSource::ensureInstalled();
+    liveScreen = screen;
+}
 
 }  // namespace Components

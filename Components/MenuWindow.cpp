@@ -2,6 +2,7 @@
 
 #include "Code/Core.h"
 #include "Components/EditorScreen.h"
+#include "Components/InterfaceStateSource.h"
 #include "Components/MenuMain.h"
 #include "QN/Util/QNLog.h"
 #include "platform/Runtime.h"
@@ -28,7 +29,7 @@ Singletons& singletons()
 }
 }  // namespace
 
-MenuWindow::MenuWindow(bool isMenuMain) : isMenuMain_(isMenuMain) {}
+MenuWindow::MenuWindow(bool isMenuMain) : isMenuMain_(isMenuMain) { InterfaceStateSource::ensureInstalled(); }
 
 MenuWindow::~MenuWindow()
 {
@@ -66,6 +67,7 @@ MenuWindow* MenuWindow::singleton(Singleton which)
 
 void MenuWindow::setMenuFactory(Singleton which, MenuFactory factory)
 {
+    InterfaceStateSource::ensureInstalled();
     Singletons& s = singletons();
     const auto i = static_cast<std::size_t>(which);
     s.factories[i] = std::move(factory);

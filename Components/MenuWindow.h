@@ -18,9 +18,9 @@
 //   the rise off. So the count never drifts and a menu never ends up open
 //   but off the screen.
 //
-// The scene uses the base too: it ignores move and zoom gestures while a
-// menu is open (except in background edit mode) and asks the
-// background-position menu `Visibile` and `IsPointOut`.
+// The scene asks about the menus through Code::InterfaceState: it ignores
+// move and zoom gestures while a menu is open (except in background edit
+// mode) and asks the background-position menu `Visibile` and `IsPointOut`.
 #include "platform/Lifetime.h"
 #include "platform/display/DisplayContainer.h"
 

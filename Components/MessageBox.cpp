@@ -2,6 +2,7 @@
 
 #include "Code/Core.h"
 #include "Code/TastoManager.h"
+#include "Components/InterfaceStateSource.h"
 #include "Components/MessageBoxPanel.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
@@ -47,7 +48,11 @@ QString MessageBox::iconClassFor(const QString& kind)
     return QString();
 }
 
-MessageBox::MessageBox() : panel_(MessageBoxPanel::create()) { addChild(panel_); }
+MessageBox::MessageBox() : panel_(MessageBoxPanel::create())
+{
+    InterfaceStateSource::ensureInstalled();
+    addChild(panel_);
+}
 
 MessageBox::~MessageBox()
 {

@@ -11,6 +11,13 @@ namespace {
 const QString kGroup = QStringLiteral("ObjectCtrl");
 }
 
+Code::Scena::ObjectFactory ObjectCtrl::factory()
+{
+    return [](const std::shared_ptr<Code::InfoOggetto>& info) -> std::shared_ptr<platform::DisplayObject> {
+        return std::make_shared<ObjectCtrl>(info);
+    };
+}
+
 ObjectCtrl::ObjectCtrl(std::shared_ptr<Code::InfoOggetto> info)
     : infoObject(std::move(info)), cont_(platform::DisplayContainer::create())
 {

@@ -9,7 +9,11 @@
 // The clip file loads asynchronously by path. Until it arrives, and for good
 // when it cannot be loaded (logged), the item is empty and cannot be hit;
 // the scene keeps it and its record.
-#include "Code/IOggettoScena.h"
+//
+// The scene makes the item through its object factory:
+//   scena.setObjectFactory(Components::ObjectCtrl::factory());
+#include "Code/IOggettoScenaKinds.h"
+#include "Code/Scena.h"
 #include "platform/Lifetime.h"
 #include "platform/clips/Clip.h"
 #include "platform/display/DisplayContainer.h"
@@ -22,12 +26,15 @@ class InfoOggetto;
 
 namespace Components {
 
-class ObjectCtrl : public platform::DisplayContainer, public Code::IOggettoScena {
+class ObjectCtrl : public platform::DisplayContainer, public Code::IObjectScena {
 public:
     explicit ObjectCtrl(std::shared_ptr<Code::InfoOggetto> info);
     ~ObjectCtrl() override;
+    // The scene's object factory: a new item for the record.
+    static Code::Scena::ObjectFactory factory();
 
     const std::shared_ptr<Code::InfoOggetto> infoObject;
+    const std::shared_ptr<Code::InfoOggetto>& infoOggetto() const override { return infoObject; }
 
     const platform::DisplayContainerPtr& cont() const { return cont_; }
     // The loaded clip; null until it has arrived (or when it never will).

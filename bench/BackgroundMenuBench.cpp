@@ -16,6 +16,7 @@
 #include "Code/StageScreenHost.h"
 #include "Code/TastoManager.h"
 #include "Components/MenuEditBackground.h"
+#include "Components/ObjectCtrl.h"
 #include "platform/AppPaths.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Runtime.h"
@@ -57,7 +58,11 @@ struct Framing {
         platform::DeviceProfile::setCurrent(profile);
         host = std::make_unique<Code::StageScreenHost>(stage);
         Code::StartupHooks hooks;
-        hooks.createScena = [] { return Code::Scena::createForStartup(); };
+        hooks.createScena = [] {
+            auto s = Code::Scena::createForStartup();
+            s->setObjectFactory(Components::ObjectCtrl::factory());
+            return s;
+        };
         core = std::make_unique<Code::Core>(*host, std::move(hooks));
         rt.advanceFrames(1);
         scena = Code::Core::scenaCorrente();

@@ -17,8 +17,8 @@
 //   BM_HelpPictureDecode       of that: one page picture decoded at the
 //                              page's size on this tablet.
 // Times are wall time: the painter spreads large fills over threads.
+#include "Components/AppStartup.h"
 #include "support/GlobalStateReset.h"
-#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
 #include "platform/AppPaths.h"
@@ -57,7 +57,7 @@ struct HelpOnTablet {
         profile.densityClass = kDensity;
         platform::DeviceProfile::setCurrent(profile);
         host = std::make_unique<Code::StageScreenHost>(stage);
-        Code::StartupHooks hooks = Code::AppStartup::hooks();
+        Code::StartupHooks hooks = Components::AppStartup::hooks();
         hooks.startLibreria = {};
         core = std::make_unique<Code::Core>(*host, std::move(hooks));
         platform::Runtime::instance().advanceFrames(2);

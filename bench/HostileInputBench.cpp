@@ -12,8 +12,8 @@
 // peak_MB is the process's peak resident memory during the benchmark (the
 // peak is reset before it starts).
 #include "BenchTablet.h"
+#include "Components/AppStartup.h"
 #include "Components/BalloonCtrl.h"
-#include "Components/PuppetCtrl.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
 
@@ -44,8 +44,7 @@ void resetPeakResident()
 struct Tablet : BenchTablet {
     Tablet()
     {
-        scena->setBalloonFactory([] { return Components::BalloonCtrl::createForScene(); });
-        scena->setPuppetFactory(Components::PuppetCtrl::factory());
+        Components::AppStartup::setItemFactories(*scena);
     }
 
     // Writes `body` (the items) as the scene file of `guid`.

@@ -7,9 +7,9 @@
 #include "Code/InfoOggetto.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Libreria.h"
-#include "Code/AppStartup.h"
 #include "Code/FileLimits.h"
 #include "Code/StageScreenHost.h"
+#include "Components/AppStartup.h"
 #include "support/GlobalStateReset.h"
 #include "Code/VariantePuppet.h"
 #include "Components/BalloonCtrl.h"
@@ -108,8 +108,7 @@ const QStringList kTexts = {
 std::shared_ptr<Code::Scena> makeScena()
 {
     auto scena = Code::Scena::createForStartup();
-    scena->setBalloonFactory([] { return Components::BalloonCtrl::createForScene(); });
-    scena->setPuppetFactory(Components::PuppetCtrl::factory());
+    Components::AppStartup::setItemFactories(*scena);
     return scena;
 }
 
@@ -273,7 +272,7 @@ Editor::Editor(const Screen& screen) : screen_(screen)
     // are the device's (the scaled window has a benchmark of its own).
     window_->resize(screen.width, screen.height);
     QCoreApplication::processEvents();  // the window is exposed and gets its backing store
-    Code::StartupHooks hooks = Code::AppStartup::hooks();
+    Code::StartupHooks hooks = Components::AppStartup::hooks();
     hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };  // no catalogue listing
     hooks.createScena = makeScena;
     core_ = std::make_unique<Code::Core>(*host_, std::move(hooks));

@@ -6,9 +6,9 @@
 //   raises it, drawn, under 8 ms);
 // - the real app binary from exec to its first presented frame with the
 //   splash (goal: under 300 ms), a whole process started per iteration.
+#include "Components/AppStartup.h"
 #include "Yardstick.h"
 #include "support/GlobalStateReset.h"
-#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/StageScreenHost.h"
 #include "Components/MenuMain.h"
@@ -97,7 +97,7 @@ struct EditorRun {
         navigator->registry().add<BusyScreen>(views::ScreenNames::PuppetSelectorView);
         stage->addChild(navigator);
         navigator->setFirstView(views::ScreenNames::MainView);
-        Code::StartupHooks hooks = Code::AppStartup::hooks();
+        Code::StartupHooks hooks = Components::AppStartup::hooks();
         hooks.startLibreria = {};
         core = std::make_unique<Code::Core>(host, std::move(hooks));
         platform::Runtime::instance().runUntilIdle(120);

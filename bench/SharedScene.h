@@ -8,8 +8,8 @@
 #include "Code/InfoOggetto.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Scena.h"
+#include "Components/AppStartup.h"
 #include "Components/BalloonCtrl.h"
-#include "Components/PuppetCtrl.h"
 #include "platform/AppPaths.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Runtime.h"
@@ -42,8 +42,7 @@ public:
         Code::StartupHooks hooks;
         hooks.createScena = [] {
             auto s = Code::Scena::createForStartup();
-            s->setPuppetFactory(Components::PuppetCtrl::factory());
-            s->setBalloonFactory([] { return Components::BalloonCtrl::createForScene(); });
+            Components::AppStartup::setItemFactories(*s);
             return s;
         };
         core_ = std::make_unique<Code::Core>(host_, std::move(hooks));

@@ -2,8 +2,8 @@
 // frame that shows the scene (Core's start-up sequence with the real
 // catalogue, resource library and scene, then one drawn frame). There is no
 // splash in this path.
+#include "Components/AppStartup.h"
 #include "support/GlobalStateReset.h"
-#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
@@ -33,7 +33,7 @@ static void BM_StartupToFirstSceneFrame(benchmark::State& state)
         auto stage = platform::Stage::create(1536, 2048);
         Code::StageScreenHost host(stage);
         {
-            Code::Core core(host, Code::AppStartup::hooks());
+            Code::Core core(host, Components::AppStartup::hooks());
             int frames = 0;
             while (!Code::Core::scenaCorrente() && frames++ < 600) rt.advanceFrames(1);
             Code::Scena* scena = Code::Core::scenaCorrente();

@@ -29,6 +29,18 @@ function(vorlani_layer_links root)
   endforeach()
 endfunction()
 
+# vorlani_forget_other_links(root name...): removes the links of a layer's
+# root that name no folder of it any more, so a folder moved to another layer
+# is out of sight in an old build folder too.
+function(vorlani_forget_other_links root)
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${VORLANI_LAYER_ROOT}/${root} ${VORLANI_LAYER_ROOT}/${root}/*)
+  foreach(entry ${entries})
+    if(NOT entry IN_LIST ARGN AND IS_SYMLINK ${VORLANI_LAYER_ROOT}/${root}/${entry})
+      file(REMOVE ${VORLANI_LAYER_ROOT}/${root}/${entry})
+    endif()
+  endforeach()
+endfunction()
+
 # vorlani_layer(target FOLDERS folder... LINKS lib...)
 function(vorlani_layer target)
   cmake_parse_arguments(L "" "" "FOLDERS;LINKS" ${ARGN})
@@ -39,6 +51,7 @@ function(vorlani_layer target)
     list(APPEND sources ${found})
   endforeach()
   add_library(${target} STATIC ${sources})
+  vorlani_forget_other_links(${target} ${L_FOLDERS})
   vorlani_layer_links(${target} ${L_FOLDERS})
   target_include_directories(${target} PUBLIC ${VORLANI_LAYER_ROOT}/${target})
   target_compile_options(${target} PRIVATE ${VORLANI_WARNINGS})

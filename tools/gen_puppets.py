@@ -8,8 +8,9 @@ its own coordinates, around its pivot and reaching its child joints, and is
 placed in the clip in the rig's rest pose, so the clip as loaded already shows
 the rest pose and the IK service only turns parts about their pivots.
 
-Usage: tools/gen_puppets.py [--rigs DIR] [--out DIR] [--handle] [class ...]
-Output is deterministic: rerunning rewrites the same bytes.
+Usage: tools/gen_puppets.py [--rigs DIR] [--out DIR] [class ...]
+Also writes the drag marker every puppet uses, Handle.svg. Output is
+deterministic: rerunning rewrites the same bytes.
 """
 import argparse
 import json

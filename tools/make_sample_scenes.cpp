@@ -12,7 +12,6 @@
 //
 // The thumbnail shows the English texts, the file keeps the placeholders
 // that the installer fills in the user's language.
-#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/InfoBackground.h"
 #include "Code/InfoOggetto.h"
@@ -22,6 +21,7 @@
 #include "Code/SampleScenePlaceholders.h"
 #include "Code/Scena.h"
 #include "Code/SceneDigest.h"
+#include "Components/AppStartup.h"
 #include "support/FixedScreenHost.h"
 #include "Components/BalloonCtrl.h"
 #include "Components/ObjectCtrl.h"
@@ -381,10 +381,10 @@ int run(const QStringList& args)
 
     // The app's own start-up, without the installer (it would install the
     // old samples) and without the desktop icons.
-    Code::AppStartupOptions options;
+    Components::AppStartupOptions options;
     options.installSampleScenes = false;
     options.desktopIcons = false;
-    const Code::StartupHooks hooks = Code::AppStartup::hooks(options);
+    const Code::StartupHooks hooks = Components::AppStartup::hooks(options);
     Code::FixedScreenHost host;
     Code::Core core(host, hooks);
     auto lib = [] { return Code::Core::libreria(); };
@@ -431,7 +431,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    Code::AppStartup::prepareProcess(app.arguments());
+    Components::AppStartup::prepareProcess(app.arguments());
     platform::setDiagnosticSink([](const QString& message) { err() << message << "\n"; });
     // The samples are made from, and written into, the source tree.
     platform::AppPaths::setAppDir(QStringLiteral(VORLANI_SOURCE_DIR));

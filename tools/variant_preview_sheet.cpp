@@ -11,7 +11,6 @@
 // the build tree: a sheet to look at, never a shipped asset), and names on
 // stdout each group two of whose previews barely differ (a tap there would
 // seem to change nothing).
-#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Libreria.h"
@@ -19,6 +18,7 @@
 #include "Code/Scena.h"
 #include "Code/StageScreenHost.h"
 #include "Code/VariantePuppet.h"
+#include "Components/AppStartup.h"
 #include "Components/ButtonVariante.h"
 #include "Components/MenuOggettoLayout.h"
 #include "Components/PuppetCtrl.h"
@@ -106,10 +106,10 @@ void shoot(const Screen& screen, const QStringList& classes, Shots& shots)
     auto stage = platform::Stage::create(screen.pixels.width(), screen.pixels.height());
     platform::InputInjector finger(*stage, platform::InputInjector::Source::Mouse);
     Code::StageScreenHost host(stage);
-    Code::AppStartupOptions options;
+    Components::AppStartupOptions options;
     options.installSampleScenes = false;
     options.desktopIcons = false;
-    auto core = std::make_unique<Code::Core>(host, Code::AppStartup::hooks(options));
+    auto core = std::make_unique<Code::Core>(host, Components::AppStartup::hooks(options));
     if (!runUntil([] { return Code::Core::scenaCorrente() && Code::Core::libreria() && Code::Core::libreria()->Ready(); }))
         throw platform::Error(QStringLiteral("the app did not start"));
     Code::Scena& scena = *Code::Core::scenaCorrente();
@@ -256,10 +256,10 @@ int main(int argc, char** argv)
         {
             // The catalogue's built-in puppets, in its order.
             Code::FixedScreenHost host;
-            Code::AppStartupOptions options;
+            Components::AppStartupOptions options;
             options.installSampleScenes = false;
             options.desktopIcons = false;
-            Code::Core core(host, Code::AppStartup::hooks(options));
+            Code::Core core(host, Components::AppStartup::hooks(options));
             runUntil([] { return Code::Core::libreria() && Code::Core::libreria()->Ready(); });
             for (const auto& info : Code::Core::libreria()->puppets)
                 if (info && !info->custom() && info->className) classes << *info->className;

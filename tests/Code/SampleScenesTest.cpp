@@ -6,12 +6,13 @@
 #include "Code/Libreria.h"
 #include "Code/LibreriaListing.h"
 #include "Code/Scena.h"
+#include "Code/SceneDigest.h"
+#include "Components/AppStartup.h"
 #include "Components/PuppetCtrl.h"
 #include "CoreTestEnv.h"
 #include "platform/EcmaNumber.h"
 #include "platform/ik/PoseList.h"
 #include "rigs/PuppetClip.h"
-#include "Components/BalloonCtrl.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,6 +112,11 @@ TEST(SampleScenesTest, TheShippedSetKeepsItsPromises)
         EXPECT_EQ(background.attribute(QStringLiteral("custom")), QStringLiteral("false"));
         EXPECT_TRUE(QFile::exists(QStringLiteral(VORLANI_SOURCE_DIR "/") + background.attribute(QStringLiteral("file"))));
         EXPECT_EQ(QImage(shipped(g + QStringLiteral("_icon.jpg"))).size(), QSize(225, 300));
+        // The gallery keeps a thumbnail only beside the file it was drawn from.
+        QFile icon(shipped(g + QStringLiteral("_icon.jpg")));
+        ASSERT_TRUE(icon.open(QIODevice::ReadOnly));
+        EXPECT_EQ(Code::SceneDigest::ofThumbnail(icon.read(Code::SceneDigest::kThumbnailHeadBytes)).toStdString(),
+                  Code::SceneDigest::ofSceneRoot(root).toStdString());
 
         const auto puppets = objectsOfType(root, QStringLiteral("puppet"));
         const auto objects = objectsOfType(root, QStringLiteral("object"));
@@ -195,8 +201,7 @@ protected:
         };
         hooks.createScena = [] {
             auto scena = Code::Scena::createForStartup();
-            scena->setPuppetFactory(Components::PuppetCtrl::factory());
-            scena->setBalloonFactory([] { return Components::BalloonCtrl::createForScene(); });
+            Components::AppStartup::setItemFactories(*scena);
             return scena;
         };
         startCore(hooks);

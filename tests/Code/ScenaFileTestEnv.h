@@ -13,6 +13,7 @@
 #include "Code/ScenaFileBalloon.h"
 #include "Code/ScenaFileWriter.h"
 #include "Code/XmlElement.h"
+#include "Components/ObjectCtrl.h"
 #include "CoreTestEnv.h"
 #include "ScenaTestItems.h"
 #include "platform/Diagnostics.h"
@@ -125,6 +126,7 @@ protected:
         hooks.startLibreria = [] { return std::make_shared<Code::Libreria>(); };
         startCore(hooks);
         scena = std::make_shared<Code::Scena>();
+        scena->setObjectFactory(Components::ObjectCtrl::factory());
         scena->setPuppetFactory([this](const std::shared_ptr<Code::InfoPuppet>& info) {
             auto p = std::make_shared<StatePuppet>(info);
             madePuppets.push_back(p);

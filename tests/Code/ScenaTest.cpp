@@ -26,6 +26,7 @@ protected:
         host.resize(QSize(240, 320));  // density 320: factor 0.75, 180 x 240 units
         startCore();
         scena = std::make_shared<Scena>();
+        scena->setObjectFactory(Components::ObjectCtrl::factory());
         for (const QString& type : {VLEvent::SCENA_CHANGED, VLEvent::AGGIORNA_INTERFACCIA, VLEvent::SELECTION_CHANGED})
             Core::instance()->addEventListener(type, [this](platform::Event& e) {
                 events << e.type();

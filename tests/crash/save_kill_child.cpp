@@ -13,12 +13,12 @@
 //       prints "ready" and then saves the scene again and again, turning its
 //       colour each time, until it is killed; with slow-ms each file's
 //       commit waits M ms before and after, as a slow disk would.
-#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/InfoBackground.h"
 #include "Code/Libreria.h"
 #include "Code/LibreriaListing.h"
 #include "Code/Scena.h"
+#include "Components/AppStartup.h"
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments();
     arguments << QStringLiteral("--app-dir=") + QString::fromUtf8(VORLANI_SOURCE_DIR);
-    Code::AppStartup::prepareProcess(arguments);
+    Components::AppStartup::prepareProcess(arguments);
     QN::QNLog::setOutputSink([](const QString&) {});
     QString mode;
     int slowMs = 0;
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
     }
 
     Code::FixedScreenHost host({768, 1024}, 160);
-    Code::Core core(host, Code::AppStartup::hooks({.installSampleScenes = false, .desktopIcons = false}));
+    Code::Core core(host, Components::AppStartup::hooks({.installSampleScenes = false, .desktopIcons = false}));
     if (!runUntil([] { return Code::Core::scenaCorrente() && Code::Core::libreria()->Ready(); }))
         fail("the app did not start");
     Code::Scena& scena = *Code::Core::scenaCorrente();

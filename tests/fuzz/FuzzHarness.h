@@ -5,7 +5,7 @@
 // silent log, and a helper that writes an input as a file. A finding is an
 // abort with the reason on stderr (libFuzzer keeps the input).
 // Built only by scripts/fuzz.sh (VORLANI_FUZZ_TARGET).
-#include "Code/AppStartup.h"
+#include "Components/AppStartup.h"
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
@@ -36,7 +36,7 @@ public:
         app_ = std::make_unique<QApplication>(argc, argv);
         QDir().mkpath(dir_.filePath(QStringLiteral("app")));
         QFile::link(QString::fromUtf8(VORLANI_SOURCE_DIR "/assets"), dir_.filePath(QStringLiteral("app/assets")));
-        Code::AppStartup::prepareProcess({QString::fromLatin1(name),
+        Components::AppStartup::prepareProcess({QString::fromLatin1(name),
                                           QStringLiteral("--app-dir=") + dir_.filePath(QStringLiteral("app")),
                                           QStringLiteral("--storage-dir=") + dir_.filePath(QStringLiteral("storage")),
                                           QStringLiteral("--documents-dir=") + dir_.filePath(QStringLiteral("documents"))});

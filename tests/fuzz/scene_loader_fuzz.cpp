@@ -10,11 +10,11 @@
 // Built only by scripts/fuzz.sh (VORLANI_FUZZ_TARGET); the test build compiles it to nothing.
 #ifdef VORLANI_FUZZ_TARGET
 
-#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/FileLimits.h"
 #include "Code/Scena.h"
 #include "Code/XmlElement.h"
+#include "Components/AppStartup.h"
 #include "FuzzHarness.h"
 #include "platform/Runtime.h"
 #include "platform/xml/BoundedXml.h"
@@ -30,7 +30,7 @@ struct SceneHarness {
     SceneHarness() : base("scene_loader_fuzz")
     {
         // The app's own start-up: real catalogue, puppet and balloon items.
-        core = std::make_unique<Code::Core>(host, Code::AppStartup::hooks({.installSampleScenes = false,
+        core = std::make_unique<Code::Core>(host, Components::AppStartup::hooks({.installSampleScenes = false,
                                                                             .desktopIcons = false}));
         platform::Runtime::instance().advanceFrames(2);
         if (Code::Core::scene().empty()) fuzz::fail("start-up made no scene");

@@ -1,7 +1,7 @@
 #pragma once
 // Where the journey finds things on the app's screens, in application
 // units, from the screens' documented layouts (docs/ui-clips.md,
-// docs/architecture.md), and the colours that tell them apart.
+// docs/reference/screens.md), and the colours that tell them apart.
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
@@ -67,7 +67,7 @@ struct HelpPlaces {
     QPointF homeButton, closeButton;
 };
 
-// A thumbnail grid of a picker or the gallery (docs/architecture.md, the
+// A thumbnail grid of a picker or the gallery (docs/reference/screens.md, the
 // thumbnail grids): under the 110 x k title band, inside a 14 x k margin,
 // 12 x k of air above the first row; columns from a target width, cells the
 // column width less `less`, `ratio` times as tall, `gap` apart.

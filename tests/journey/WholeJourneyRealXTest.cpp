@@ -17,6 +17,8 @@ struct JourneyRun {
     journey::App::Options options;
     bool scaled;  // the window shows the device screen at about 0.6
 };
+// Failure lines name the case, not its bytes.
+void PrintTo(const JourneyRun& run, std::ostream* os) { *os << run.name; }
 
 class WholeJourneyRealXTest : public ::testing::TestWithParam<JourneyRun> {};
 

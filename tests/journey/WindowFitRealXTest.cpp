@@ -76,6 +76,8 @@ struct Tablet {
     QSize screen;
     int density;
 };
+// Failure lines name the case, not its bytes.
+void PrintTo(const Tablet& run, std::ostream* os) { *os << run.name; }
 
 class WindowFitRealXTest : public ::testing::TestWithParam<Tablet> {};
 

@@ -89,8 +89,10 @@ std::optional<QPoint> innerPixel(const QImage& map, int id, QPointF middle)
 Tolerance frameTolerance(const Code::Scena& scena) { return {scena.inEditObject() ? 3 : 2, 1, 8, 16, 32}; }
 // Thumbnails: both pictures go through the same JPEG encoder at quality 90;
 // inputs that differ by the frames' rounding come out within 6 levels, an
-// edge within 16 of a neighbour. A stale item differs by far more.
-Tolerance thumbnailTolerance() { return {6, 1, 16}; }
+// edge within 16 of a neighbour, and the few stray edge pixels a frame may
+// have (a kept part picture and a fresh drawing) as a few stray pixels. A
+// stale item differs by far more.
+Tolerance thumbnailTolerance() { return {6, 1, 16, 16, 32}; }
 // A scene loaded from its file is drawn from positions, scales and poses
 // read back exactly, but a pose is solved again into turns of the joints:
 // edges may move by a fraction of a pixel.

@@ -1,11 +1,11 @@
 #include "support/LiveEditor.h"
 
-#include "Code/AppStartup.h"
 #include "Code/Core.h"
 #include "Code/Libreria.h"
 #include "Code/LibreriaListing.h"
 #include "Code/Scena.h"
 #include "Code/StageScreenHost.h"
+#include "Components/AppStartup.h"
 #include "Components/MenuOggetto.h"
 #include "Components/grid/IconCells.h"
 #include "Components/MenuWindow.h"
@@ -92,7 +92,7 @@ LiveEditor::LiveEditor(const Options& options) : saved_(std::make_unique<Saved>(
     profile.densityClass = options.density;
     profile.screenPixels = options.screen;
     platform::DeviceProfile::setCurrent(profile);
-    // What the app's process prepares once (Code::AppStartup::prepareProcess),
+    // What the app's process prepares once (Components::AppStartup::prepareProcess),
     // without reading the command line or opening dialogs.
     platform::FontLibrary::ensureRegistered();
     platform::native::ComputerNativeQuenterra::registerAsExtension();
@@ -109,7 +109,7 @@ LiveEditor::LiveEditor(const Options& options) : saved_(std::make_unique<Saved>(
     QCoreApplication::processEvents();  // exposed, with its backing store
     // Paints at the end of each frame, after the window has asked for it.
     rt().onExitFrame([this] { paintPending(); }, lifetime_.weak(), -1000);
-    core_ = std::make_unique<Code::Core>(*host_, Code::AppStartup::hooks());
+    core_ = std::make_unique<Code::Core>(*host_, Components::AppStartup::hooks());
     for (int i = 0; i < 1200; ++i) {
         const Code::Libreria* lib = Code::Core::libreria();
         if (Code::Core::scenaCorrente() && views::MainView::instance() && lib && lib->Ready()) break;

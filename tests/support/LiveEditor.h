@@ -1,6 +1,6 @@
 #pragma once
 // The app itself, in this process, on an offscreen window: the app's own
-// wiring (Code::AppStartup: the real catalogue with its sample scenes, the
+// wiring (Components::AppStartup: the real catalogue with its sample scenes, the
 // real screens and menus, the scene with its puppets and balloons), a
 // HostWindow showing the stage, and frames on the manual clock. Every frame
 // whose display changed is painted into the window's backing store as the

@@ -5,9 +5,9 @@
 // app, stand-ins registered for the screens later issues build, and Core
 // started with the app's scene (puppets and balloons) but no catalogue
 // files.
-#include "Code/AppStartup.h"
 #include "Code/InfoPuppet.h"
 #include "Code/Scena.h"
+#include "Components/AppStartup.h"
 #include "Components/MenuMain.h"
 #include "support/RecordingMenu.h"
 #include "ScreensTestEnv.h"
@@ -54,7 +54,7 @@ protected:
     // a fixture wants it) without the catalogue's files.
     virtual Code::StartupHooks startupHooks() const
     {
-        Code::StartupHooks hooks = Code::AppStartup::hooks();
+        Code::StartupHooks hooks = Components::AppStartup::hooks();
         hooks.startLibreria = {};
         return hooks;
     }

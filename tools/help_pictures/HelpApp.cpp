@@ -1,10 +1,11 @@
 #include "tools/help_pictures/HelpApp.h"
 
-#include "Code/AppStartup.h"
+#include "Code/AppLibreriaHooks.h"
 #include "Code/Core.h"
 #include "Code/Libreria.h"
 #include "Code/LibreriaListing.h"
 #include "Code/StageScreenHost.h"
+#include "Components/AppStartup.h"
 #include "Components/MenuMain.h"
 #include "Components/MenuOggetto.h"
 #include "Components/MenuWindow.h"
@@ -15,6 +16,7 @@
 #include "platform/text/TextField.h"
 #include "platform/input/Stage.h"
 #include "platform/widgets/Group.h"
+#include "tools/help_pictures/SampleSceneTimes.h"
 #include "views/AppScreens.h"
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
@@ -57,7 +59,7 @@ void HelpApp::start()
         QStringLiteral("--density"), QString::number(kDensity),
         QStringLiteral("--lang"), QStringLiteral("en"),
     };
-    Code::AppStartup::prepareProcess(arguments);
+    Components::AppStartup::prepareProcess(arguments);
     rt().reset();
 
     stage_ = platform::Stage::create(kPixelsWide, kPixelsHigh);
@@ -66,13 +68,28 @@ void HelpApp::start()
     navigator_ = views::createAppNavigator();
     stage_->addChild(navigator_);
     navigator_->setFirstView(views::ScreenNames::MainView);
-    // As in the app: Core once the application is complete.
-    rt().callLater([this] { core_ = std::make_unique<Code::Core>(*host_, Code::AppStartup::hooks()); });
+    // As in the app: Core once the application is complete; the installed
+    // samples get fixed times before the gallery is listed, so the gallery's
+    // order is the same every run.
+    Code::StartupHooks hooks = Components::AppStartup::hooks();
+    hooks.startLibreria = [this] {
+        Code::LibreriaHooks libraryHooks = Code::appLibreriaHooks();
+        libraryHooks.installSampleScenes = [install = libraryHooks.installSampleScenes,
+                                            this](Code::Libreria& lib) {
+            install(lib);
+            sampleTimeFailures_ = giveSamplesFixedTimes(lib.dirDefaultScene, lib.dirCustomScene);
+        };
+        auto libreria = std::make_shared<Code::Libreria>(std::move(libraryHooks));
+        libreria->load();
+        return libreria;
+    };
+    rt().callLater([this, hooks] { core_ = std::make_unique<Code::Core>(*host_, hooks); });
     frames(2);
     waitUntil([] {
         const Code::Libreria* lib = Code::Core::libreria();
         return Code::Core::isStarted() && lib && lib->Ready();
     });
+    if (!sampleTimeFailures_.isEmpty()) throw platform::Error(sampleTimeFailures_.join(QLatin1Char('\n')));
     settle();
     wait(7000);  // the splash shows for 5 s, then fades
     settle();

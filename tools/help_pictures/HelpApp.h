@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -93,6 +94,7 @@ private:
     std::shared_ptr<views::ViewNavigator> navigator_;
     std::unique_ptr<Code::Core> core_;
     std::unique_ptr<platform::InputInjector> finger_;
+    QStringList sampleTimeFailures_;  // what the start could not do to fix the gallery's order
 };
 
 }  // namespace helppictures

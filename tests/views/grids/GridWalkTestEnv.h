@@ -8,8 +8,8 @@
 //
 // Every action goes through the stage's input, as the window delivers it:
 // taps and drags with the mouse, the wheel and the back key.
-#include "Code/AppStartup.h"
 #include "Code/Libreria.h"
+#include "Components/AppStartup.h"
 #include "Components/BottomMenus.h"
 #include "Components/MenuEditBackground.h"
 #include "Components/MessageBox.h"
@@ -73,7 +73,7 @@ protected:
     // The shipped catalogue and sample scenes; no desktop icons drawn.
     Code::StartupHooks startupHooks() const override
     {
-        return Code::AppStartup::hooks(Code::AppStartupOptions{true, false});
+        return Components::AppStartup::hooks(Components::AppStartupOptions{true, false});
     }
     // Runs the walk from the start again, in a fresh run of the app.
     void restart()

@@ -1,9 +1,10 @@
-#include "Code/AppStartup.h"
+#include "Components/AppStartup.h"
 
 #include "Code/AppLibreriaHooks.h"
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
 #include "Components/BalloonCtrl.h"
+#include "Components/ObjectCtrl.h"
 #include "Components/PuppetCtrl.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
@@ -19,7 +20,7 @@
 
 #include <QEasingCurve>
 
-namespace Code {
+namespace Components {
 
 void AppStartup::prepareProcess(const QStringList& arguments)
 {
@@ -40,32 +41,38 @@ void AppStartup::prepareProcess(const QStringList& arguments)
     rigs::registerPuppetClasses();
 }
 
-StartupHooks AppStartup::hooks(const AppStartupOptions& options)
+Code::StartupHooks AppStartup::hooks(const AppStartupOptions& options)
 {
-    StartupHooks hooks;
+    Code::StartupHooks hooks;
     hooks.initCatalogue = [](const QString& appName, const QString& language) {
         QN::ML::Init(appName, language);
     };
     hooks.catalogueState = [] {
-        if (QN::ML::IsXMLLoaded()) return CatalogueState::Loaded;
-        return QN::ML::LoadFailed() ? CatalogueState::Failed : CatalogueState::Loading;
+        if (QN::ML::IsXMLLoaded()) return Code::CatalogueState::Loaded;
+        return QN::ML::LoadFailed() ? Code::CatalogueState::Failed : Code::CatalogueState::Loading;
     };
     hooks.setDefaultEase = [] { platform::Tweener::setDefaultEase(QEasingCurve(QEasingCurve::InOutQuad)); };
     hooks.startLibreria = [options] {
-        LibreriaHooks libraryHooks = appLibreriaHooks();
+        Code::LibreriaHooks libraryHooks = Code::appLibreriaHooks();
         if (!options.installSampleScenes) libraryHooks.installSampleScenes = {};
         if (!options.desktopIcons) libraryHooks.createIcon = {};
-        auto libreria = std::make_shared<Libreria>(std::move(libraryHooks));
+        auto libreria = std::make_shared<Code::Libreria>(std::move(libraryHooks));
         libreria->load();
         return libreria;
     };
     hooks.createScena = [] {
-        auto scena = Scena::createForStartup();
-        scena->setBalloonFactory([] { return Components::BalloonCtrl::createForScene(); });
-        scena->setPuppetFactory(Components::PuppetCtrl::factory());
+        auto scena = Code::Scena::createForStartup();
+        setItemFactories(*scena);
         return scena;
     };
     return hooks;
 }
 
-}  // namespace Code
+void AppStartup::setItemFactories(Code::Scena& scena)
+{
+    scena.setBalloonFactory([] { return BalloonCtrl::createForScene(); });
+    scena.setPuppetFactory(PuppetCtrl::factory());
+    scena.setObjectFactory(ObjectCtrl::factory());
+}
+
+}  // namespace Components

@@ -1,14 +1,19 @@
 #pragma once
 // The start-up wiring of the real app, in one place: the app, the
-// sample-scene tool and their tests start the engine through it.
+// sample-scene tool and their tests start the engine through it. It lives
+// here, above the engine, because it hands the scene this layer's items.
 //
-//   Code::AppStartup::prepareProcess(arguments);      // once, before any Core
-//   Code::Core core(screenHost, Code::AppStartup::hooks());
+//   Components::AppStartup::prepareProcess(arguments);      // once, before any Core
+//   Code::Core core(screenHost, Components::AppStartup::hooks());
 #include "Code/CoreStartupHooks.h"
 
 #include <QStringList>
 
 namespace Code {
+class Scena;
+}
+
+namespace Components {
 
 struct AppStartupOptions {
     // The catalogue installs the shipped sample scenes on first run. The
@@ -29,7 +34,10 @@ public:
 
     // Core's start-up steps: the message catalogue, the default tween ease,
     // the resource library and the scene with its puppet and balloon makers.
-    static StartupHooks hooks(const AppStartupOptions& options = {});
+    static Code::StartupHooks hooks(const AppStartupOptions& options = {});
+
+    // The real puppet, object and balloon items as the scene's factories.
+    static void setItemFactories(Code::Scena& scena);
 };
 
-}  // namespace Code
+}  // namespace Components
