@@ -301,6 +301,11 @@ void Libreria::removeInfoScena(const QString& guid)
     if (it != scene.rend()) scene.erase(std::next(it).base());
 }
 
+void Libreria::addInfoScena(std::shared_ptr<InfoScena> info)
+{
+    if (info) scene.insert(scene.begin(), std::move(info));
+}
+
 std::shared_ptr<InfoBackground> Libreria::getInfoBackgroundFromName(const QString& nome) const
 {
     const auto it = std::find_if(backgrounds.begin(), backgrounds.end(),

@@ -70,6 +70,9 @@ public:
     std::shared_ptr<InfoScena> getInfoScena(const QString& guid) const;
     // Removes the last gallery entry with that GUID.
     void removeInfoScena(const QString& guid);
+    // A scene saved for the first time: its entry goes first, as the gallery
+    // shows the newest scene first. Null is ignored.
+    void addInfoScena(std::shared_ptr<InfoScena> info);
     // The first background with that `nome`, or null.
     std::shared_ptr<InfoBackground> getInfoBackgroundFromName(const QString& nome) const;
 

@@ -70,11 +70,6 @@ std::shared_ptr<IPuppetScena> Scena::puppetCorrente() const
     return std::dynamic_pointer_cast<IPuppetScena>(selezione_);
 }
 
-void Scena::setPuppetCorrente(const std::shared_ptr<IPuppetScena>& puppet)
-{
-    setSelezione(std::dynamic_pointer_cast<platform::DisplayObject>(puppet));
-}
-
 bool Scena::IsEmpty() const
 {
     const bool noPicture = !infoBackground_ || infoBackground_->file.isEmpty();

@@ -22,9 +22,11 @@
 // Positions are in application units; the scene's own scale and offset are
 // the view zoom (1..2), never saved and ignored by the snapshot.
 #include "Code/IOggettoScenaKinds.h"
-#include "Code/ScenaFileFormat.h"
+#include "Code/ScenaInput.h"
 #include "Code/ScenaItemLayer.h"
 #include "Code/ScenaItemPicture.h"
+#include "Code/ScenaLoader.h"
+#include "Code/ScenaSaver.h"
 #include "platform/Runtime.h"
 #include "platform/TestAccess.h"
 #include "platform/Lifetime.h"
@@ -45,13 +47,14 @@ namespace Code {
 class InfoBackground;
 class InfoOggetto;
 class InfoPuppet;
-class GestureManager;
-class QNGestureEvent;
 
 class InfoScena;
 class XmlElement;
 
-class Scena : public platform::DisplayContainer {
+class Scena : public platform::DisplayContainer,
+              private ScenaLoader::Scene,
+              private ScenaSaver::Scene,
+              private ScenaInput::Scene {
 public:
     using PuppetFactory =
         std::function<std::shared_ptr<platform::DisplayObject>(const std::shared_ptr<InfoPuppet>&)>;
@@ -69,32 +72,31 @@ public:
 
     // Gestures: the editor screen starts them each time it places the scene
     // and releases them when it is removed (which also ends item edit mode).
-    void InizializzaControlli();
-    void RilasciaControlli();
+    void InizializzaControlli() { input_.InizializzaControlli(); }
+    void RilasciaControlli() { input_.RilasciaControlli(); }
     void dispose() { RilasciaControlli(); }
-    bool controlliAttivi() const { return controlliAttivi_; }
+    bool controlliAttivi() const { return input_.controlliAttivi(); }
 
     // Children -------------------------------------------------------------
-    const platform::DisplayContainerPtr& background() const { return background_; }
+    const platform::DisplayContainerPtr& background() const override { return background_; }
     std::shared_ptr<platform::Bitmap> layerSotto() const { return layerSotto_; }
-    const platform::DisplayContainerPtr& container() const { return container_; }
+    const platform::DisplayContainerPtr& container() const override { return container_; }
     std::shared_ptr<platform::Bitmap> layerSopra() const { return layerSopra_; }
 
     // Selection ------------------------------------------------------------
-    const platform::DisplayObjectPtr& selezione() const { return selezione_; }
+    const platform::DisplayObjectPtr& selezione() const override { return selezione_; }
     // A new value (an item of `container`, or null) refreshes the layers;
     // the current value changes nothing. Anything else is logged and ignored.
-    void setSelezione(const platform::DisplayObjectPtr& item);
+    void setSelezione(const platform::DisplayObjectPtr& item) override;
     // The selection when it is a puppet, else null.
     std::shared_ptr<IPuppetScena> puppetCorrente() const;
-    void setPuppetCorrente(const std::shared_ptr<IPuppetScena>& puppet);
     // The puppet items in the order they were added.
     const std::vector<std::shared_ptr<IPuppetScena>>& puppets() const { return puppets_; }
 
     // Item edit mode: the selected puppet posed, or the selected balloon's text edited.
-    bool inEditObject() const { return inEditObject_; }
-    void EditObjectStart();
-    void EditObjectEnd();
+    bool inEditObject() const override { return inEditObject_; }
+    void EditObjectStart() override;
+    void EditObjectEnd() override;
 
     // Background (Code/ScenaBackground*.cpp) -------------------------------
     // `background` is centred on the screen (its origin is the middle of the
@@ -111,15 +113,15 @@ public:
     // the picture cannot be had (logged; the scene then shows white).
     // Marks the scene modified.
     void SetBackground(std::shared_ptr<InfoBackground> info = nullptr, BackgroundCallback callback = {},
-                       platform::PixelBufferPtr bitmap = nullptr, bool rotate90 = false);
-    const std::shared_ptr<InfoBackground>& infoBackground() const { return infoBackground_; }
+                       platform::PixelBufferPtr bitmap = nullptr, bool rotate90 = false) override;
+    const std::shared_ptr<InfoBackground>& infoBackground() const override { return infoBackground_; }
     // The picture shown in `background`, or null (colour, loading, missing).
     const std::shared_ptr<platform::Bitmap>& backgroundPicture() const { return backgroundPicture_; }
     // Background edit mode, set by the background-position menu. Both ways
     // clear the selection and refresh the layers; while on, the items show
     // only through the lower layer at half opacity. Leaving it writes a
     // fresh photo (SalvareImmagine) as an own background.
-    bool EditBackground() const { return editBackground_; }
+    bool EditBackground() const override { return editBackground_; }
     void setEditBackground(bool on);
     // Moves the picture by (dx, dy) units, multiplies its scale by `zoom` and
     // turns it by `dRot` degrees. Except for a fresh photo, the picture keeps
@@ -127,7 +129,7 @@ public:
     void EditBackgroundMoveZoom(double dx, double dy, double zoom, double dRot = 0);
     // A move/zoom/rotate gesture while background edit mode is on (nothing
     // otherwise): only a fresh photo takes the turn.
-    void EditBackgroundGesture(double deltaX, double deltaY, double deltaZoom, double deltaRotation);
+    void EditBackgroundGesture(double deltaX, double deltaY, double deltaZoom, double deltaRotation) override;
     // The scene's own folder in storage (absolute path; empty = none): own
     // photos are looked up there first. The scene file sets it.
     QString DirectoryScena;
@@ -135,9 +137,9 @@ public:
     // Items ------------------------------------------------------------------
     // Each adds on top and returns the item; outside loading it is centred
     // and selected. Null (logged) when the item cannot be made.
-    std::shared_ptr<platform::DisplayObject> AddObject(const std::shared_ptr<InfoOggetto>& info);
-    std::shared_ptr<IPuppetScena> AddPuppet(const std::shared_ptr<InfoPuppet>& info);
-    std::shared_ptr<IBalloonScena> AddBallon();
+    std::shared_ptr<platform::DisplayObject> AddObject(const std::shared_ptr<InfoOggetto>& info) override;
+    std::shared_ptr<IPuppetScena> AddPuppet(const std::shared_ptr<InfoPuppet>& info) override;
+    std::shared_ptr<IBalloonScena> AddBallon() override;
     // Deletes the selection: disposed, removed, "selectionChanged" on Core
     // with UserData = the removed item (std::shared_ptr<platform::DisplayObject>).
     void Delete();
@@ -155,7 +157,7 @@ public:
     bool ScenaLoading = false;
 
     // Scene zoom ---------------------------------------------------------------
-    bool IsScenaZoomed() const { return scaleX() > 1; }
+    bool IsScenaZoomed() const override { return scaleX() > 1; }
     void ResetScenaZoom();
 
     // A new buffer of the screen in real pixels with the scene as shown, at
@@ -172,14 +174,14 @@ public:
     // is drawn, and before the snapshot and the thumbnail.
     void keepLayersCurrent();
 
-    // Input and item operations (Code/ScenaInput*.cpp, Code/ScenaOperations*.cpp)
+    // Input and item operations (Code/ScenaInput.h, Code/ScenaOperations.cpp)
     // The scene's own gestures pick, select and drag items, zoom and pan the
     // scene, start and end item edit mode and frame the background; the
     // operations below are what the item menu calls on the selection.
     // Units as everywhere in the scene; stage points in real pixels.
 
     // Whether `obj` is the scene or lies in it at most seven levels down.
-    bool InObjectChild(const platform::DisplayObject* obj) const;
+    bool InObjectChild(const platform::DisplayObject* obj) const { return input_.InObjectChild(obj); }
     // Reordering: the selection ends directly above (below) the nearest item
     // above (below) it whose stage bounds overlap its own; items that do not
     // overlap are skipped. Both mark the scene modified and refresh the
@@ -204,69 +206,63 @@ public:
     static constexpr double kMinItemScale = 0.05;
     static constexpr double kMaxItemScale = 10;
     // A selection exists and the current touch may drag it.
-    bool IsOggettoInTrasinamento() const { return selezione_ && permettiTrascinamento_; }
+    bool IsOggettoInTrasinamento() const { return selezione_ && input_.permettiTrascinamento(); }
     // Scene zoom limits and the double-tap window.
-    static constexpr double kMaxScenaZoom = 2;
-    static constexpr int kDoppioTapMillisec = 800;
-    static constexpr double kDoppioTapTolleranza = 50;  // units, on each axis
+    static constexpr double kMaxScenaZoom = ScenaInput::kMaxScenaZoom;
+    static constexpr int kDoppioTapMillisec = ScenaInput::kDoppioTapMillisec;
+    static constexpr double kDoppioTapTolleranza = ScenaInput::kDoppioTapTolleranza;  // units, on each axis
 
-    // Scene file (Code/ScenaFile*.cpp) ------------------------------------------
+    // Scene file (Code/ScenaFile.cpp; reading in Code/ScenaLoader.h, writing in
+    // Code/ScenaSaver.h) ----------------------------------------------------------
     // The scene's GUID, made (Core::CreateGuid) and kept at the first read.
-    const QString& Guid();
+    const QString& Guid() override;
     // Forgets the GUID and makes a new one: the next save writes a copy.
-    QString createNewGuid();
+    QString createNewGuid() override;
     // Writes "scene/" + Guid + ".xml", its thumbnail and the scene folder's
     // copies, refreshes the gallery record and clears Modificato. Each file
     // is replaced whole or not at all; a failure throws platform::Error
     // (Modificato stays true). A scene whose load stopped early is saved
     // under a new GUID, so the file it came from is never overwritten.
-    void SaveToFile();
+    void SaveToFile() { saver_.SaveToFile(); }
     // Fills the root element `scena` with the scene.
-    void SaveState(XmlElement& root);
+    void SaveState(XmlElement& root) { saver_.SaveState(root); }
     // Empty, white, without GUID or folder, not modified.
     void NewScena();
     // Loads "scene/" + GUID + ".xml" (or a storage path holding a "/");
     // `callBack` runs once, when the background and every puppet have
     // reported, after the 1000 ms safety timer, or at once on a failure.
-    void LoadFromFile(const QString& filename, std::function<void()> callBack = {});
+    void LoadFromFile(const QString& filename, std::function<void()> callBack = {})
+    {
+        loader_.LoadFromFile(filename, std::move(callBack));
+    }
     // Deletes a gallery scene's record, file, thumbnail and folder.
     static void DeleteScena(const InfoScena& infoScena);
     // The last load stopped before the end of its file.
-    bool loadStoppedEarly() const { return loadStoppedEarly_; }
+    bool loadStoppedEarly() const { return loader_.stoppedEarly(); }
     // A load is under way or waiting for its elements.
-    bool isLoadPending() const { return loadPending_; }
+    bool isLoadPending() const { return loader_.isPending(); }
 
 private:
     template <typename>
     friend struct ::harness::Access;  // the scene's own pick, for tests
 
     // Scene file ---------------------------------------------------------------
-    struct PendingPuppet {
-        std::weak_ptr<platform::DisplayObject> node;
-        QDomElement element;  // its `object` element, until it reports
-    };
-    void LoadState(const QDomElement& root, const QString& fileGuid, int loadId);
-    void loadBackground(const QDomElement& element, const ScenaFileFormat::Rescale& rescale, int loadId);
-    void loadItem(const QDomElement& element, const ScenaFileFormat::Rescale& rescale, int loadId);
-    void loadScenaPuppetComplete(const std::shared_ptr<platform::DisplayObject>& puppet, int loadId);
-    void loadBackgroundComplete(int loadId);
-    void elementReported(int loadId);
-    void LoadComplete();
-    void timerLoadingEndHandler();
     void clearItems();
-    void savePuppet(XmlElement& object, const platform::DisplayObject& item);
-    void copyCustomPictures(const QString& folder) const;
-    QDomElement pendingElementOf(const platform::DisplayObject& item) const;
+    // What the loader changes in the scene (ScenaLoader::Scene).
+    void clearForLoad() override;
+    void setGuid(const QString& guid) override { _guid = guid; }
+    void setSceneFolder(const QString& folder) override { DirectoryScena = folder; }
+    void setLoading(bool loading) override { ScenaLoading = loading; }
+    void setModified(bool modified) override { Modificato = modified; }
+    void refreshLayers() override { AggiornaLayer(); }
+    // What the saver reads of the scene (ScenaSaver::Scene).
+    const QString& keptGuid() const override { return _guid; }
+    QByteArray thumbnailJpeg() override;
+    // The scene as the gestures see it (ScenaInput::Scene).
+    platform::DisplayObject& sceneNode() override { return *this; }
+    const platform::DisplayObject& sceneNode() const override { return *this; }
 
     QString _guid;
-    int loadingElements = 0;
-    std::function<void()> loadCompleteCallBack;
-    platform::TimerId timerLoadingEnd = 0;
-    int loadId_ = 0;            // which load the reports belong to
-    bool buildEnded_ = false;   // the load never completes before the build ends
-    bool loadPending_ = false;  // from LoadFromFile to completion
-    bool loadStoppedEarly_ = false;
-    std::vector<PendingPuppet> pendingPuppets_;
 
     // Layers (Code/ScenaLayers.cpp)
     // Which items each picture stands for: below the selection (all without
@@ -303,7 +299,6 @@ private:
     void backgroundUnavailable(const QString& why);
     void runBackgroundCallback();
     void SalvaBackground();
-    void writeCustomBackgroundFiles(const platform::PixelBuffer& capture);
 
     platform::DisplayContainerPtr background_;
     std::shared_ptr<ScenaItemLayer> layerSotto_;
@@ -313,7 +308,6 @@ private:
     platform::DisplayObjectPtr selezione_;
     std::vector<std::shared_ptr<IPuppetScena>> puppets_;
     bool inEditObject_ = false;
-    bool controlliAttivi_ = false;
     int layerRefreshes_ = 0;
     ScenaItemPicture itemsBelow_, itemsAbove_;
     platform::PixelBufferPtr paled_;  // both pictures paled over the veil, in item edit mode
@@ -327,31 +321,19 @@ private:
     std::uint64_t backgroundLoadId_ = 0;  // a picture delivered for an older id is dropped
     bool editBackground_ = false;
 
-    // Input and item operations
-    struct TapInfo {
-        int time = 0;  // runtime clock, ms
-        std::weak_ptr<platform::DisplayObject> obj;  // the item hit, or none
-        QPointF pos;
-        bool doppio = false;
-    };
-    void gestureTouchDownHandler(QNGestureEvent& e);
-    void gestureTouchUpHandler(QNGestureEvent& e);
-    void gestureTapHandler(QNGestureEvent& e);
-    void gestureMoveZoomRotateHandler(QNGestureEvent& e);
-    platform::DisplayObjectPtr GetOggettoCliccato(QPointF point) const;
-    void zoomAndPanScena(QPointF delta, double deltaZoom);
+    // Item operations
     std::vector<platform::DisplayObjectPtr> overlappingItems(const platform::DisplayObjectPtr& item, int step,
                                                              bool firstOnly) const;
     void moveSelectionNextTo(const std::vector<platform::DisplayObjectPtr>& found);
-    std::shared_ptr<GestureManager> gestureManager_;
-    bool permettiTrascinamento_ = false;
-    bool permettiMoveScena_ = false;
-    TapInfo lastTapInfo_;
 
     PuppetFactory puppetFactory_;
     ObjectFactory objectFactory_;
     BalloonFactory balloonFactory_;
     platform::Lifetime lifetime_;
+    // Last, so they go first: nothing they have scheduled outlives the scene.
+    ScenaLoader loader_{*this};
+    ScenaSaver saver_{*this, loader_};
+    ScenaInput input_{*this};
 };
 
 }  // namespace Code

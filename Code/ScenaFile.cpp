@@ -1,9 +1,11 @@
-// The scene's identity, a new empty scene and deleting a saved scene.
+// The scene's identity, a new empty scene, deleting a saved scene, and what
+// the loader and the saver ask of the scene.
 #include "Code/Core.h"
 #include "Code/InfoScena.h"
 #include "Code/Libreria.h"
 #include "Code/Scena.h"
 #include "Code/ScenaFilePaths.h"
+#include "Code/ScenaFileThumbnail.h"
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
@@ -30,6 +32,12 @@ QString Scena::createNewGuid()
     return Guid();
 }
 
+QByteArray Scena::thumbnailJpeg()
+{
+    keepLayersCurrent();  // the thumbnail draws the scene as shown
+    return ScenaFileThumbnail::encode(*this);
+}
+
 void Scena::NewScena()
 {
     try {
@@ -37,7 +45,7 @@ void Scena::NewScena()
         SetBackground(nullptr);
         clearItems();
         _guid.clear();
-        loadStoppedEarly_ = false;
+        loader_.forgetScene();
         setSelezione(nullptr);
         AggiornaLayer();
         Modificato = false;
@@ -54,7 +62,14 @@ void Scena::clearItems()
         if (top == selezione_) selezione_ = nullptr;
         deleteObject(top);
     }
-    pendingPuppets_.clear();
+}
+
+void Scena::clearForLoad()
+{
+    SetBackground(nullptr);
+    clearItems();
+    setSelezione(nullptr);
+    AggiornaLayer();
 }
 
 void Scena::DeleteScena(const InfoScena& infoScena)

@@ -4,11 +4,13 @@
 //
 // The recogniser listens on the whole stage, so the scene hears touches that
 // begin on menus too; `InObjectChild(objectTouched)` sorts those out.
+#include "Code/ScenaInput.h"
+
 #include "Code/Core.h"
 #include "Code/GestureManager.h"
+#include "Code/IOggettoScenaKinds.h"
 #include "Code/InterfaceState.h"
 #include "Code/QNGestureEvent.h"
-#include "Code/Scena.h"
 #include "Code/ScenaInputBalloonTail.h"
 #include "QN/Util/QNLog.h"
 #include "platform/Runtime.h"
@@ -44,7 +46,9 @@ bool startsItemEditMode(const platform::DisplayObject* item)
 
 }  // namespace
 
-void Scena::InizializzaControlli()
+ScenaInput::ScenaInput(Scene& scene) : scene_(scene) {}
+
+void ScenaInput::InizializzaControlli()
 {
     if (controlliAttivi_) return;
     controlliAttivi_ = true;
@@ -54,7 +58,7 @@ void Scena::InizializzaControlli()
         return;
     }
     gestureManager_ = std::make_shared<GestureManager>(*stage);
-    const auto subscribe = [this](const QString& type, void (Scena::*handler)(QNGestureEvent&)) {
+    const auto subscribe = [this](const QString& type, void (ScenaInput::*handler)(QNGestureEvent&)) {
         gestureManager_->addEventListener(
             type,
             [this, handler](platform::Event& e) {
@@ -62,13 +66,13 @@ void Scena::InizializzaControlli()
             },
             0, lifetime_.weak());
     };
-    subscribe(QNGestureEvent::TOUCH_DOWN, &Scena::gestureTouchDownHandler);
-    subscribe(QNGestureEvent::TOUCH_UP, &Scena::gestureTouchUpHandler);
-    subscribe(QNGestureEvent::TAP, &Scena::gestureTapHandler);
-    subscribe(QNGestureEvent::TOUCH_MOVE_ZOOM_ROTATE, &Scena::gestureMoveZoomRotateHandler);
+    subscribe(QNGestureEvent::TOUCH_DOWN, &ScenaInput::gestureTouchDownHandler);
+    subscribe(QNGestureEvent::TOUCH_UP, &ScenaInput::gestureTouchUpHandler);
+    subscribe(QNGestureEvent::TAP, &ScenaInput::gestureTapHandler);
+    subscribe(QNGestureEvent::TOUCH_MOVE_ZOOM_ROTATE, &ScenaInput::gestureMoveZoomRotateHandler);
 }
 
-void Scena::RilasciaControlli()
+void ScenaInput::RilasciaControlli()
 {
     if (gestureManager_) {
         // Disposing stops the stage listeners; the manager goes with its listeners.
@@ -77,48 +81,50 @@ void Scena::RilasciaControlli()
     }
     controlliAttivi_ = false;
     permettiTrascinamento_ = false;
-    EditObjectEnd();
+    scene_.EditObjectEnd();
 }
 
-bool Scena::InObjectChild(const platform::DisplayObject* obj) const
+bool ScenaInput::InObjectChild(const platform::DisplayObject* obj) const
 {
     if (!obj) return false;
-    if (obj == this) return true;
+    const platform::DisplayObject* scena = &scene_.sceneNode();
+    if (obj == scena) return true;
     const platform::DisplayObject* node = obj->parent();
     for (int step = 0; node && step < kInsideSceneDepth; ++step, node = node->parent())
-        if (node == this) return true;
+        if (node == scena) return true;
     return false;
 }
 
-platform::DisplayObjectPtr Scena::GetOggettoCliccato(QPointF point) const
+platform::DisplayObjectPtr ScenaInput::GetOggettoCliccato(QPointF point) const
 {
-    if (editBackground_) return nullptr;
+    if (scene_.EditBackground()) return nullptr;
     const double f = Core::curScaleFactor();
     if (f <= 0) return nullptr;
     const QPointF q(std::round(point.x() / f), std::round(point.y() / f));
     // In item edit mode the edited item is drawn above all the others (they
     // are paled in the lower layer): it is the first under the finger.
-    if (inEditObject_ && selezione_ && selezione_->hitTestPoint(q, true)) return selezione_;
+    const platform::DisplayObjectPtr& selezione = scene_.selezione();
+    if (scene_.inEditObject() && selezione && selezione->hitTestPoint(q, true)) return selezione;
     // Top first; items drawn through the cached layers are hidden but their
     // shapes still count.
-    const auto& items = container_->children();
+    const auto& items = scene_.container()->children();
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         if ((*it)->hitTestPoint(q, true)) return *it;
     return nullptr;
 }
 
-void Scena::gestureTouchDownHandler(QNGestureEvent& e)
+void ScenaInput::gestureTouchDownHandler(QNGestureEvent& e)
 {
     platform::DisplayObjectPtr hit;
     bool refused = true;
     if (e.TouchPoint && InObjectChild(e.objectTouched.get())) {
         hit = GetOggettoCliccato(*e.TouchPoint);
-        if (hit && !inEditObject_) {
+        if (hit && !scene_.inEditObject()) {
             IOggettoScena* item = asOggettoScena(hit.get());
             const bool allowed = item && item->permettiTrascinamento(toStagePixels(*e.TouchPoint), false);
-            if (!allowed && hit != selezione_ && dynamic_cast<IBalloonScena*>(hit.get())) {
+            if (!allowed && hit != scene_.selezione() && dynamic_cast<IBalloonScena*>(hit.get())) {
                 // A press on the tail handle of a balloon not yet selected.
-                setSelezione(hit);
+                scene_.setSelezione(hit);
                 if (auto* tail = dynamic_cast<IBalloonTailScena*>(hit.get()))
                     tail->startTailDrag();
                 else
@@ -129,24 +135,24 @@ void Scena::gestureTouchDownHandler(QNGestureEvent& e)
         }
     }
     permettiTrascinamento_ = !refused;
-    if (!refused && hit) setSelezione(hit);  // a press on a draggable item selects it before any tap
+    if (!refused && hit) scene_.setSelezione(hit);  // a press on a draggable item selects it before any tap
 
-    if (editBackground_) {
+    if (scene_.EditBackground()) {
         InterfaceState& ui = InterfaceState::current();
         const double f = Core::curScaleFactor();
         permettiMoveScena_ = ui.backgroundMenuOpen() && e.TouchPoint && f > 0 &&
                              ui.outsideBackgroundMenu(e.TouchPoint->x() / f, e.TouchPoint->y() / f);
-    } else if (!inEditObject_) {
+    } else if (!scene_.inEditObject()) {
         permettiMoveScena_ = !hit || !refused;
     } else if (e.NumeroDita <= 1) {
-        permettiMoveScena_ = !hit || hit != selezione_;
+        permettiMoveScena_ = !hit || hit != scene_.selezione();
     }
     // Item edit mode with a further finger: the first finger's permission stays.
 }
 
-void Scena::gestureTouchUpHandler(QNGestureEvent&) { permettiTrascinamento_ = false; }
+void ScenaInput::gestureTouchUpHandler(QNGestureEvent&) { permettiTrascinamento_ = false; }
 
-void Scena::gestureTapHandler(QNGestureEvent& e)
+void ScenaInput::gestureTapHandler(QNGestureEvent& e)
 {
     if (!e.TouchPoint || !InObjectChild(e.objectTouched.get())) return;
     const QPointF point = *e.TouchPoint;
@@ -158,14 +164,14 @@ void Scena::gestureTapHandler(QNGestureEvent& e)
                         std::abs(d.y()) < kDoppioTapTolleranza;
     lastTapInfo_ = {now, hit, point, doppio};  // a third quick tap counts as a first one again
 
-    if (doppio && editBackground_) {
+    if (doppio && scene_.EditBackground()) {
         if (InterfaceState& ui = InterfaceState::current(); ui.backgroundMenuOpen())
             ui.closeBackgroundMenu();  // its hiding ends background edit mode
-    } else if (!inEditObject_) {
-        setSelezione(hit);
-        if (doppio && selezione_ && startsItemEditMode(selezione_.get())) EditObjectStart();
-    } else if (doppio && hit != selezione_) {
-        EditObjectEnd();  // the selection stays
+    } else if (!scene_.inEditObject()) {
+        scene_.setSelezione(hit);
+        if (doppio && scene_.selezione() && startsItemEditMode(scene_.selezione().get())) scene_.EditObjectStart();
+    } else if (doppio && hit != scene_.selezione()) {
+        scene_.EditObjectEnd();  // the selection stays
     }
 }
 

@@ -10,7 +10,7 @@ struct Access<Code::Scena> {
     // The item a gesture at `units` (the editor screen's coordinates) picks.
     static platform::DisplayObjectPtr itemAt(const Code::Scena& scena, QPointF units)
     {
-        return scena.GetOggettoCliccato(units);
+        return scena.input_.GetOggettoCliccato(units);
     }
 };
 

@@ -118,6 +118,19 @@ TEST_F(LibreriaOperationsTest, WithTwoEntriesOfOneGuidGetFindsTheEarlierAndRemov
     EXPECT_EQ(lib.scene.size(), 2u);
 }
 
+TEST_F(LibreriaOperationsTest, ANewGalleryEntryGoesFirstAndNullIsIgnored)
+{
+    auto older = galleryEntry(guidN(1), false);
+    auto newer = galleryEntry(guidN(2), true);
+    lib.scene = {older};
+    lib.addInfoScena(newer);
+    lib.addInfoScena(nullptr);
+    ASSERT_EQ(lib.scene.size(), 2u);
+    EXPECT_EQ(lib.scene[0], newer);
+    EXPECT_EQ(lib.scene[1], older);
+    EXPECT_EQ(lib.getInfoScena(guidN(2)), newer);
+}
+
 TEST_F(LibreriaOperationsTest, ANewOwnPhotoSortsFirstWithTheBackgroundOrder)
 {
     writeApp("assets/background/beach.jpg");

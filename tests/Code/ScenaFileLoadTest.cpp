@@ -151,6 +151,13 @@ TEST_F(ScenaFileLoadTest, ASaveBeforeAPuppetReportedKeepsItsPoseFromTheFile)
     const QByteArray saved = savedFile();
     EXPECT_TRUE(saved.contains("<puppetstate>0,0,4,5</puppetstate>")) << saved.toStdString();
     EXPECT_TRUE(saved.contains("<variante name=\"vestito\" cur=\"2\"/>")) << saved.toStdString();
+
+    // The save forgets nothing the puppet still waits for: reporting later,
+    // it takes its pose from the file and shows.
+    ASSERT_EQ(madePuppets.size(), 1u);
+    madePuppets[0]->reportNow();
+    EXPECT_EQ(madePuppets[0]->pose, (std::vector<double>{0, 0, 4, 5}));
+    EXPECT_TRUE(madePuppets[0]->visible());
 }
 
 TEST_F(ScenaFileLoadTest, ANewLoadAbandonsTheEarlierOnesCallbackAndTimer)

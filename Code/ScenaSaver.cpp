@@ -2,6 +2,8 @@
 // gallery record. Every file is written whole to a temporary file and renamed
 // into place, so a failure leaves the last good file as it was; the scene
 // file goes in place before its thumbnail, both stamped with one digest.
+#include "Code/ScenaSaver.h"
+
 #include "Code/Core.h"
 #include "Code/IPuppetState.h"
 #include "Code/InfoBackground.h"
@@ -10,16 +12,17 @@
 #include "Code/InfoScena.h"
 #include "Code/JpegEncoder.h"
 #include "Code/Libreria.h"
-#include "Code/Scena.h"
 #include "Code/ScenaFileBalloon.h"
+#include "Code/ScenaFileFormat.h"
 #include "Code/ScenaFilePaths.h"
-#include "Code/ScenaFileThumbnail.h"
+#include "Code/ScenaLoader.h"
 #include "Code/ScenaFileWriter.h"
 #include "Code/SceneDigest.h"
 #include "Code/XmlElement.h"
 #include "QN/Util/QNLog.h"
 #include "platform/AppPaths.h"
 #include "platform/Diagnostics.h"
+#include "platform/display/Bitmap.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/RegularFile.h"
 #include "platform/pictures/PictureLoader.h"
@@ -79,21 +82,23 @@ void keepCopy(const QString& source, const QString& target, const std::function<
 
 }  // namespace
 
-void Scena::SaveToFile()
+ScenaSaver::ScenaSaver(Scene& scene, ScenaLoader& loader) : scene_(scene), loader_(loader) {}
+
+void ScenaSaver::SaveToFile()
 {
-    if (loadStoppedEarly_) {
+    if (loader_.stoppedEarly()) {
         // The file this scene came from holds more than the scene does: keep it.
-        const QString old = _guid;
-        createNewGuid();
-        QN::QNLog::Log(QStringLiteral("The scene %1 did not load whole: saved as a copy, %2").arg(old, _guid),
+        const QString old = scene_.keptGuid();
+        const QString copy = scene_.createNewGuid();
+        QN::QNLog::Log(QStringLiteral("The scene %1 did not load whole: saved as a copy, %2").arg(old, copy),
                        QN::QNLog::ALARM, kGroup);
     }
-    const QString guid = Guid();
+    const QString guid = scene_.Guid();
     const QString folder = ScenaFilePaths::sceneDir() + QLatin1Char('/') + guid;
     if (!QDir().mkpath(folder))
         throw platform::FileError(QStringLiteral("Cannot make the scene folder %1").arg(folder), kGroup,
                                   platform::folderWriteFailure(folder));
-    DirectoryScena = folder;
+    scene_.setSceneFolder(folder);
 
     // Everything is made in memory first; only then are files replaced. The
     // file and its thumbnail carry the digest of the file's content, so the
@@ -103,8 +108,7 @@ void Scena::SaveToFile()
     const QString digest = SceneDigest::of(root.printDocument());
     root.setAttribute(SceneDigest::ATTRIBUTE, digest);
     const QByteArray document = root.printDocument();
-    keepLayersCurrent();  // the thumbnail draws the scene as shown
-    const QByteArray thumbnail = SceneDigest::stamp(ScenaFileThumbnail::encode(*this), digest);
+    const QByteArray thumbnail = SceneDigest::stamp(scene_.thumbnailJpeg(), digest);
 
     // The folder's copies only add files, so they go first. Then the scene
     // file and its thumbnail are both written in full beside their targets
@@ -138,21 +142,21 @@ void Scena::SaveToFile()
             info->file = guid + QStringLiteral(".xml");
             info->fileMiniatura = guid + QStringLiteral("_icon.jpg");
             info->horizzontal = Core::ScreenWidth() > Core::ScreenHeight();
-            lib->scene.insert(lib->scene.begin(), info);
+            lib->addInfoScena(info);
         }
         info->timeCreation = platform::Runtime::instance().getTimer();
     } else {
         QN::QNLog::Log(QStringLiteral("Scene saved without a catalogue: no gallery record"), QN::QNLog::ALARM, kGroup);
     }
-    loadStoppedEarly_ = false;
-    Modificato = false;
+    loader_.savedWhole();
+    scene_.setModified(false);
 }
 
-void Scena::SaveState(XmlElement& root)
+void ScenaSaver::SaveState(XmlElement& root)
 {
     const double sw = Core::ScreenWidth();
     const double sh = Core::ScreenHeight();
-    root.setAttribute(QStringLiteral("guid"), Guid());
+    root.setAttribute(QStringLiteral("guid"), scene_.Guid());
 
     XmlElement& layout = root.appendChild(F::LAYOUT);
     layout.setAttribute(QStringLiteral("landscape"), AttributeForm::boolText(sw > sh));
@@ -160,13 +164,14 @@ void Scena::SaveState(XmlElement& root)
     layout.setAttribute(QStringLiteral("screenheight"), QString::number(Core::ScreenHeight()));
 
     XmlElement& background = root.appendChild(F::BACKGROUND);
-    if (infoBackground_) infoBackground_->SaveToXML(background.attributes());
-    background.setAttribute(QStringLiteral("xperc"), percText(background_->x(), sw, QStringLiteral("background x")));
-    background.setAttribute(QStringLiteral("yperc"), percText(background_->y(), sh, QStringLiteral("background y")));
+    if (const auto& info = scene_.infoBackground()) info->SaveToXML(background.attributes());
+    const platform::DisplayContainer& node = *scene_.background();
+    background.setAttribute(QStringLiteral("xperc"), percText(node.x(), sw, QStringLiteral("background x")));
+    background.setAttribute(QStringLiteral("yperc"), percText(node.y(), sh, QStringLiteral("background y")));
     background.setAttribute(QStringLiteral("scale"),
-                            F::finiteText(background_->scaleX(), 1, QStringLiteral("background scale")));
+                            F::finiteText(node.scaleX(), 1, QStringLiteral("background scale")));
 
-    for (const platform::DisplayObjectPtr& item : container_->children()) {
+    for (const platform::DisplayObjectPtr& item : scene_.container()->children()) {
         const IOggettoScena* oggetto = asOggettoScena(item.get());
         QString type;
         if (std::dynamic_pointer_cast<IPuppetScena>(item)) type = F::TYPE_PUPPET;
@@ -198,7 +203,7 @@ void Scena::SaveState(XmlElement& root)
     }
 }
 
-void Scena::savePuppet(XmlElement& object, const platform::DisplayObject& item)
+void ScenaSaver::savePuppet(XmlElement& object, const platform::DisplayObject& item)
 {
     auto* state = dynamic_cast<const IPuppetState*>(&item);
     if (!state || !state->infoPuppet())
@@ -207,7 +212,7 @@ void Scena::savePuppet(XmlElement& object, const platform::DisplayObject& item)
 
     // A puppet that has not reported yet has no pose of its own: its pose
     // and variants are still those of the file it came from.
-    const QDomElement pending = pendingElementOf(item);
+    const QDomElement pending = loader_.pendingElementOf(item);
     if (!pending.isNull()) {
         object.appendChild(F::PUPPETSTATE).setText(F::text(F::child(pending, F::PUPPETSTATE)));
         for (QDomElement v = pending.firstChildElement(F::VARIANTE); !v.isNull();
@@ -229,30 +234,24 @@ void Scena::savePuppet(XmlElement& object, const platform::DisplayObject& item)
     }
 }
 
-QDomElement Scena::pendingElementOf(const platform::DisplayObject& item) const
+void ScenaSaver::copyCustomPictures(const QString& folder) const
 {
-    for (const PendingPuppet& p : pendingPuppets_)
-        if (p.node.lock().get() == &item) return p.element;
-    return {};
-}
-
-void Scena::copyCustomPictures(const QString& folder) const
-{
-    if (infoBackground_ && infoBackground_->custom && !infoBackground_->file.isEmpty()) {
-        const QString& name = infoBackground_->file;
+    const std::shared_ptr<InfoBackground>& infoBackground = scene_.infoBackground();
+    if (infoBackground && infoBackground->custom && !infoBackground->file.isEmpty()) {
+        const QString& name = infoBackground->file;
         if (!platform::AppPaths::isPlainFileName(name)) {
             QN::QNLog::Log(QStringLiteral("Background picture \"%1\" not copied: not a plain file name").arg(name),
                            QN::QNLog::ALARM, kGroup);
         } else {
             keepCopy(ScenaFilePaths::customBackgroundDir() + QLatin1Char('/') + name, folder + QLatin1Char('/') + name,
                      [this] {
-                         const platform::PixelBufferPtr picture = shownBackgroundPicture(*background_);
+                         const platform::PixelBufferPtr picture = shownBackgroundPicture(*scene_.background());
                          return picture ? Core::JpegEncoder().encode(picture->toImage(), JpegEncoder::kStoredQuality)
                                         : QByteArray();
                      });
         }
     }
-    for (const platform::DisplayObjectPtr& item : container_->children()) {
+    for (const platform::DisplayObjectPtr& item : scene_.container()->children()) {
         auto* state = dynamic_cast<const IPuppetState*>(item.get());
         const std::shared_ptr<InfoPuppet> info = state ? state->infoPuppet() : nullptr;
         if (!info || !info->custom()) continue;

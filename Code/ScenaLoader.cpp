@@ -1,13 +1,15 @@
 // Loading a scene file: the build, the reports of the background and of each
 // puppet, the safety timer and the completion (once per load).
+#include "Code/ScenaLoader.h"
+
 #include "Code/Core.h"
 #include "Code/FileLimits.h"
 #include "Code/IPuppetState.h"
 #include "Code/InfoBackground.h"
 #include "Code/InfoOggetto.h"
 #include "Code/InfoPuppet.h"
-#include "Code/Scena.h"
 #include "Code/ScenaFileBalloon.h"
+#include "Code/ScenaFileFormat.h"
 #include "Code/ScenaFilePaths.h"
 #include "Code/VLEvent.h"
 #include "QN/Util/QNLog.h"
@@ -80,13 +82,28 @@ QString guidOfFileName(const QString& path) { return ScenaFilePaths::guidOfScene
 
 }  // namespace
 
-void Scena::LoadFromFile(const QString& filename, std::function<void()> callBack)
+ScenaLoader::ScenaLoader(Scene& scene) : scene_(scene) {}
+
+void ScenaLoader::forgetScene()
+{
+    pendingPuppets_.clear();
+    loadStoppedEarly_ = false;
+}
+
+QDomElement ScenaLoader::pendingElementOf(const platform::DisplayObject& item) const
+{
+    for (const PendingPuppet& p : pendingPuppets_)
+        if (p.node.lock().get() == &item) return p.element;
+    return {};
+}
+
+void ScenaLoader::LoadFromFile(const QString& filename, std::function<void()> callBack)
 {
     platform::Runtime& rt = platform::Runtime::instance();
     loadCompleteCallBack = std::move(callBack);
     if (timerLoadingEnd) rt.clearTimer(timerLoadingEnd);
     timerLoadingEnd = 0;
-    ScenaLoading = true;
+    scene_.setLoading(true);
     const int loadId = ++loadId_;
     loadPending_ = true;
     buildEnded_ = false;
@@ -105,9 +122,9 @@ void Scena::LoadFromFile(const QString& filename, std::function<void()> callBack
         LoadState(doc.documentElement(), guidOfFileName(path), loadId);
         if (!cut.isEmpty()) {
             // Past the cut the file may hold more: it must not be saved over.
-            QN::QNLog::Log(
-                QStringLiteral("Scene file %1 cut at a limit: %2; what came before it is loaded").arg(path, cut),
-                QN::QNLog::ALARM, kGroup);
+            QN::QNLog::Log(QStringLiteral("Scene file %1 cut at a limit: %2; what came before it is loaded")
+                               .arg(path, cut),
+                           QN::QNLog::ALARM, kGroup);
             loadStoppedEarly_ = true;
         }
     } catch (const std::exception& e) {
@@ -120,25 +137,24 @@ void Scena::LoadFromFile(const QString& filename, std::function<void()> callBack
     buildEnded_ = true;
     if (loadingElements > 0)
         timerLoadingEnd = rt.setTimeout([this] { timerLoadingEndHandler(); }, kSafetyTimerMs, lifetime_.weak());
-    else LoadComplete();
+    else
+        LoadComplete();
 }
 
-void Scena::LoadState(const QDomElement& root, const QString& fileGuid, int loadId)
+void ScenaLoader::LoadState(const QDomElement& root, const QString& fileGuid, int loadId)
 {
-    SetBackground(nullptr);
-    clearItems();
-    setSelezione(nullptr);
-    AggiornaLayer();
+    scene_.clearForLoad();
+    pendingPuppets_.clear();
     loadStoppedEarly_ = false;
 
     // The file's name is the scene's identity: saving writes back to that
     // file only, whatever the file says inside (else opening A and saving
     // would replace the scene B that A's guid names).
     const QString inner = root.attribute(QStringLiteral("guid"));
-    _guid = fileGuid;
+    scene_.setGuid(fileGuid);
     if (fileGuid.isEmpty()) {
-        QN::QNLog::Log(QStringLiteral("Scene file: its name is not a GUID; the scene gets a new one"), QN::QNLog::ALARM,
-                       kGroup);
+        QN::QNLog::Log(QStringLiteral("Scene file: its name is not a GUID; the scene gets a new one"),
+                       QN::QNLog::ALARM, kGroup);
     } else if (!inner.isEmpty() && inner != fileGuid) {
         QN::QNLog::Log(QStringLiteral("Scene file %1.xml says it is scene \"%2\"; it is loaded as %1, its file name")
                            .arg(fileGuid, inner),
@@ -146,24 +162,25 @@ void Scena::LoadState(const QDomElement& root, const QString& fileGuid, int load
     }
 
     const QDomElement layout = F::child(root, F::LAYOUT);
-    const F::Rescale rescale = F::Rescale::from(F::wholeNumber(layout, QStringLiteral("screenwidth")),
-                                                F::wholeNumber(layout, QStringLiteral("screenheight")),
-                                                Core::ScreenWidth(), Core::ScreenHeight());
+    const F::Rescale rescale =
+        F::Rescale::from(F::wholeNumber(layout, QStringLiteral("screenwidth")),
+                         F::wholeNumber(layout, QStringLiteral("screenheight")), Core::ScreenWidth(),
+                         Core::ScreenHeight());
 
     // Before the background and the items: their custom pictures are looked
     // up in the scene folder first.
-    if (!_guid.isEmpty()) {
-        const QString folder = ScenaFilePaths::sceneDir() + QLatin1Char('/') + _guid;
-        if (QDir(folder).exists()) DirectoryScena = folder;
+    if (!fileGuid.isEmpty()) {
+        const QString folder = ScenaFilePaths::sceneDir() + QLatin1Char('/') + fileGuid;
+        if (QDir(folder).exists()) scene_.setSceneFolder(folder);
     }
 
     loadBackground(F::child(root, F::BACKGROUND), rescale, loadId);
     int count = 0;
     for (QDomElement e = root.firstChildElement(F::OBJECT); !e.isNull(); e = e.nextSiblingElement(F::OBJECT)) {
         if (++count > FileLimits::kSceneItems) {
-            QN::QNLog::Log(
-                QStringLiteral("Scene file: more than %1 items; the rest is not loaded").arg(FileLimits::kSceneItems),
-                QN::QNLog::ALARM, kGroup);
+            QN::QNLog::Log(QStringLiteral("Scene file: more than %1 items; the rest is not loaded")
+                               .arg(FileLimits::kSceneItems),
+                           QN::QNLog::ALARM, kGroup);
             loadStoppedEarly_ = true;
             break;
         }
@@ -171,7 +188,7 @@ void Scena::LoadState(const QDomElement& root, const QString& fileGuid, int load
     }
 }
 
-void Scena::loadBackground(const QDomElement& element, const F::Rescale& rescale, int loadId)
+void ScenaLoader::loadBackground(const QDomElement& element, const F::Rescale& rescale, int loadId)
 {
     ++loadingElements;
     std::shared_ptr<InfoBackground> info;
@@ -189,18 +206,18 @@ void Scena::loadBackground(const QDomElement& element, const F::Rescale& rescale
 
     // The background reports once its picture is in place (at once for a
     // colour or no record, on a later frame for a picture, also when it fails).
-    SetBackground(info, [this, loadId] { loadBackgroundComplete(loadId); });
+    scene_.SetBackground(info, [this, loadId] { loadBackgroundComplete(loadId); }, nullptr, false);
 
     if (info && !info->file.isEmpty()) {
         const double xperc = F::finiteNumber(element, QStringLiteral("xperc"), 0, QStringLiteral("the background"));
         const double yperc = F::finiteNumber(element, QStringLiteral("yperc"), 0, QStringLiteral("the background"));
         const double scale = F::finiteNumber(element, QStringLiteral("scale"), 1, QStringLiteral("the background"));
-        background_->setPosition(xperc * rescale.screenW, yperc * rescale.screenH);
-        background_->setScale(scale * rescale.kCover());
+        scene_.background()->setPosition(xperc * rescale.screenW, yperc * rescale.screenH);
+        scene_.background()->setScale(scale * rescale.kCover());
     }
 }
 
-void Scena::loadItem(const QDomElement& e, const F::Rescale& rescale, int loadId)
+void ScenaLoader::loadItem(const QDomElement& e, const F::Rescale& rescale, int loadId)
 {
     const QString type = e.attribute(QStringLiteral("type"));
     const QString what = QStringLiteral("an item");
@@ -219,7 +236,7 @@ void Scena::loadItem(const QDomElement& e, const F::Rescale& rescale, int loadId
         if (infoElement.isNull()) throw platform::Error(QStringLiteral("A puppet element without infopuppet"), kGroup);
         auto info = std::make_shared<InfoPuppet>();
         info->LoadFromXML(infoElement);
-        const std::shared_ptr<IPuppetScena> puppet = AddPuppet(info);  // an unknown rig class throws
+        const std::shared_ptr<IPuppetScena> puppet = scene_.AddPuppet(info);  // an unknown rig class throws
         const auto node = std::dynamic_pointer_cast<platform::DisplayObject>(puppet);
         if (!node) throw platform::Error(QStringLiteral("A puppet of the scene file could not be made"), kGroup);
         place(*node);
@@ -243,16 +260,15 @@ void Scena::loadItem(const QDomElement& e, const F::Rescale& rescale, int loadId
         if (infoElement.isNull()) throw platform::Error(QStringLiteral("An object element without infoobject"), kGroup);
         auto info = std::make_shared<InfoOggetto>();
         info->LoadFromXML(infoElement);
-        const auto node = AddObject(info);
+        const auto node = scene_.AddObject(info);
         if (!node) throw platform::Error(QStringLiteral("An object of the scene file could not be made"), kGroup);
         place(*node);
         node->setRotation(rotation);
         if (IOggettoScena* item = asOggettoScena(node.get())) item->setRiflettiOrizzontale(mirrored);
     } else if (type == F::TYPE_BALLOON) {
         const QDomElement infoElement = F::child(e, F::INFOBALLOON);
-        if (infoElement.isNull())
-            throw platform::Error(QStringLiteral("A balloon element without infoballoon"), kGroup);
-        const std::shared_ptr<IBalloonScena> balloon = AddBallon();
+        if (infoElement.isNull()) throw platform::Error(QStringLiteral("A balloon element without infoballoon"), kGroup);
+        const std::shared_ptr<IBalloonScena> balloon = scene_.AddBallon();
         const auto node = std::dynamic_pointer_cast<platform::DisplayObject>(balloon);
         if (!node) throw platform::Error(QStringLiteral("A balloon of the scene file could not be made"), kGroup);
         place(*node);
@@ -261,12 +277,12 @@ void Scena::loadItem(const QDomElement& e, const F::Rescale& rescale, int loadId
         state->LoadFromXML(infoElement);
         state->aggiorna();
     } else {
-        QN::QNLog::Log(QStringLiteral("Scene file: object of unknown type \"%1\" skipped").arg(type), QN::QNLog::ALARM,
-                       kGroup);
+        QN::QNLog::Log(QStringLiteral("Scene file: object of unknown type \"%1\" skipped").arg(type),
+                       QN::QNLog::ALARM, kGroup);
     }
 }
 
-void Scena::loadScenaPuppetComplete(const std::shared_ptr<platform::DisplayObject>& puppet, int loadId)
+void ScenaLoader::loadScenaPuppetComplete(const std::shared_ptr<platform::DisplayObject>& puppet, int loadId)
 {
     QDomElement element;
     for (auto it = pendingPuppets_.begin(); it != pendingPuppets_.end(); ++it) {
@@ -276,7 +292,7 @@ void Scena::loadScenaPuppetComplete(const std::shared_ptr<platform::DisplayObjec
             break;
         }
     }
-    if (element.isNull() || puppet->parent() != container_.get()) return;  // gone with its scene
+    if (element.isNull() || puppet->parent() != scene_.container().get()) return;  // gone with its scene
 
     if (auto* state = dynamic_cast<IPuppetState*>(puppet.get())) {
         const QString pose = F::text(F::child(element, F::PUPPETSTATE));
@@ -303,40 +319,40 @@ void Scena::loadScenaPuppetComplete(const std::shared_ptr<platform::DisplayObjec
     elementReported(loadId);
 }
 
-void Scena::loadBackgroundComplete(int loadId) { elementReported(loadId); }
+void ScenaLoader::loadBackgroundComplete(int loadId) { elementReported(loadId); }
 
-void Scena::elementReported(int loadId)
+void ScenaLoader::elementReported(int loadId)
 {
     if (loadId != loadId_ || !loadPending_) {
         // A late report: the load is over, so only the cached layers catch up.
-        platform::Runtime::instance().callLater([this] { AggiornaLayer(); }, lifetime_.weak());
+        platform::Runtime::instance().callLater([this] { scene_.refreshLayers(); }, lifetime_.weak());
         return;
     }
     --loadingElements;
     if (buildEnded_ && loadingElements <= 0) LoadComplete();
 }
 
-void Scena::timerLoadingEndHandler()
+void ScenaLoader::timerLoadingEndHandler()
 {
     timerLoadingEnd = 0;
-    QN::QNLog::Log(
-        QStringLiteral("Scene load completed by the safety timer with %1 element(s) pending").arg(loadingElements),
-        QN::QNLog::ALARM, kGroup);
+    QN::QNLog::Log(QStringLiteral("Scene load completed by the safety timer with %1 element(s) pending")
+                       .arg(loadingElements),
+                   QN::QNLog::ALARM, kGroup);
     loadingElements = 0;
     LoadComplete();
 }
 
-void Scena::LoadComplete()
+void ScenaLoader::LoadComplete()
 {
     if (!loadPending_) return;
     loadPending_ = false;
     if (timerLoadingEnd) platform::Runtime::instance().clearTimer(timerLoadingEnd);
     timerLoadingEnd = 0;
-    ScenaLoading = false;
-    Modificato = false;
-    platform::Runtime::instance().callLater([this] { AggiornaLayer(); }, lifetime_.weak());
+    scene_.setLoading(false);
+    scene_.setModified(false);
+    platform::Runtime::instance().callLater([this] { scene_.refreshLayers(); }, lifetime_.weak());
     if (loadCompleteCallBack) {
-        setSelezione(nullptr);
+        scene_.setSelezione(nullptr);
         const std::function<void()> callBack = std::move(loadCompleteCallBack);
         loadCompleteCallBack = nullptr;
         try {
