@@ -43,10 +43,8 @@ void addXmlRecords(const ListingResult& result, std::vector<std::shared_ptr<Reco
             continue;
         }
         QString why;
-        if (std::shared_ptr<Record> record = read(entry, why))
-            list.push_back(std::move(record));
-        else
-            logSkipped(result.folder, entry.name, why);
+        if (std::shared_ptr<Record> record = read(entry, why)) list.push_back(std::move(record));
+        else logSkipped(result.folder, entry.name, why);
     }
 }
 
@@ -96,8 +94,8 @@ void Libreria::runSampleSceneInstaller()
 {
     // Sample-scene installer seam: the installer comes with the scene file.
     if (!hooks_.installSampleScenes) return;
-    QN::traceFailures([&] { hooks_.installSampleScenes(*this); },
-                      kLogGroup, QStringLiteral("the sample-scene installer"));
+    QN::traceFailures([&] { hooks_.installSampleScenes(*this); }, kLogGroup,
+                      QStringLiteral("the sample-scene installer"));
 }
 
 void Libreria::startListing(Listing kind, const QString& folder, const QString& relativeFolder)
@@ -119,16 +117,14 @@ void Libreria::startListing(Listing kind, const QString& folder, const QString& 
         request.jpegHeadBytes = SceneDigest::kThumbnailHeadBytes;
     }
     ++operationWorking_;
-    lister_.list(request, [this, kind, relativeFolder](const ListingResult& result) {
-        onReport(kind, relativeFolder, result);
-    });
+    lister_.list(request,
+                 [this, kind, relativeFolder](const ListingResult& result) { onReport(kind, relativeFolder, result); });
 }
 
 void Libreria::onReport(Listing kind, const QString& relativeFolder, const ListingResult& result)
 {
     --operationWorking_;
-    QN::traceFailures([&] { addEntries(kind, relativeFolder, result); },
-                      kLogGroup, QStringLiteral("a folder listing"));
+    QN::traceFailures([&] { addEntries(kind, relativeFolder, result); }, kLogGroup, QStringLiteral("a folder listing"));
     completeLoad();
 }
 
@@ -145,8 +141,7 @@ void Libreria::addEntries(Listing kind, const QString& relativeFolder, const Lis
         return;
     }
     if (!result.ok) {
-        QNLog::Log(QStringLiteral("Could not list %1 (%2)").arg(result.folder, result.error), QNLog::ERRORE,
-                   kLogGroup);
+        QNLog::Log(QStringLiteral("Could not list %1 (%2)").arg(result.folder, result.error), QNLog::ERRORE, kLogGroup);
         return;
     }
     // What the listing refused to treat as a file is said once, with why.
@@ -237,8 +232,8 @@ void Libreria::CreaIcona(const QString& file, const QString& fileMiniatura, bool
 {
     // Desktop icon generator seam: the generator itself lives outside the catalogue.
     if (!hooks_.createIcon) return;
-    QN::traceFailures([&] { hooks_.createIcon(file, fileMiniatura, isNew); },
-                      kLogGroup, QStringLiteral("the icon generator"));
+    QN::traceFailures([&] { hooks_.createIcon(file, fileMiniatura, isNew); }, kLogGroup,
+                      QStringLiteral("the icon generator"));
 }
 
 void Libreria::completeLoad()

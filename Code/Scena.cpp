@@ -13,7 +13,7 @@ namespace {
 const QString kGroup = QStringLiteral("Scena");
 // Above the host window's frame listener (priority 0), which asks for the paint.
 constexpr int kLayerCheckPriority = 100;
-}
+}  // namespace
 
 Scena::Scena()
     : background_(platform::DisplayContainer::create()),
@@ -39,8 +39,7 @@ Scena::Scena()
     InizializzaControlli();
     // Before the window draws a frame (its own frame listener runs later),
     // the layers are checked against what the scene holds.
-    platform::Runtime::instance().onExitFrame([this] { keepLayersCurrent(); }, lifetime_.weak(),
-                                              kLayerCheckPriority);
+    platform::Runtime::instance().onExitFrame([this] { keepLayersCurrent(); }, lifetime_.weak(), kLayerCheckPriority);
 }
 
 // No events from here: Core may itself be going away.

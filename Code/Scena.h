@@ -27,18 +27,18 @@
 #include "Code/ScenaItemPicture.h"
 #include "Code/ScenaLoader.h"
 #include "Code/ScenaSaver.h"
+#include "platform/Lifetime.h"
 #include "platform/Runtime.h"
 #include "platform/TestAccess.h"
-#include "platform/Lifetime.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayContainer.h"
 
+#include <QPointF>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <QPointF>
-#include <QSize>
 #include <utility>
 #include <vector>
 
@@ -56,10 +56,8 @@ class Scena : public platform::DisplayContainer,
               private ScenaSaver::Scene,
               private ScenaInput::Scene {
 public:
-    using PuppetFactory =
-        std::function<std::shared_ptr<platform::DisplayObject>(const std::shared_ptr<InfoPuppet>&)>;
-    using ObjectFactory =
-        std::function<std::shared_ptr<platform::DisplayObject>(const std::shared_ptr<InfoOggetto>&)>;
+    using PuppetFactory = std::function<std::shared_ptr<platform::DisplayObject>(const std::shared_ptr<InfoPuppet>&)>;
+    using ObjectFactory = std::function<std::shared_ptr<platform::DisplayObject>(const std::shared_ptr<InfoOggetto>&)>;
     using BalloonFactory = std::function<std::shared_ptr<platform::DisplayObject>()>;
 
     // Needs the screen metrics (Core started). Builds the four children,
@@ -192,9 +190,9 @@ public:
     // item that is not in the scene. The Ha* forms default to the selection
     // and are false without one.
     std::vector<platform::DisplayObjectPtr> GetOggettiSopra(const platform::DisplayObjectPtr& item,
-                                                           bool firstOnly = true) const;
+                                                            bool firstOnly = true) const;
     std::vector<platform::DisplayObjectPtr> GetOggettiSotto(const platform::DisplayObjectPtr& item,
-                                                           bool firstOnly = true) const;
+                                                            bool firstOnly = true) const;
     bool HaOggettiSopra(const platform::DisplayObjectPtr& item = nullptr) const;
     bool HaOggettiSotto(const platform::DisplayObjectPtr& item = nullptr) const;
     // Mirror, scale by `delta` (kept in 0.05..10), turn by `degrees` (kept in

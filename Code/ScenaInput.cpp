@@ -125,8 +125,7 @@ void ScenaInput::gestureTouchDownHandler(QNGestureEvent& e)
             if (!allowed && hit != scene_.selezione() && dynamic_cast<IBalloonScena*>(hit.get())) {
                 // A press on the tail handle of a balloon not yet selected.
                 scene_.setSelezione(hit);
-                if (auto* tail = dynamic_cast<IBalloonTailScena*>(hit.get()))
-                    tail->startTailDrag();
+                if (auto* tail = dynamic_cast<IBalloonTailScena*>(hit.get())) tail->startTailDrag();
                 else
                     QN::QNLog::Log(QStringLiteral("A balloon item cannot drag its tail from the scene"),
                                    QN::QNLog::ALARM, kGroup);

@@ -60,7 +60,7 @@ public:
 
 private:
     struct TapInfo {
-        int time = 0;  // runtime clock, ms
+        int time = 0;                                // runtime clock, ms
         std::weak_ptr<platform::DisplayObject> obj;  // the item hit, or none
         QPointF pos;
         bool doppio = false;

@@ -122,9 +122,9 @@ void ScenaLoader::LoadFromFile(const QString& filename, std::function<void()> ca
         LoadState(doc.documentElement(), guidOfFileName(path), loadId);
         if (!cut.isEmpty()) {
             // Past the cut the file may hold more: it must not be saved over.
-            QN::QNLog::Log(QStringLiteral("Scene file %1 cut at a limit: %2; what came before it is loaded")
-                               .arg(path, cut),
-                           QN::QNLog::ALARM, kGroup);
+            QN::QNLog::Log(
+                QStringLiteral("Scene file %1 cut at a limit: %2; what came before it is loaded").arg(path, cut),
+                QN::QNLog::ALARM, kGroup);
             loadStoppedEarly_ = true;
         }
     } catch (const std::exception& e) {
@@ -137,8 +137,7 @@ void ScenaLoader::LoadFromFile(const QString& filename, std::function<void()> ca
     buildEnded_ = true;
     if (loadingElements > 0)
         timerLoadingEnd = rt.setTimeout([this] { timerLoadingEndHandler(); }, kSafetyTimerMs, lifetime_.weak());
-    else
-        LoadComplete();
+    else LoadComplete();
 }
 
 void ScenaLoader::LoadState(const QDomElement& root, const QString& fileGuid, int loadId)
@@ -153,8 +152,8 @@ void ScenaLoader::LoadState(const QDomElement& root, const QString& fileGuid, in
     const QString inner = root.attribute(QStringLiteral("guid"));
     scene_.setGuid(fileGuid);
     if (fileGuid.isEmpty()) {
-        QN::QNLog::Log(QStringLiteral("Scene file: its name is not a GUID; the scene gets a new one"),
-                       QN::QNLog::ALARM, kGroup);
+        QN::QNLog::Log(QStringLiteral("Scene file: its name is not a GUID; the scene gets a new one"), QN::QNLog::ALARM,
+                       kGroup);
     } else if (!inner.isEmpty() && inner != fileGuid) {
         QN::QNLog::Log(QStringLiteral("Scene file %1.xml says it is scene \"%2\"; it is loaded as %1, its file name")
                            .arg(fileGuid, inner),
@@ -162,10 +161,9 @@ void ScenaLoader::LoadState(const QDomElement& root, const QString& fileGuid, in
     }
 
     const QDomElement layout = F::child(root, F::LAYOUT);
-    const F::Rescale rescale =
-        F::Rescale::from(F::wholeNumber(layout, QStringLiteral("screenwidth")),
-                         F::wholeNumber(layout, QStringLiteral("screenheight")), Core::ScreenWidth(),
-                         Core::ScreenHeight());
+    const F::Rescale rescale = F::Rescale::from(F::wholeNumber(layout, QStringLiteral("screenwidth")),
+                                                F::wholeNumber(layout, QStringLiteral("screenheight")),
+                                                Core::ScreenWidth(), Core::ScreenHeight());
 
     // Before the background and the items: their custom pictures are looked
     // up in the scene folder first.
@@ -178,9 +176,9 @@ void ScenaLoader::LoadState(const QDomElement& root, const QString& fileGuid, in
     int count = 0;
     for (QDomElement e = root.firstChildElement(F::OBJECT); !e.isNull(); e = e.nextSiblingElement(F::OBJECT)) {
         if (++count > FileLimits::kSceneItems) {
-            QN::QNLog::Log(QStringLiteral("Scene file: more than %1 items; the rest is not loaded")
-                               .arg(FileLimits::kSceneItems),
-                           QN::QNLog::ALARM, kGroup);
+            QN::QNLog::Log(
+                QStringLiteral("Scene file: more than %1 items; the rest is not loaded").arg(FileLimits::kSceneItems),
+                QN::QNLog::ALARM, kGroup);
             loadStoppedEarly_ = true;
             break;
         }
@@ -206,7 +204,8 @@ void ScenaLoader::loadBackground(const QDomElement& element, const F::Rescale& r
 
     // The background reports once its picture is in place (at once for a
     // colour or no record, on a later frame for a picture, also when it fails).
-    scene_.SetBackground(info, [this, loadId] { loadBackgroundComplete(loadId); }, nullptr, false);
+    scene_.SetBackground(
+        info, [this, loadId] { loadBackgroundComplete(loadId); }, nullptr, false);
 
     if (info && !info->file.isEmpty()) {
         const double xperc = F::finiteNumber(element, QStringLiteral("xperc"), 0, QStringLiteral("the background"));
@@ -267,7 +266,8 @@ void ScenaLoader::loadItem(const QDomElement& e, const F::Rescale& rescale, int 
         if (IOggettoScena* item = asOggettoScena(node.get())) item->setRiflettiOrizzontale(mirrored);
     } else if (type == F::TYPE_BALLOON) {
         const QDomElement infoElement = F::child(e, F::INFOBALLOON);
-        if (infoElement.isNull()) throw platform::Error(QStringLiteral("A balloon element without infoballoon"), kGroup);
+        if (infoElement.isNull())
+            throw platform::Error(QStringLiteral("A balloon element without infoballoon"), kGroup);
         const std::shared_ptr<IBalloonScena> balloon = scene_.AddBallon();
         const auto node = std::dynamic_pointer_cast<platform::DisplayObject>(balloon);
         if (!node) throw platform::Error(QStringLiteral("A balloon of the scene file could not be made"), kGroup);
@@ -277,8 +277,8 @@ void ScenaLoader::loadItem(const QDomElement& e, const F::Rescale& rescale, int 
         state->LoadFromXML(infoElement);
         state->aggiorna();
     } else {
-        QN::QNLog::Log(QStringLiteral("Scene file: object of unknown type \"%1\" skipped").arg(type),
-                       QN::QNLog::ALARM, kGroup);
+        QN::QNLog::Log(QStringLiteral("Scene file: object of unknown type \"%1\" skipped").arg(type), QN::QNLog::ALARM,
+                       kGroup);
     }
 }
 
@@ -335,9 +335,9 @@ void ScenaLoader::elementReported(int loadId)
 void ScenaLoader::timerLoadingEndHandler()
 {
     timerLoadingEnd = 0;
-    QN::QNLog::Log(QStringLiteral("Scene load completed by the safety timer with %1 element(s) pending")
-                       .arg(loadingElements),
-                   QN::QNLog::ALARM, kGroup);
+    QN::QNLog::Log(
+        QStringLiteral("Scene load completed by the safety timer with %1 element(s) pending").arg(loadingElements),
+        QN::QNLog::ALARM, kGroup);
     loadingElements = 0;
     LoadComplete();
 }

@@ -107,7 +107,11 @@ public:
     // (0 = no limit): given in bytes, or in screens of the stage's pixels
     // (worked out at endBuild).
     std::size_t residentBytes() const { return residentBytes_; }
-    void setResidentBudget(std::size_t bytes) { budget_ = bytes; budgetGiven_ = true; }
+    void setResidentBudget(std::size_t bytes)
+    {
+        budget_ = bytes;
+        budgetGiven_ = true;
+    }
     void setResidentBudgetScreens(double screens) { budgetScreens_ = screens; }
     static constexpr double kBudgetScreens = 4;
     // How many cells are drawn now (the others lie out of the view).

@@ -78,7 +78,7 @@ TEST_F(LibreriaOperationsTest, RemovePuppetRemovesTheFirstEntryOfItsGuidOnly)
     EXPECT_EQ(lib.puppets.back()->guid, guidN(2));
 
     lib.RemovePuppet(*customRecord(guidN(9)));  // not held
-    lib.RemovePuppet(Code::InfoPuppet{});        // no GUID: never a built-in puppet
+    lib.RemovePuppet(Code::InfoPuppet{});       // no GUID: never a built-in puppet
     EXPECT_EQ(lib.puppets.size(), 58u);
 }
 

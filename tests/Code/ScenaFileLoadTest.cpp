@@ -56,7 +56,9 @@ TEST_F(ScenaFileLoadTest, RescalesToTheCurrentScreen)
 TEST_F(ScenaFileLoadTest, NameRule)
 {
     const QString s = platform::AppPaths::storageDir();
-    struct Case { QString name, path; };
+    struct Case {
+        QString name, path;
+    };
     for (const Case& c : {Case{kGuid, s + "/scene/" + kGuid + ".xml"}, Case{"a.XML", s + "/scene/a.XML"},
                           Case{"other/a", s + "/other/a.xml"}, Case{"other/b.xml", s + "/other/b.xml"}})
         EXPECT_EQ(QDir::cleanPath(Code::ScenaFilePaths::resolveLoadPath(c.name)), c.path) << c.name.toStdString();
@@ -181,7 +183,11 @@ TEST_F(ScenaFileLoadTest, ANewLoadAbandonsTheEarlierOnesCallbackAndTimer)
 // its next save goes under a new GUID so that the original file stays as it was.
 TEST_F(ScenaFileLoadTest, ALoadThatStopsEarlyIsNeverSavedOverItsFile)
 {
-    struct Case { const char* name; QByteArray bytes; int itemsBuilt; };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        int itemsBuilt;
+    };
     for (const Case& c : {Case{"broken element", fixture("broken_element.xml"), 1},
                           Case{"unknown rig class", fixture("unknown_class.xml"), 2},
                           Case{"not XML", "<?xml version=\"1.0\"?><scena guid=\"x\"><layout", 0},
@@ -227,9 +233,9 @@ TEST_F(ScenaFileLoadTest, BadNumbersAndNamesAreReadAsDefaultsAndLogged)
     scena->SaveToFile();
     EXPECT_EQ(scena->Guid(), kGuid);
     const QByteArray saved = savedFile();
-    EXPECT_FALSE(saved.contains("NaN") || saved.contains("Infinity") || saved.contains("abc"))
-        << saved.toStdString();
-    EXPECT_TRUE(saved.contains("time=\"0\" ") && saved.contains("testaShiftX=\"0\" testaShiftY=\"0\" testaScale=\"1\" ") &&
+    EXPECT_FALSE(saved.contains("NaN") || saved.contains("Infinity") || saved.contains("abc")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("time=\"0\" ") &&
+                saved.contains("testaShiftX=\"0\" testaShiftY=\"0\" testaScale=\"1\" ") &&
                 saved.contains("testaBtPosX=\"0\" testaBtPosY=\"0\" testaBtScale=\"1\""))
         << "the puppet's numbers that were no numbers are saved as their defaults";
     EXPECT_FALSE(QFile::exists(storage("outside.xml")));
