@@ -3,10 +3,15 @@
 #include "Code/Core.h"
 #include "Code/ScenaFileWriter.h"
 #include "Components/MenuWindow.h"
+#include "Components/grid/IconCells.h"
 #include "QN/NativeQuenterra.h"
 #include "QN/Util/MultiLang/ML.h"
 #include "QN/Util/QNLog.h"
 #include "views/MainView.h"
+#include "views/grids/BackgroundSelectorView.h"
+#include "views/grids/ObjectSelectorView.h"
+#include "views/grids/PuppetSelectorView.h"
+#include "views/grids/SceneManagerView.h"
 #include "views/help/HelpView.h"
 
 namespace harness {
@@ -54,5 +59,22 @@ void resetScreensRunState()
 }
 void setFileCommitStep(std::function<bool(QSaveFile&)> step) { Access<Code::ScenaFileWriter>::set(std::move(step)); }
 void resetFileCommitStep() { Access<Code::ScenaFileWriter>::set({}); }
+
+void forgetCachedGridCells()
+{
+    Components::IconPuppet::cacheIcone().clear();
+    Components::IconScena::cacheIcone().clear();
+    Components::IconObject::cacheIcone().clear();
+    Components::IconBackground::cacheIcone().clear();
+}
+
+void forgetGridRunState()
+{
+    forgetCachedGridCells();
+    views::PuppetSelectorView::oldScrollPosition = 0;
+    views::BackgroundSelectorView::oldScrollPosition = 0;
+    views::ObjectSelectorView::oldScrollPosition = 0;
+    views::SceneManagerView::oldScrollPosition = 0;
+}
 
 }  // namespace harness

@@ -20,6 +20,12 @@ void resetCoreRunState();
 // splash), no live editor screen, the bottom menus and their factories gone.
 void resetScreensRunState();
 
+// The grids' cached cells, which a grid may drop at any time.
+void forgetCachedGridCells();
+// What the grids keep for the run: their cached cells and each picker's and
+// the gallery's kept scroll position.
+void forgetGridRunState();
+
 // The rename that puts a written file in place; empty for the real one.
 void setFileCommitStep(std::function<bool(QSaveFile&)> step);
 void resetFileCommitStep();

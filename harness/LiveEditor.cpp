@@ -9,7 +9,6 @@
 #include "Components/MenuOggetto.h"
 #include "Components/MenuWindow.h"
 #include "Components/MessageBox.h"
-#include "Components/grid/IconCells.h"
 #include "QN/Util/QNLog.h"
 #include "harness/GlobalStateReset.h"
 #include "platform/AppPaths.h"
@@ -25,10 +24,6 @@
 #include "views/AppScreens.h"
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
-#include "views/grids/BackgroundSelectorView.h"
-#include "views/grids/ObjectSelectorView.h"
-#include "views/grids/PuppetSelectorView.h"
-#include "views/grids/SceneManagerView.h"
 #include "views/navigation/ViewNavigator.h"
 
 #include <QApplication>
@@ -43,19 +38,6 @@ namespace harness {
 namespace {
 
 platform::Runtime& rt() { return platform::Runtime::instance(); }
-
-// What a process keeps for its run and a new start does not have.
-void forgetRunLongState()
-{
-    Components::IconPuppet::cacheIcone().clear();
-    Components::IconScena::cacheIcone().clear();
-    Components::IconObject::cacheIcone().clear();
-    Components::IconBackground::cacheIcone().clear();
-    views::PuppetSelectorView::oldScrollPosition = 0;
-    views::BackgroundSelectorView::oldScrollPosition = 0;
-    views::ObjectSelectorView::oldScrollPosition = 0;
-    views::SceneManagerView::oldScrollPosition = 0;
-}
 
 // The picture a window's backing store holds (the offscreen platform keeps
 // it as an image).
@@ -84,7 +66,7 @@ LiveEditor::LiveEditor(const Options& options) : saved_(std::make_unique<Saved>(
     platform::AppPaths::setPicturesDir(folder.filePath(QStringLiteral("pictures")));
     resetCoreRunState();
     resetScreensRunState();
-    forgetRunLongState();
+    forgetGridRunState();
     platform::DeviceProfile profile;
     profile.osName = QStringLiteral("Linux 6.1.0");
     profile.manufacturer = QStringLiteral("Linux");
@@ -137,7 +119,7 @@ LiveEditor::~LiveEditor()
     core_.reset();
     resetCoreRunState();
     window_.reset();
-    forgetRunLongState();
+    forgetGridRunState();
     resetMessageCatalogue();
     resetNativeBridgeState();
     clearLogCallbacks();

@@ -15,9 +15,9 @@
 // A negative --max-growth-mb prints the curve without judging it.
 // Exit code: 0 pass, 1 memory grew too much or opens failed, 2 no start.
 #include "Code/Scena.h"
-#include "Components/grid/IconCells.h"
 #include "QN/Util/QNLog.h"
 #include "harness/EditorActions.h"
+#include "harness/GlobalStateReset.h"
 #include "harness/LiveEditor.h"
 #include "harness/MemoryCurve.h"
 #include "platform/MemoryPolicy.h"
@@ -140,10 +140,7 @@ bool toEmptyScene(harness::LiveEditor& app, harness::EditorActions& actions)
 // What a grid's cache may drop at any time: its cells and their thumbnails.
 void forgetGridCells()
 {
-    Components::IconPuppet::cacheIcone().clear();
-    Components::IconScena::cacheIcone().clear();
-    Components::IconObject::cacheIcone().clear();
-    Components::IconBackground::cacheIcone().clear();
+    harness::forgetCachedGridCells();
     platform::releaseFreeHeapMemory();
 }
 

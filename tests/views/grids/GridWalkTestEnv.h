@@ -16,6 +16,7 @@
 #include "Components/MessageBox.h"
 #include "Components/grid/IconCells.h"
 #include "QN/Util/UT.h"
+#include "harness/GlobalStateReset.h"
 #include "platform/Tweener.h"
 #include "views/grids/BackgroundSelectorView.h"
 #include "views/grids/ObjectSelectorView.h"
@@ -81,17 +82,7 @@ protected:
         TearDown();
         SetUp();
     }
-    static void clearGridMemory()
-    {
-        Components::IconPuppet::cacheIcone().clear();
-        Components::IconScena::cacheIcone().clear();
-        Components::IconObject::cacheIcone().clear();
-        Components::IconBackground::cacheIcone().clear();
-        views::PuppetSelectorView::oldScrollPosition = 0;
-        views::BackgroundSelectorView::oldScrollPosition = 0;
-        views::ObjectSelectorView::oldScrollPosition = 0;
-        views::SceneManagerView::oldScrollPosition = 0;
-    }
+    static void clearGridMemory() { harness::forgetGridRunState(); }
 
     template <class Pred>
     bool frames(Pred done, int limit = 400)
