@@ -49,6 +49,18 @@ int mapAt(const QImage& map, int x, int y)
     return qRed(c) | (qGreen(c) << 8);
 }
 
+// Whether an item drawn above `id` shows at `pixel` or one of its eight
+// neighbours: there a point lies on that item's edge, where drawing and
+// picking may round apart (seen: a handle's centre 0.9 pixels inside an
+// object above, the map's half-size pixel still the handle's).
+bool nearItemAbove(const QImage& map, QPoint pixel, int id)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (mapAt(map, pixel.x() + dx, pixel.y() + dy) > id) return true;
+    return false;
+}
+
 // A pixel of `id` whose eight neighbours are `id` too (well inside the
 // shape, away from edges where drawing and picking may round apart),
 // nearest `middle`.
@@ -175,6 +187,7 @@ CheckResult checkPresses(LiveEditor& app)
         const QPointF c = own->getBounds(nullptr).center();
         const QPoint pixel(static_cast<int>(std::floor(c.x() * kScale)), static_cast<int>(std::floor(c.y() * kScale)));
         if (mapAt(map, pixel.x(), pixel.y()) != selectedId) continue;  // covered by an item above
+        if (nearItemAbove(map, pixel, selectedId)) continue;           // on the edge of one
         const auto target = stage.targetAt(c);
         if (underUi(target.get())) continue;
         platform::DisplayObjectPtr handle = own;
