@@ -13,6 +13,11 @@ namespace {
 const char* const kFontFiles[] = {"ComicNeue-Regular.otf", "ComicNeue-Italic.otf", "ComicNeue-Bold.otf",
                                   "Roboto-Regular.ttf", "Roboto-Bold.ttf"};
 QString g_comicFamily = QStringLiteral("Comic Neue");
+
+QString fontPath(const char* file)
+{
+    return AppPaths::inAppDir(QStringLiteral("assets/fonts/") + QString::fromLatin1(file));
+}
 }  // namespace
 
 bool FontLibrary::ensureRegistered()
@@ -21,7 +26,7 @@ bool FontLibrary::ensureRegistered()
     if (state) return state == 1;
     state = 1;
     for (const char* file : kFontFiles) {
-        const QString path = AppPaths::inAppDir(QStringLiteral("assets/fonts/") + QString::fromLatin1(file));
+        const QString path = fontPath(file);
         const int id = QFontDatabase::addApplicationFont(path);
         if (id < 0) {
             reportError(QStringLiteral("Fonts: cannot load %1").arg(path));
@@ -34,6 +39,13 @@ bool FontLibrary::ensureRegistered()
     // Assets and code name the lettering family `comic`.
     QFont::insertSubstitution(QStringLiteral("comic"), g_comicFamily);
     return state == 1;
+}
+
+QStringList FontLibrary::fontFiles()
+{
+    QStringList out;
+    for (const char* file : kFontFiles) out << fontPath(file);
+    return out;
 }
 
 QString FontLibrary::resolveFamily(const QString& family)

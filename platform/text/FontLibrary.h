@@ -2,6 +2,7 @@
 // The fonts the app ships in assets/fonts/: the lettering family `comic`
 // (regular, italic, bold) and Roboto (regular, bold).
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -13,6 +14,8 @@ public:
     static bool ensureRegistered();
     // The family Qt knows for a family name used in assets and code.
     static QString resolveFamily(const QString& family);
+    // The paths of the shipped font files.
+    static QStringList fontFiles();
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/display/ColorTransform.h"
 #include "platform/text/BalancedLines.h"
 #include "platform/text/FontLibrary.h"
+#include "platform/text/GlyphOutlines.h"
 
 #include <QFont>
 #include <QPainter>
@@ -124,8 +125,23 @@ void TextField::layout() const
     layoutAt(layoutText(text_), format_.size, wordWrap_);
 }
 
+const QPainterPath* TextField::outlines() const
+{
+    const std::lock_guard<std::mutex> lock(outlineMutex_);
+    if (!outlineMade_) {
+        outline_ = GlyphOutlines::of(*layout_);
+        outlineMade_ = true;
+    }
+    return outline_ ? &*outline_ : nullptr;
+}
+
 void TextField::layoutAt(const QString& text, double size, bool wrap) const
 {
+    {
+        const std::lock_guard<std::mutex> lock(outlineMutex_);
+        outlineMade_ = false;
+        outline_.reset();
+    }
     shownSize_ = size;
     layout_ = std::make_unique<QTextLayout>(text, fontAt(format_, size));
     QTextOption option;
@@ -247,8 +263,17 @@ void TextField::paintContent(QPainter& painter, const ColorTransform& ct, const 
     layout();
     painter.save();
     painter.setClipRect(QRectF(0, 0, boxWidth_, fieldHeight()), Qt::IntersectClip);
-    painter.setPen(ct.apply(QColor::fromRgb(format_.color & 0xFFFFFF)));
-    layout_->draw(&painter, textOrigin());
+    const QColor colour = ct.apply(QColor::fromRgb(format_.color & 0xFFFFFF));
+    const QPainterPath* outline =
+        GlyphOutlines::filledAsOutlines(layout_->font().pixelSize(), painter.transform()) ? outlines() : nullptr;
+    if (outline) {
+        // As Qt fills large text: anti-aliased when text is.
+        painter.setRenderHint(QPainter::Antialiasing, painter.testRenderHint(QPainter::TextAntialiasing));
+        painter.fillPath(outline->translated(textOrigin()), colour);
+    } else {
+        painter.setPen(colour);
+        layout_->draw(&painter, textOrigin());
+    }
     painter.restore();
 }
 

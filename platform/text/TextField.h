@@ -9,9 +9,11 @@
 // auto-sized box is textHeight + 4 high.
 #include "platform/display/DisplayObject.h"
 
+#include <QPainterPath>
 #include <QRgb>
 #include <QTextLayout>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -100,6 +102,9 @@ private:
     void layoutAt(const QString& text, double size, bool wrap) const;
     void layoutFitted() const;
     QPointF textOrigin() const;
+    // The laid-out glyphs as outlines, made once per lay-out (null: Qt draws
+    // this text itself).
+    const QPainterPath* outlines() const;
 
     QString text_;
     TextFormat format_;
@@ -110,6 +115,10 @@ private:
     mutable double textHeight_ = 0, textWidth_ = 0;
     mutable double shownSize_ = 0;
     mutable bool fitsBox_ = true;
+    // Fields are painted on the drawing workers too.
+    mutable std::mutex outlineMutex_;
+    mutable bool outlineMade_ = false;
+    mutable std::optional<QPainterPath> outline_;
 };
 
 }  // namespace platform

@@ -1,11 +1,16 @@
 #include "TestEnv.h"
 
+#include "platform/display/ColorTransform.h"
+#include "platform/display/RenderContext.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextCase.h"
 #include "platform/text/TextField.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
 
 using namespace platform;
 
@@ -146,4 +151,97 @@ TEST_F(TextFieldTest, FittedCaptionsBreakInBalanceBetweenWordsInsideTheirMargin)
     f->setText("SUPERCALIFRAGILISTIC");
     EXPECT_FALSE(f->fitsBox());
     EXPECT_EQ(f->shownSize(), 28);
+}
+
+namespace {
+
+// The field drawn as the screen draws it, at a fraction of a pixel.
+QImage paintedAt(const TextField& field, const QTransform& device)
+{
+    QImage img(520, 260, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.setTransform(device);
+    field.paintContent(p, ColorTransform{}, RenderContext{});
+    return img;
+}
+
+// Small text at a fraction of a pixel: Qt draws it from its glyph cache and
+// leaves that fraction set on the font face it shares.
+void drawSmallTextAt(double fraction)
+{
+    QImage img(300, 60, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont small(FontLibrary::resolveFamily("comic"));
+    small.setPixelSize(20);
+    small.setBold(true);
+    p.setFont(small);
+    p.drawText(QPointF(10 + fraction, 30), QStringLiteral("ZITTO! CI SENTONO."));
+}
+
+}  // namespace
+
+// A balloon's large lettering is filled as outlines; the same field painted
+// again must give the same pixels whatever other text was drawn between.
+TEST_F(TextFieldTest, LargeAndSmallTextPaintTheSameWhateverWasDrawnBetween)
+{
+    struct Case {
+        double size, scale;
+    };
+    // 54 x 1.33 = 72 device pixels: outlines; 14 x 1.33: Qt's glyph cache.
+    for (const Case c : {Case{54, 1.333333}, Case{14, 1.333333}, Case{40, 2.5}}) {
+        SCOPED_TRACE(testing::Message() << "size " << c.size << " at scale " << c.scale);
+        auto field = TextField::create();
+        TextFormat fmt;
+        fmt.size = c.size;
+        fmt.bold = true;
+        fmt.align = TextAlign::Center;
+        field->setFormat(fmt);
+        field->setWidth(300);
+        field->setAutoSize(true);
+        field->setText(QStringLiteral("ZITTO! CI"));
+        const QTransform device(c.scale, 0, 0, c.scale, 9.797717, 11.795029);
+
+        drawSmallTextAt(0);
+        const QImage first = paintedAt(*field, device);
+        for (const double fraction : {0.3, 0.55, 0.8}) {
+            drawSmallTextAt(fraction);
+            const QImage again = paintedAt(*field, device);
+            EXPECT_TRUE(again == first) << "after small text drawn " << fraction << " pixel off";
+        }
+        // And it is the text: Qt's own drawing of it covers the same pixels,
+        // its edges within the outlines' rounding (a glyph a pixel off
+        // differs by far more).
+        QImage qt(first.size(), first.format());
+        qt.fill(Qt::white);
+        {
+            QPainter p(&qt);
+            p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            p.setTransform(device);
+            QFont font(FontLibrary::resolveFamily("comic"));
+            font.setPixelSize(static_cast<int>(c.size));
+            font.setBold(true);
+            QTextLayout layout(QStringLiteral("ZITTO! CI"), font);
+            QTextOption option;
+            option.setAlignment(Qt::AlignHCenter);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(300 - 2 * TextField::kGutter);
+            layout.endLayout();
+            p.setPen(QColor(Qt::black));
+            layout.draw(&p, QPointF(TextField::kGutter, TextField::kGutter));
+        }
+        int differing = 0, inked = 0;
+        for (int y = 0; y < qt.height(); ++y)
+            for (int x = 0; x < qt.width(); ++x) {
+                if (qGray(qt.pixel(x, y)) < 128) ++inked;
+                if (std::abs(qGray(qt.pixel(x, y)) - qGray(first.pixel(x, y))) > 24) ++differing;
+            }
+        EXPECT_GT(inked, 200);
+        EXPECT_EQ(differing, 0) << "of " << inked << " inked pixels";
+    }
 }
