@@ -1,7 +1,7 @@
 // The editor screen's operations that leave it: every push (by screen name,
-// with the jump transition; the photo source screen with its own), the save before the gallery and the custom
-// background made from a photo. Sharing and the review prompt live in
-// MainViewSharing.cpp.
+// with the jump transition; the photo source screen with its own), the save
+// before the gallery and the custom background made from a photo. Sharing
+// and the review prompt live in MainViewSharing.cpp.
 #include "Code/Core.h"
 #include "Code/InfoBackground.h"
 #include "Code/Libreria.h"
