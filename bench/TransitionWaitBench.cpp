@@ -44,9 +44,9 @@
 #include "Components/MenuNewPhoto.h"
 #include "Components/MenuWindow.h"
 #include "Components/grid/IconCells.h"
+#include "harness/TransitionPictures.h"
 #include "platform/AppPaths.h"
 #include "platform/Runtime.h"
-#include "platform/display/Bitmap.h"
 #include "platform/pictures/PictureLoader.h"
 #include "views/MainView.h"
 #include "views/grids/SceneManagerView.h"
@@ -125,18 +125,8 @@ public:
     // Call after each frame.
     void update()
     {
-        image_ = nullptr;
-        if (editor_.navigator().isTransitioning()) {
-            const auto layer = editor_.navigator().getChildByName(QStringLiteral("transitionLayer"));
-            const auto* pictures = dynamic_cast<const platform::DisplayContainer*>(layer.get());
-            // A covering slide lays the coming picture on top.
-            if (pictures && pictures->numChildren() > 0) {
-                const auto top = std::dynamic_pointer_cast<platform::Bitmap>(pictures->children().back());
-                if (top && top->buffer()) image_ = &top->buffer()->image();
-            }
-            return;
-        }
-        image_ = editor_.presented();
+        image_ = editor_.navigator().isTransitioning() ? harness::comingScreenPicture(editor_.navigator())
+                                                       : editor_.presented();
     }
     bool valid() const { return image_ != nullptr; }
     QRgb at(QPoint p) const { return image_ && image_->rect().contains(p) ? image_->pixel(p) : 0; }

@@ -15,6 +15,7 @@
 //                          the custom background
 //   MainViewSharing.cpp    e-mail, social posting, the share sheet, the
 //                          review prompt
+#include "Code/CoreTransitions.h"
 #include "Components/EditorScreen.h"
 #include "platform/Lifetime.h"
 #include "platform/TestAccess.h"
@@ -123,8 +124,8 @@ private:
     void loadSceneComplete();
     void openPhotoSourceMenu(bool perBackground);
     void openBackgroundPositionMenu();
-    // Pushes a screen by name with the jump transition.
-    void pushScreen(const QString& name, ScreenData data = {});
+    // Pushes a screen by name with the jump transition, or the one given.
+    void pushScreen(const QString& name, ScreenData data = {}, std::optional<Code::ViewTransition> transition = {});
     void saveThenGoToGallery(int answer);
     void reviewAnswered(int answer);
     void notBuiltYet(const char* operation) const;

@@ -1,7 +1,7 @@
 // The editor screen's operations that leave it: every push (by screen name,
-// with the jump transition), the save before the gallery and the custom
-// background made from a photo. Sharing and the review prompt live in
-// MainViewSharing.cpp.
+// with the jump transition; the photo source screen with its own), the save
+// before the gallery and the custom background made from a photo. Sharing
+// and the review prompt live in MainViewSharing.cpp.
 #include "Code/Core.h"
 #include "Code/InfoBackground.h"
 #include "Code/Libreria.h"
@@ -16,6 +16,7 @@
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
 #include "views/navigation/ViewNavigator.h"
+#include "views/photo/LoadPhotoView.h"
 
 #include <QDir>
 #include <algorithm>
@@ -66,7 +67,7 @@ QString saveFailureText(const std::exception& failure)
 
 }  // namespace
 
-void MainView::pushScreen(const QString& name, ScreenData data)
+void MainView::pushScreen(const QString& name, ScreenData data, std::optional<Code::ViewTransition> transition)
 {
     ViewNavigator* nav = navigator();
     if (!nav) {
@@ -77,7 +78,7 @@ void MainView::pushScreen(const QString& name, ScreenData data)
         QN::QNLog::Log(QStringLiteral("MainView: %1 is not built yet").arg(name), QN::QNLog::ALARM, kGroup);
         return;
     }
-    nav->pushView(name, std::move(data), Code::Core::getJumpTransiction());
+    nav->pushView(name, std::move(data), transition.value_or(Code::Core::getJumpTransiction()));
 }
 
 void MainView::SelectPuppet() { pushScreen(ScreenNames::PuppetSelectorView); }
@@ -89,7 +90,8 @@ void MainView::acquireImage(bool useCamera, bool perBackground)
 {
     pushScreen(
         ScreenNames::LoadPhotoView,
-        ScreenData().set(QStringLiteral("useCamera"), useCamera).set(QStringLiteral("perBackground"), perBackground));
+        ScreenData().set(QStringLiteral("useCamera"), useCamera).set(QStringLiteral("perBackground"), perBackground),
+        LoadPhotoView::pushTransition());
 }
 
 void MainView::SaveAndGoToGallery()

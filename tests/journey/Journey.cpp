@@ -63,6 +63,15 @@ double differingShare(const QImage& a, const QImage& b, int tolerance)
     return double(differ) / (double(a.width()) * a.height());
 }
 
+int whiteRowsAtFoot(const QImage& picture)
+{
+    int rows = 0;
+    for (int y = picture.height() - 1; y >= 0; --y, ++rows)
+        for (int x = 0; x < picture.width(); ++x)
+            if (!isWhite(picture.pixel(x, y))) return rows;
+    return rows;
+}
+
 App::App(Options options) : options_(std::move(options)) {}
 
 App::~App()
@@ -393,6 +402,27 @@ void App::type(const QString& text)
 {
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
     settle(100);
+}
+
+::testing::AssertionResult App::clickAndWatch(QPointF units, const QString& step,
+                                              const std::function<bool(const QImage&)>& seen, int timeoutMs)
+{
+    moveTo(units);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    settle(40);
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() <= timeoutMs) {
+        if (seen(grab())) return ::testing::AssertionSuccess();
+        if (process_ && process_->state() == QProcess::NotRunning)
+            return ::testing::AssertionFailure() << "step \"" << step.toStdString() << "\": the app has quit; log:\n"
+                                                 << log().toStdString();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    const QString evidence = saveEvidence(QString(step).replace(QLatin1Char(' '), QLatin1Char('-')));
+    return ::testing::AssertionFailure() << "step \"" << step.toStdString() << "\" did not come about within "
+                                         << timeoutMs << " ms; window saved as " << evidence.toStdString();
 }
 
 ::testing::AssertionResult App::waitFor(const QString& step, const std::function<bool()>& ready, int timeoutMs)

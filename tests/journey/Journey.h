@@ -36,6 +36,8 @@ bool near(QRgb got, QRgb expected, int tolerance = 40);
 bool isWhite(QRgb c);
 // The share of two pictures' pixels that differ clearly (1 when their sizes differ).
 double differingShare(const QImage& a, const QImage& b, int tolerance = 40);
+// How many rows at the foot of a picture are white from edge to edge.
+int whiteRowsAtFoot(const QImage& picture);
 
 class App {
 public:
@@ -134,6 +136,11 @@ public:
     // The URLs the app has opened so far, in order.
     QStringList openedUrls() const;
 
+    // A click, then every screenshot (the device screen) from the release on,
+    // taken one after another with no pause, handed to `seen` until it
+    // answers true (bounded by `timeoutMs`); on failure as waitFor.
+    ::testing::AssertionResult clickAndWatch(QPointF units, const QString& step,
+                                             const std::function<bool(const QImage&)>& seen, int timeoutMs = 8000);
     // Polls `ready` every 50 ms (letting Qt and the X server work) for at
     // most `timeoutMs`; on failure the step is named and the window saved.
     ::testing::AssertionResult waitFor(const QString& step, const std::function<bool()>& ready, int timeoutMs = 8000);

@@ -59,6 +59,16 @@ bool columnEndsOnInk(const App& app, double x)
     return near(darkest, kInk, 60);
 }
 
+// The pixels of `colour` inside `area` (device pixels) of a screenshot.
+int pixelsOf(const QImage& shot, const QRect& area, QRgb colour)
+{
+    int n = 0;
+    const QRect inside = area.intersected(shot.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) n += near(shot.pixel(x, y), colour, 40);
+    return n;
+}
+
 // A step of the editor by its Next button; `changed` tells that it came.
 ::testing::AssertionResult next(App& app, const Trip& trip, const QString& step, const std::function<bool()>& changed)
 {
@@ -85,14 +95,42 @@ bool columnEndsOnInk(const App& app, double x)
                              [&] { return near(app.pixel(source.at(310, 200)), kCream, 12); });
         !r)
         return r;
-    app.click(source.at(162, 186));
-    const QRectF box = editorLayout(app, trip).box;
-    return app.waitFor(QStringLiteral("the editor shows the test face"), [&] {
-        return app
-            .findColour(box.adjusted(box.width() * 0.3, box.height() * 0.3, -box.width() * 0.3, -box.height() * 0.3),
-                        kFairSkin, 40, 400)
-            .has_value();
-    });
+    // Every screenshot from the click until the editor shows the face at
+    // rest (its Next button in place), one after another. The editor comes in from below: a page still without its
+    // content shows as white rows at the foot of the screen, more of them
+    // than the editor at rest has below its tools. The face's wait is
+    // bounded; the blank page is looked for in every screenshot taken, so
+    // the check does not hang on when they are taken.
+    const auto layout = editorLayout(app, trip);
+    const QRectF box = layout.box;
+    const QRect next(app.toPixel(layout.nextButton.topLeft()), app.toPixel(layout.nextButton.bottomRight()));
+    const QRect middle(app.toPixel(box.topLeft() + QPointF(box.width() * 0.3, box.height() * 0.3)),
+                       app.toPixel(box.bottomRight() - QPointF(box.width() * 0.3, box.height() * 0.3)));
+    int screenshots = 0, mostWhite = 0;
+    QImage whitest;
+    if (auto r = app.clickAndWatch(source.at(162, 186), QStringLiteral("the editor shows the test face"),
+                                   [&](const QImage& shot) {
+                                       ++screenshots;
+                                       if (const int rows = whiteRowsAtFoot(shot); rows > mostWhite)
+                                           mostWhite = rows, whitest = shot;
+                                       return pixelsOf(shot, middle, kFairSkin) >= 400 &&
+                                              pixelsOf(shot, next, kGreenOk) >= 200;
+                                   });
+        !r)
+        return r;
+    app.pause(300);  // the last frames of the slide
+    const QImage rest = app.grab();
+    const int slack = rest.height() / 30;
+    if (mostWhite > whiteRowsAtFoot(rest) + slack) {
+        QString saved = app.saveEvidence(QStringLiteral("blank-page"));
+        saved.replace(QStringLiteral(".png"), QStringLiteral("-seen.png"));
+        whitest.save(saved);
+        return ::testing::AssertionFailure()
+               << "of " << screenshots << " screenshots after the camera, one showed " << mostWhite
+               << " white rows at its foot (a page without its content), the editor at rest " << whiteRowsAtFoot(rest)
+               << "; saved as " << saved.toStdString();
+    }
+    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult placeThePhotoAndCutTheFace(Trip& trip)

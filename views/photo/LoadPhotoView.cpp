@@ -10,6 +10,8 @@
 #include "views/navigation/ViewNavigator.h"
 #include "views/photo/PhotoScreens.h"
 
+#include <utility>
+
 namespace views {
 
 namespace {
@@ -28,6 +30,31 @@ LoadPhotoView::LoadPhotoView(ScreenData data) : Screen(std::move(data))
 
 LoadPhotoView::~LoadPhotoView() = default;
 
+Code::ViewTransition LoadPhotoView::pushTransition()
+{
+    Code::ViewTransition t = Code::Core::getJumpTransiction();
+    // A desktop run's test picture comes at once: nothing to slide in for.
+    if (Code::Core::RunOnComputer()) t.durationMs = 0;
+    return t;
+}
+
+void LoadPhotoView::onCreationComplete()
+{
+    if (!Code::Core::RunOnComputer()) return;
+    // The test picture decodes while the screen comes in, and is handed on
+    // as soon as the screen is active.
+    waiting_ = true;
+    platform::PictureLoader::load(
+        perBackground_ ? kTestBackground : kTestFace,
+        [this](platform::PixelBufferPtr p) {
+            arrived({std::move(p), {}});
+        },
+        [this](const QString& why) {
+            arrived({nullptr, why});
+        },
+        requests_.weak());
+}
+
 void LoadPhotoView::layoutScreen(const QSizeF& size)
 {
     if (!imgCamera_) return;
@@ -41,19 +68,30 @@ void LoadPhotoView::onActivate()
 {
     if (started_) return;
     started_ = true;
+    if (Code::Core::RunOnComputer()) {
+        if (atHand_) handOn(*std::exchange(atHand_, std::nullopt));
+        return;
+    }
     platform::Runtime::instance().callLater([this] { start(); }, lifetime_.weak());
+}
+
+void LoadPhotoView::arrived(Arrival arrival)
+{
+    // Before the screen is active the navigator takes no replace or pop.
+    if (isActive()) handOn(std::move(arrival));
+    else atHand_ = std::move(arrival);
+}
+
+void LoadPhotoView::handOn(Arrival arrival)
+{
+    if (arrival.picture) loaded(std::move(arrival.picture));
+    else cancelledOrFailed(arrival.failure);
 }
 
 void LoadPhotoView::start()
 {
     waiting_ = true;
     const auto guard = requests_.weak();
-    if (Code::Core::RunOnComputer()) {
-        platform::PictureLoader::load(
-            perBackground_ ? kTestBackground : kTestFace, [this](platform::PixelBufferPtr p) { loaded(std::move(p)); },
-            [this](const QString& why) { cancelledOrFailed(why); }, guard);
-        return;
-    }
     platform::device::PictureHandlers handlers;
     handlers.picked = [this](platform::PixelBufferPtr p) { loaded(std::move(p)); };
     handlers.cancelled = [this] { cancelledOrFailed({}); };
@@ -113,6 +151,7 @@ void LoadPhotoView::cancelledOrFailed(const QString& why)
 void LoadPhotoView::finish()
 {
     waiting_ = false;
+    atHand_.reset();
     requests_.expire();
 }
 

@@ -4,7 +4,10 @@
 // the face of a new custom puppet or for a new custom background.
 //
 // Data: `useCamera` (else the photo library), `perBackground` (else a face).
-// It starts on the frame after it became active, and ends in exactly one way:
+// On a device it starts on the frame after it became active; on a desktop
+// run the test picture decodes from creation on and is handed on as soon
+// as the screen is active (it comes in without a slide: pushTransition).
+// It ends in exactly one way:
 // - a background photo: result {createNewBackgroundFromImage, bd, w, h,
 //   fromCamera}, left with the jump transition;
 // - a face photo: replaced by the custom-puppet editor with {width, height,
@@ -17,8 +20,12 @@
 // screen is black with the camera drawing in its middle.
 #include "views/navigation/Screen.h"
 
+#include "Code/CoreTransitions.h"
+
 #include "platform/Lifetime.h"
 #include "platform/display/PixelBuffer.h"
+
+#include <optional>
 
 namespace views {
 
@@ -36,14 +43,26 @@ public:
     static inline const QString kTestFace = QStringLiteral("assets/fototest.jpg");
     static inline const QString kTestBackground = QStringLiteral("assets/backgroundtest.jpg");
 
+    // How the editor screen brings this screen in: the jump transition, of
+    // no length on a desktop run.
+    static Code::ViewTransition pushTransition();
+
 protected:
     void layoutScreen(const QSizeF& size) override;
+    void onCreationComplete() override;
     void onActivate() override;
     // Leaving by the back key: a report still on its way is dropped.
     void onDeactivate() override;
     void onRemoved() override;
 
 private:
+    // A desktop run's test picture (or why it failed), kept until active.
+    struct Arrival {
+        platform::PixelBufferPtr picture;
+        QString failure;
+    };
+    void arrived(Arrival arrival);
+    void handOn(Arrival arrival);
     void start();
     void loaded(platform::PixelBufferPtr picture);
     void cancelledOrFailed(const QString& why);
@@ -53,6 +72,7 @@ private:
     bool perBackground_ = false;
     bool started_ = false;
     bool waiting_ = false;
+    std::optional<Arrival> atHand_;
     platform::DisplayObjectPtr imgCamera_;
     // Guards every report: none arrives once the screen has gone.
     platform::Lifetime requests_;

@@ -57,12 +57,19 @@ void NewPuppetView::onCreationComplete()
     const auto guard = lifetime_.weak();
     if (Code::Core::IsScreenHorizzontal() && !Code::Core::SchermoGrande()) {
         returnedObject_.set(QStringLiteral("screenHoriz"), true);
+        // The box is sized on the turned screen: set-up waits for the turn
+        // and places the photo a frame later.
         Code::Core::SetScreenOrientation(false, [this, guard](const QVariantList&) {
-            if (!guard.expired()) InitView();
+            if (guard.expired()) return;
+            InitView();
+            platform::Runtime::instance().callLater([this] { SetImage(); }, guard);
         });
         return;
     }
-    platform::Runtime::instance().callLater([this] { InitView(); }, guard);
+    // The screen already has its final size: set up now, so the picture the
+    // navigator takes for the slide in holds the photo in its box.
+    InitView();
+    SetImage();
 }
 
 void NewPuppetView::InitView()
@@ -82,11 +89,11 @@ void NewPuppetView::InitView()
     accessories_ = std::make_unique<NewPuppetAccessories>(*this);
     placeControls();
     showStepControls();
-    platform::Runtime::instance().callLater([this] { SetImage(); }, lifetime_.weak());
 }
 
 void NewPuppetView::SetImage()
 {
+    if (faceMask()) return;
     photo_->showPhoto(data().text(QStringLiteral("tipo")));
     makeGestures();
     faceCut_->makeOutline();

@@ -15,6 +15,10 @@
 // The working box `contGroup` is sized once, after any orientation switch,
 // and holds, bottom to top, the photo layer, the outline layer, the result
 // layer (the test puppet) and the accessories layer, all at its origin.
+// Set-up runs when the screen is created, so the picture the navigator takes
+// for the slide in already shows the photo in its box; only a landscape
+// phone, turned to portrait first, sets up after the turn and places the
+// photo on the frame after that.
 //
 // The screen keeps what every step shares: the box (NewPuppetBox), the top
 // row (Back, Next, the caption), the gesture recogniser and the step

@@ -8,6 +8,7 @@
 #include "views/photo/LoadPhotoView.h"
 
 #include <QImageReader>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -80,6 +81,38 @@ TEST_F(LoadPhotoViewTest, OnADesktopRunABackgroundPhotoGoesBackWithThePictureAnd
     EXPECT_EQ(r.number(QStringLiteral("w")), background.width());
     EXPECT_EQ(r.number(QStringLiteral("h")), background.height());
     EXPECT_TRUE(r.flag(QStringLiteral("fromCamera")));
+}
+
+TEST_F(LoadPhotoViewTest, OnADesktopRunTheScreenComesInAtOnceAndAMissingTestPictureBringsBackTheRetryKey)
+{
+    // Nothing to wait for on a computer: no slide for the photo screen.
+    EXPECT_EQ(views::LoadPhotoView::pushTransition().durationMs, 0);
+    const QString appDir = platform::AppPaths::appDir();
+    struct PutBack {
+        QString dir;
+        ~PutBack() { platform::AppPaths::setAppDir(dir); }
+    } putBack{appDir};
+    // An application folder with the drawings but without the test pictures.
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    ASSERT_TRUE(QDir(empty.path()).mkpath(QStringLiteral("assets")));
+    ASSERT_TRUE(QFile::link(appDir + QStringLiteral("/assets/clips"), empty.filePath(QStringLiteral("assets/clips"))));
+    platform::AppPaths::setAppDir(empty.path());
+    for (const bool perBackground : {false, true}) {
+        SCOPED_TRACE(perBackground);
+        HubScreen::lastReturned.reset();
+        ASSERT_TRUE(navigator->pushView(views::PhotoScreens::LoadPhotoView,
+                                        views::ScreenData()
+                                            .set(QStringLiteral("useCamera"), true)
+                                            .set(QStringLiteral("perBackground"), perBackground),
+                                        views::LoadPhotoView::pushTransition()));
+        runOut();
+        ASSERT_TRUE(HubScreen::lastReturned.has_value());
+        EXPECT_TRUE(HubScreen::lastReturned->flag(perBackground ? QStringLiteral("createNewBackground")
+                                                                : QStringLiteral("createNewPuppet")));
+        EXPECT_EQ(navigator->names(), QStringList{kHub});
+    }
+    EXPECT_EQ(logCount(QStringLiteral("No photo:")), 2);
 }
 
 TEST_F(LoadPhotoViewTest, OnADeviceACancelOrAFailureBringsBackTheRetryKeyOfThePurpose)
