@@ -216,7 +216,6 @@ int pixelsOf(const QImage& picture, QRect box, QRgb colour)
         return r;
     // The eight samples, the first save and its duplicate.
     if (auto r = galleryHoldsCells(app, trip, 10, QStringLiteral("the gallery shows both cells")); !r) return r;
-    app.pause(1500);
     // All but the duplicate's cell (the first) kept from the last opening.
     return theSlideShowedTheCells(app, trip, 10, 1);
 }

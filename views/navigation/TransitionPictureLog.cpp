@@ -32,7 +32,8 @@ void TransitionPictureLog::check()
     if (!picture || picture->isDisposed() || logged_.lock() == picture) return;
     logged_ = picture;
     const QString path = QStringLiteral("%1/transition-%2.png").arg(folder_).arg(written_ + 1);
-    if (!picture->image().save(path, "PNG")) {
+    // Light compression: written in the frame the slide starts.
+    if (!picture->image().save(path, "PNG", 80)) {
         QN::QNLog::Log(QStringLiteral("The transition's picture could not be written to %1").arg(path),
                        QN::QNLog::ALARM, QStringLiteral("TransitionPictureLog"));
         return;
