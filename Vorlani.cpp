@@ -14,6 +14,7 @@
 #include "views/AppScreens.h"
 #include "views/MainView.h"
 #include "views/ScreenNames.h"
+#include "views/navigation/TransitionPictureLog.h"
 #include "views/navigation/ViewNavigator.h"
 
 #include <QApplication>
@@ -81,6 +82,7 @@ int Vorlani::run(int argc, char** argv)
         stage->addChild(navigator);
         navigator->setFirstView(views::ScreenNames::MainView);
         reportFirstSplashFrame(window, *navigator);
+        const auto transitionPictures = views::TransitionPictureLog::fromEnvironment(*navigator);
         window.show();
         platform::Runtime& runtime = platform::Runtime::instance();
         // The application is complete once its window is up: Core comes next.

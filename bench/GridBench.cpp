@@ -14,7 +14,9 @@
 //   BM_PuppetPickerWarm     the same opening with every cell cached
 //   BM_GridScrollFrame      one frame of scrolling a loaded grid (puppets or
 //                           500 scenes) at 1536 x 2048
-//   BM_Gallery500           500 saved scenes: the frame that ends the push,
+//   BM_Gallery500           500 saved scenes: the push up to its slide's
+//                           start (push_ms: the gallery is built in it), the
+//                           frame that ends the push,
 //                           the worst frame while they load, and the memory
 //                           that stays after loading all and scrolling to
 //                           the end (per 10 scenes)
@@ -160,11 +162,17 @@ public:
     // Pushes a screen and runs frames until the one that ends the push; its time.
     double pushUntilActive(const QString& name)
     {
+        QElapsedTimer push;
+        push.start();
         navigator_->pushView(name, {}, Code::Core::getJumpTransiction());
+        lastPushMs = push.nsecsElapsed() / 1e6;
         double last = 0;
         for (int i = 0; i < 120 && navigator_->isTransitioning(); ++i) last = frame();
         return last;
     }
+    // How long the last push took to start its transition (the screen made
+    // and its picture taken): the wait before the slide's first frame.
+    double lastPushMs = 0;
     void pop()
     {
         navigator_->popView(Code::Core::getReturnTransiction());
@@ -305,7 +313,7 @@ void BM_Gallery500(benchmark::State& state)
 {
     const Screen& screen = kScreens[state.range(0)];
     GridApp app(screen, kGalleryScenes);
-    double firstFrame = 0, worstFrame = 0, perTen = 0, residentMB = 0, builtMB = 0;
+    double firstFrame = 0, worstFrame = 0, perTen = 0, residentMB = 0, builtMB = 0, pushMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         GridApp::clearCaches();
@@ -313,6 +321,7 @@ void BM_Gallery500(benchmark::State& state)
         const std::uint64_t before = QN::UT::GetProcessMemory();
         state.ResumeTiming();
         firstFrame = app.pushUntilActive(QStringLiteral("SceneManagerView"));
+        pushMs = app.lastPushMs;
         auto* gallery = app.top<views::SceneManagerView>();
         builtMB = (static_cast<double>(QN::UT::GetProcessMemory()) - static_cast<double>(before)) / (1024.0 * 1024.0);
         worstFrame = 0;
@@ -334,6 +343,8 @@ void BM_Gallery500(benchmark::State& state)
         app.pop();
         state.ResumeTiming();
     }
+    state.counters["push_ms"] = pushMs;
+    state.counters["push_ms"] = pushMs;
     state.counters["first_frame_ms"] = firstFrame;
     state.counters["worst_loading_frame_ms"] = worstFrame;
     // Resident memory of the process: meaningful in the first run of a fresh

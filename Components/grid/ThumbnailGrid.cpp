@@ -106,6 +106,8 @@ void ThumbnailGrid::LoadIcons()
     ++steps_;
     if (hooks_.loadStepStarts) hooks_.loadStepStarts(steps_ == 1);
     if (released_) return;  // the hook may have left the screen
+    // The hook may have scrolled to the saved position: the cells in view load first.
+    if (steps_ == 1) queueViewFirst();
     if (queue_.empty()) {
         loadComplete_ = true;
         if (hooks_.queueEmpty) hooks_.queueEmpty();
@@ -127,6 +129,16 @@ void ThumbnailGrid::LoadIcons()
         loadComplete_ = true;
         if (hooks_.queueEmpty) hooks_.queueEmpty();
     }
+}
+
+void ThumbnailGrid::queueViewFirst()
+{
+    const QRectF view = viewRect();
+    if (view.isEmpty()) return;
+    std::stable_partition(queue_.begin(), queue_.end(), [&](const std::weak_ptr<IconCell>& w) {
+        const IconCellPtr cell = w.lock();
+        return cell && cellRect(*cell).intersects(view);
+    });
 }
 
 void ThumbnailGrid::startLoad(const IconCellPtr& cell)

@@ -13,7 +13,8 @@
 // - Staged loading: each load step starts up to `loadsPerStep` queued
 //   thumbnails (0: a row); every load that ends, loaded or failed, runs one
 //   step, so loads under way grow until the queue is empty. A step that
-//   finds the queue empty sets `LoadComplete`.
+//   finds the queue empty sets `LoadComplete`. The first step takes the
+//   cells in the scroller's view first (at the position its hook restored).
 // - Placement: `posizionaIcone(animated)` puts every cell on its whole-unit
 //   place; animated, each cell out of place slides there in 0.4 s, each
 //   starting 0.05 s after the one before, except cells whose place lies
@@ -131,6 +132,8 @@ public:
     void release(const std::function<void(const IconCellPtr&)>& keep);
 
 private:
+    // Moves the queued cells that lie in the view to the queue's head, in order.
+    void queueViewFirst();
     void startLoad(const IconCellPtr& cell);
     void loadEnded(IconCell* cell, bool ok);
     // The view, and the view with half a screen's height above and below it, in

@@ -87,6 +87,37 @@ QString App::documentsDir() const { return dir_.filePath(QStringLiteral("documen
 QString App::picturesDir() const { return dir_.filePath(QStringLiteral("pictures")); }
 QString App::urlLog() const { return dir_.filePath(QStringLiteral("urls.log")); }
 
+namespace {
+// Each run of the app numbers its transitions from 1: a folder per run.
+QStringList transitionPictureFiles(const QString& folder)
+{
+    QStringList out;
+    const QDir runs(folder);
+    for (const QString& run : runs.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir dir(runs.filePath(run));
+        QStringList files = dir.entryList({QStringLiteral("transition-*.png")}, QDir::Files);
+        const auto number = [](const QString& name) {
+            return name.section(QLatin1Char('-'), 1).section('.', 0, 0).toInt();
+        };
+        std::sort(files.begin(), files.end(),
+                  [&](const QString& a, const QString& b) { return number(a) < number(b); });
+        for (const QString& f : files) out << dir.filePath(f);
+    }
+    return out;
+}
+}  // namespace
+
+QImage App::lastTransitionPicture() const
+{
+    const QStringList files = transitionPictureFiles(dir_.filePath(QStringLiteral("transitions")));
+    return files.isEmpty() ? QImage() : QImage(files.back());
+}
+
+int App::transitionPictureCount() const
+{
+    return static_cast<int>(transitionPictureFiles(dir_.filePath(QStringLiteral("transitions"))).size());
+}
+
 QString App::log() const
 {
     QFile f(dir_.filePath(QStringLiteral("app.log")));
@@ -122,6 +153,11 @@ bool App::xdotool(const QStringList& args, QString* out) const
         env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     // The URLs the app opens are written down, never opened.
     env.insert(QStringLiteral("VORLANI_URL_LOG"), urlLog());
+    // What each transition slides in is written down too (run by run).
+    const QString transitions =
+        dir_.filePath(QStringLiteral("transitions/run-%1").arg(++runs_, 2, 10, QLatin1Char('0')));
+    QDir().mkpath(transitions);
+    env.insert(QStringLiteral("VORLANI_TRANSITION_PICTURES"), transitions);
     process_->setProcessEnvironment(env);
     process_->setProcessChannelMode(QProcess::MergedChannels);
     // Both runs of a journey write into one log.

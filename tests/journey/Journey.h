@@ -84,6 +84,12 @@ public:
     QString documentsDir() const;
     QString picturesDir() const;  // the computer's photo library keeps its pictures here
     QString urlLog() const;       // each URL the app opens, one a line
+    // The picture the latest screen transition slid in, as the app wrote it
+    // when the transition started (at the device screen's pixels), and how
+    // many it has written in all runs: a slide lasts 300 ms, too short to
+    // be sure of a screenshot inside it.
+    QImage lastTransitionPicture() const;
+    int transitionPictureCount() const;
     // What the app wrote on stdout and stderr so far, and in this run only.
     QString log() const;
     QString runLog() const;
@@ -160,6 +166,7 @@ private:
     QSize size_;              // the window's size now
     bool landscape_ = false;  // the device screen is turned
     qsizetype logStart_ = 0;  // where this run's lines begin in the log
+    int runs_ = 0;            // starts so far
 };
 
 }  // namespace journey

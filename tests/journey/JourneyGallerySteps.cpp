@@ -1,7 +1,8 @@
 // The puppet picker and the gallery in the journey: a puppet added by a
 // double click and a hand of it posed; the gallery saves the scene (its
 // cell first) and opens it again; a change, the save question answered
-// "Duplica" (two cells), one of them deleted.
+// "Duplica" (two cells), one of them deleted. Each opening slides in with
+// its cells in view already framed, the kept ones with their thumbnails.
 #include "JourneyPlaces.h"
 #include "JourneySteps.h"
 
@@ -38,6 +39,58 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
 {
     return app.waitFor(step,
                        [&] { return galleryCellShown(app, trip, count - 1) && !galleryCellShown(app, trip, count); });
+}
+
+// The pixels of `colour` in `box` of a picture.
+int pixelsOf(const QImage& picture, QRect box, QRgb colour)
+{
+    box &= picture.rect();
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) n += near(picture.pixel(x, y), colour, 30);
+    return n;
+}
+
+// The gallery's push slid in the picture the app wrote when the push began
+// (what every frame of the slide shows as it rises): it must hold the cells
+// in view, each framed at its place at rest, and nothing past them. The
+// cells from `keptFrom` on were kept from the opening before: they show as
+// at rest already, thumbnail and all. Called with the gallery at rest.
+::testing::AssertionResult theSlideShowedTheCells(App& app, const Trip& trip, int count, int keptFrom)
+{
+    const QImage slid = app.lastTransitionPicture();
+    const QImage rest = app.grab();
+    const auto failure = [&](const std::string& what) {
+        slid.save(QStringLiteral(VORLANI_TEST_OUTPUT_DIR "/journey-gallery-slide.png"));
+        return ::testing::AssertionFailure() << what << " (the slide's picture: journey-gallery-slide.png); "
+                                             << app.saveEvidence(QStringLiteral("gallery-slide")).toStdString();
+    };
+    if (slid.size() != rest.size()) return failure("no picture of the gallery's push");
+    const QSizeF screen = app.screenUnits();
+    if (!near(slid.pixel(app.toPixel(QPointF(screen.width() * 0.3, 20))), kBandYellow, 30))
+        return failure("the last transition did not bring the gallery in");
+    const GridPlaces grid = GridPlaces::gallery(screen, trip.iconScale);
+    const auto box = [&](int i) {
+        // The card's outline crosses the middle of the cell's top and bottom edges.
+        const QRectF cell = grid.cell(i);
+        return QRect(app.toPixel(cell.topLeft()), app.toPixel(cell.bottomRight()));
+    };
+    const auto outline = [&](int i) {
+        const QRect b = box(i);
+        return pixelsOf(slid, b.adjusted(b.width() * 0.3, 0, -b.width() * 0.3, 0), kInk);
+    };
+    for (int i = 0; i < count; ++i) {
+        if (outline(i) < 40) return failure("cell " + std::to_string(i) + " has no frame in the slide");
+        // Compared a little blurred: the window may show the screen scaled.
+        const QRect b = box(i);
+        const auto coarse = [&](const QImage& p) {
+            return p.copy(b).scaled(b.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        if (i >= keptFrom && differingShare(coarse(slid), coarse(rest)) > 0.05)
+            return failure("kept cell " + std::to_string(i) + " did not slide in as it shows at rest");
+    }
+    if (outline(count) >= 40) return failure("the slide holds a cell too many");
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace
@@ -126,6 +179,8 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
     if (auto r = app.waitFor(QStringLiteral("the gallery opens"), [&] { return galleryShows(app, trip); }); !r)
         return r;
     app.pause(1500);
+    // Its first opening: the eight samples and the save, framed, slid in.
+    if (auto r = theSlideShowedTheCells(app, trip, 9, 9); !r) return r;
     // Its cell is the first: a double click on it opens the same scene.
     app.doubleClick(GridPlaces::gallery(screen, trip.iconScale).cell(0).center());
     return app.waitFor(QStringLiteral("the first cell opens the scene just saved"), [&] {
@@ -160,7 +215,9 @@ bool galleryCellShown(const App& app, const Trip& trip, int index)
     if (auto r = app.waitFor(QStringLiteral("the gallery opens"), [&] { return galleryShows(app, trip); }); !r)
         return r;
     // The eight samples, the first save and its duplicate.
-    return galleryHoldsCells(app, trip, 10, QStringLiteral("the gallery shows both cells"));
+    if (auto r = galleryHoldsCells(app, trip, 10, QStringLiteral("the gallery shows both cells")); !r) return r;
+    // All but the duplicate's cell (the first) kept from the last opening.
+    return theSlideShowedTheCells(app, trip, 10, 1);
 }
 
 ::testing::AssertionResult deleteOneOfThem(Trip& trip)

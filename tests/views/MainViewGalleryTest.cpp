@@ -102,9 +102,10 @@ TEST_F(MainViewGalleryTest, TheSavedSceneIsTheGallerysFirstCellAndYesSavesOverIt
     EXPECT_EQ(savedScenes().size(), 1);
     EXPECT_EQ(scena->Guid(), guid);
     EXPECT_NE(Code::Core::libreria()->getInfoScena(guid)->timeCreation, before) << "saved again";
-    settle();
+    // The gallery's cells are built with the screen, before its push slides.
     ASSERT_TRUE(gallery());
     EXPECT_EQ(gallery()->grid().queuedCount(), 1) << "its thumbnail is read again";
+    settle();
 }
 
 TEST_F(MainViewGalleryTest, DuplicaGivesTwoCellsTheNewOneFirst)

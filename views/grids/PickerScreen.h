@@ -14,7 +14,8 @@
 // out: it acts once, so two quick presses never pop twice.
 //
 // The grid's scroll position of the last opening comes back once
-// (`restoreScrollPosition`, when the screen's grid says so) and is saved
+// (`restoreScrollPosition`: the pickers' at their grid's first load step,
+// the gallery's as soon as its cells are built) and is saved
 // when the screen is removed (`saveScrollPosition`); a screen that leaves
 // before it restored keeps the saved position for the next opening.
 #include "Code/CoreTransitions.h"

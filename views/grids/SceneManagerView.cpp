@@ -94,19 +94,15 @@ void SceneManagerView::layoutContent(const QSizeF& area)
 
 void SceneManagerView::onCreationComplete()
 {
-    // Sizes are fixed now, at the width the screen was created with.
+    // Sizes are fixed now, at the width the screen was created with. The
+    // cells are built now too, before the navigator takes the picture its
+    // push slides in: the slide shows them (kept cells with their
+    // thumbnails), scrolled where the last opening left them.
     grid_.build(sceneCont_->layoutWidth(), ScalaIcone());
-    selectIcon(nullptr);
-}
-
-void SceneManagerView::onActivate()
-{
-    if (built_ || grid_.isReleased()) return;
-    built_ = true;
-    static const std::vector<std::shared_ptr<Code::InfoScena>> none;
-    const Code::Libreria* lib = Code::Core::libreria();
-    Components::buildCells<Components::IconScena>(grid_, lib ? lib->scene : none);
+    Components::buildCatalogueCells<Components::IconScena>(grid_, &Code::Libreria::scene);
     grid_.endBuild();
+    restoreScrollPosition();
+    selectIcon(nullptr);
 }
 
 std::vector<std::shared_ptr<Components::IconScena>> SceneManagerView::cells() const

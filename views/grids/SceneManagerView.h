@@ -47,7 +47,6 @@ public:
 
 protected:
     void onCreationComplete() override;
-    void onActivate() override;
     void onRemoved() override;
     void layoutContent(const QSizeF& area) override;
 
@@ -62,7 +61,6 @@ private:
     std::shared_ptr<SceneOpenZoom> imgScenaCorrente_;
     std::shared_ptr<Code::InfoScena> zoomRecord_;  // the scene the running zoom opens
     std::shared_ptr<Code::TastoManager> btSelect_, btDelete_, btNewVertical_, btNewHoriz_;
-    bool built_ = false;
     platform::Lifetime lifetime_;
 };
 

@@ -33,6 +33,8 @@ public:
     void show(double progress);
     double durationMs() const;
     const Code::ViewTransition& transition() const { return transition_; }
+    // The picture of the screen coming in, as the slide shows it.
+    platform::PixelBufferPtr incomingPicture() const { return to_->buffer(); }
 
     std::optional<double> tweenValue(const QString& property) const override;
     bool setTweenValue(const QString& property, double value) override;

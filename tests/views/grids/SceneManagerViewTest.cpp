@@ -3,9 +3,12 @@
 #include "Code/ScenaFilePaths.h"
 #include "GridScreenTestEnv.h"
 #include "QN/Util/MultiLang/ML.h"
+#include "platform/display/PixelBuffer.h"
+#include "views/navigation/ScreenTransition.h"
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 using views::SceneManagerView;
 
@@ -23,6 +26,12 @@ protected:
         }
     }
     SceneManagerView* openGallery() { return open<SceneManagerView>(QStringLiteral("SceneManagerView")); }
+    // Pushed as the editor screen pushes it, its transition just started.
+    SceneManagerView* pushGallery()
+    {
+        EXPECT_TRUE(navigator->pushView(QStringLiteral("SceneManagerView"), {}, Code::Core::getJumpTransiction()));
+        return dynamic_cast<SceneManagerView*>(navigator->activeView().get());
+    }
     bool loaded(SceneManagerView* v)
     {
         return runUntil([&] { return v->grid().LoadComplete() && v->grid().loadsUnderWay() == 0; }, 2000);
@@ -214,7 +223,7 @@ TEST_F(SceneManagerViewTest, DeletingTheOnlySceneLeavesAnEmptyGridWithInactiveBu
     EXPECT_FALSE(view->imgScenaCorrente());
 }
 
-TEST_F(SceneManagerViewTest, CloseAndTheBackKeyReturnNothingAndTheScrollPositionComesBackAtTheFirstStep)
+TEST_F(SceneManagerViewTest, CloseAndTheBackKeyReturnNothingAndTheScrollPositionComesBackWithTheCells)
 {
     fillGallery(40);
     auto* view = openGallery();
@@ -224,13 +233,109 @@ TEST_F(SceneManagerViewTest, CloseAndTheBackKeyReturnNothingAndTheScrollPosition
     EXPECT_FALSE(returned());
     EXPECT_DOUBLE_EQ(SceneManagerView::oldScrollPosition, 500);
 
-    view = openGallery();
-    EXPECT_DOUBLE_EQ(view->scrollerBox().scrollPosition(), 0);
-    rt().advanceFrames(1);
-    EXPECT_DOUBLE_EQ(view->scrollerBox().scrollPosition(), 500);
+    // No cell kept: the cells in view at the restored position load first.
+    Components::IconScena::cacheIcone().clear();
+    view = pushGallery();
+    ASSERT_TRUE(view);
+    EXPECT_DOUBLE_EQ(view->scrollerBox().scrollPosition(), 500) << "before the push's picture is taken";
     EXPECT_DOUBLE_EQ(SceneManagerView::oldScrollPosition, 0);
+    rt().advanceFrames(1);
+    const auto cells = view->cells();
+    const auto loading = std::find_if(cells.begin(), cells.end(), [](const auto& c) {
+        return c->thumbnail() == Components::IconCell::Thumbnail::Loading;
+    });
+    ASSERT_NE(loading, cells.end());
+    EXPECT_TRUE((*loading)->visible());
+    EXPECT_GT((*loading)->getRect(nullptr).top(), view->scrollerBox().getRect(nullptr).top() - 1);
+    settle();
+    EXPECT_DOUBLE_EQ(view->scrollerBox().scrollPosition(), 500) << "restored once";
     EXPECT_TRUE(injector->backKey());
     EXPECT_FALSE(returned());
+}
+
+// What every frame of the push shows is the picture the navigator took of the
+// gallery when the push started: it must hold the cells in view, each at its
+// place at rest, with the thumbnails of the cells kept from the last opening.
+TEST_F(SceneManagerViewTest, ThePushSlidesInTheCellsInViewAtTheirPlacesAndKeptCellsWithTheirThumbnails)
+{
+    fillGallery(40);
+    const auto pushedPicture = [&] {
+        pushGallery();
+        const views::ScreenTransition* slide = navigator->runningTransition();
+        return slide && slide->incomingPicture() ? slide->incomingPicture()->image().copy() : QImage();
+    };
+    const auto drawn = [&](SceneManagerView& v) {
+        auto p = platform::PixelBuffer::create(stage->stageWidth(), stage->stageHeight(), false,
+                                               0xFF000000 | v.backgroundColour());
+        p->draw(v, v.localTransform(), {}, true);
+        return p->image().copy();
+    };
+    // The cells in view at rest, on the stage (a pixel a unit here), with
+    // their picture's box.
+    struct Place {
+        QRect cell, picture;
+    };
+    const auto inView = [](SceneManagerView& v) {
+        const QRectF view = v.scrollerBox().getRect(nullptr);
+        std::vector<Place> out;
+        for (const auto& c : v.cells()) {
+            const QRectF r = c->getRect(nullptr);
+            if (!c->visible() || !r.intersects(view)) continue;
+            const QRectF inside = c->transformTo(nullptr).mapRect(c->imageArea());
+            out.push_back({(r & view).toAlignedRect(), (inside & view).toAlignedRect()});
+        }
+        return out;
+    };
+    // Pixels of `area` (minus `except`) where two pictures differ clearly.
+    const auto differing = [](const QImage& a, const QImage& b, const QRect& area, const QRect& except) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (except.contains(x, y)) continue;
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                n += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 12;
+            }
+        return n;
+    };
+
+    // A first opening: the frames show; no thumbnail is decoded yet.
+    Components::IconScena::cacheIcone().clear();
+    const QImage first = pushedPicture();
+    ASSERT_FALSE(first.isNull());
+    auto* view = dynamic_cast<SceneManagerView*>(navigator->activeView().get());
+    ASSERT_TRUE(view);
+    settle();
+    ASSERT_TRUE(loaded(view));
+    const QImage rest = drawn(*view);
+    view->sceneCont().setVisible(false);
+    const QImage empty = drawn(*view);
+    view->sceneCont().setVisible(true);
+    auto places = inView(*view);
+    ASSERT_GE(places.size(), 15u);
+    for (const Place& p : places) {
+        EXPECT_EQ(differing(first, rest, p.cell, p.picture), 0) << "the frame at its place at rest";
+        EXPECT_GT(differing(first, empty, p.cell, p.picture), p.cell.width()) << "the frame shows";
+    }
+
+    // Scrolled, left and opened again: the kept cells, where the user left
+    // them, with their thumbnails.
+    view->scrollerBox().setScrollPosition(300);
+    click(*view->btClose());
+    settle();
+    const QImage again = pushedPicture();
+    ASSERT_FALSE(again.isNull());
+    view = dynamic_cast<SceneManagerView*>(navigator->activeView().get());
+    ASSERT_TRUE(view);
+    settle();
+    ASSERT_TRUE(loaded(view));
+    EXPECT_DOUBLE_EQ(view->scrollerBox().scrollPosition(), 300);
+    const QImage restAgain = drawn(*view);
+    places = inView(*view);
+    ASSERT_GE(places.size(), 15u);
+    for (const Place& p : places) {
+        EXPECT_EQ(differing(again, restAgain, p.cell, QRect()), 0) << "frame and thumbnail as at rest";
+        EXPECT_GT(differing(again, rest, p.picture, QRect()), 0) << "the scrolled cells, not the first ones";
+    }
 }
 
 TEST_F(SceneManagerViewTest, ASceneSavedForTheFirstTimeSinceTheLastOpeningIsTheFirstCellAndTheOnlyLoad)
@@ -244,7 +349,10 @@ TEST_F(SceneManagerViewTest, ASceneSavedForTheFirstTimeSinceTheLastOpeningIsTheF
     auto fresh = savedScene(99);
     fresh->timeCreation = 77;
     lib->scene.insert(lib->scene.begin(), fresh);
-    view = openGallery();
+    // Built with the screen, before its push slides.
+    view = pushGallery();
+    ASSERT_TRUE(view);
     EXPECT_EQ(view->cells()[0]->infoScena(), fresh);
     EXPECT_EQ(view->grid().queuedCount(), 1);
+    settle();
 }

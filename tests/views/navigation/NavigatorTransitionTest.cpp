@@ -1,8 +1,14 @@
 // Transitions: pictures of both screens slide or fade on the frame clock
 // (the live screens are hidden meanwhile), input is held, and requests and
-// the back key during a transition are refused without harm.
+// the back key during a transition are refused without harm; the journey's
+// log of what each transition slides in.
 #include "NavigatorTestEnv.h"
 #include "harness/InputInjector.h"
+#include "views/navigation/TransitionPictureLog.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 class NavigatorTransitionTest : public NavigatorTestEnv {
@@ -148,4 +154,28 @@ TEST_F(NavigatorTransitionTest, DestroyingTheNavigatorMidTransitionReleasesTheIn
     EXPECT_FALSE(stage->inputHeld());
     rt().advanceTime(1000);
     EXPECT_EQ(JournalScreen::alive, 0);
+}
+
+TEST_F(NavigatorTransitionTest, ThePictureLogWritesWhatEachTransitionSlidesInOnceAndNothingWithoutAFolder)
+{
+    startOnA();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    views::TransitionPictureLog log(*navigator, folder.path());
+    views::TransitionPictureLog none(*navigator, folder.filePath(QStringLiteral("missing")));
+    navigator->pushView(QStringLiteral("B"), {}, slide(T::Direction::Up, T::Mode::Cover));
+    settle();
+    navigator->popView(slide(T::Direction::Down, T::Mode::Uncover));
+    settle();
+    EXPECT_EQ(log.written(), 2);
+    EXPECT_EQ(none.written(), 0);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("missing"))));
+    // The screen each one brought in, whole: B, then A again.
+    for (auto [name, colour] : {std::pair{"transition-1.png", kBlue}, {"transition-2.png", kRed}}) {
+        const QImage written(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_EQ(written.size(), QSize(100, 200)) << name;
+        EXPECT_EQ(written.pixel(5, 5) & 0xFFFFFF, colour) << name;
+        EXPECT_EQ(written.pixel(95, 195) & 0xFFFFFF, colour) << name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("transition-3.png"))));
 }
