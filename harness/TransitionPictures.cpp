@@ -1,20 +1,16 @@
 #include "harness/TransitionPictures.h"
 
-#include "platform/display/Bitmap.h"
-#include "platform/display/DisplayContainer.h"
+#include "platform/display/PixelBuffer.h"
+#include "views/navigation/ScreenTransition.h"
 #include "views/navigation/ViewNavigator.h"
 
 namespace harness {
 
 const QImage* comingScreenPicture(const views::ViewNavigator& navigator)
 {
-    if (!navigator.isTransitioning()) return nullptr;
-    const auto layer = navigator.getChildByName(QStringLiteral("transitionLayer"));
-    const auto* pictures = dynamic_cast<const platform::DisplayContainer*>(layer.get());
-    if (!pictures || pictures->numChildren() == 0) return nullptr;
-    // A covering slide lays the coming picture on top.
-    const auto top = std::dynamic_pointer_cast<platform::Bitmap>(pictures->children().back());
-    return top && top->buffer() ? &top->buffer()->image() : nullptr;
+    const views::ScreenTransition* running = navigator.runningTransition();
+    const platform::PixelBufferPtr picture = running ? running->incomingPicture() : nullptr;
+    return picture && !picture->isDisposed() ? &picture->image() : nullptr;
 }
 
 }  // namespace harness
