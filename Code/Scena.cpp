@@ -5,7 +5,6 @@
 #include "Code/InfoBackground.h"
 #include "QN/Util/QNLog.h"
 #include "platform/Runtime.h"
-#include "platform/display/RasterCacheBudget.h"
 
 namespace Code {
 
@@ -15,22 +14,14 @@ const QString kGroup = QStringLiteral("Scena");
 constexpr int kLayerCheckPriority = 100;
 }  // namespace
 
-Scena::Scena()
-    : background_(platform::DisplayContainer::create()),
-      layerSotto_(ScenaItemLayer::create()),
-      container_(platform::DisplayContainer::create()),
-      layerSopra_(ScenaItemLayer::create())
+Scena::Scena() : background_(platform::DisplayContainer::create()), container_(platform::DisplayContainer::create())
 {
     background_->setName(QStringLiteral("background"));
-    layerSotto_->setName(QStringLiteral("layerSotto"));
     container_->setName(QStringLiteral("container"));
-    layerSopra_->setName(QStringLiteral("layerSopra"));
     addChild(background_);
-    addChild(layerSotto_);
+    addChild(layers_.layerSotto());
     addChild(container_);
-    addChild(layerSopra_);
-    layerSotto_->setVisible(false);
-    layerSopra_->setVisible(false);
+    addChild(layers_.layerSopra());
     // The own white, the background and the lower layer lie still under the
     // live selection: one picture on the screen.
     setBackdrop(2);
@@ -45,7 +36,6 @@ Scena::Scena()
 // No events from here: Core may itself be going away.
 Scena::~Scena()
 {
-    if (paled_) platform::RasterCacheBudget::instance().setReserved(0);
     for (const auto& child : container_->children())
         if (IOggettoScena* item = asOggettoScena(child.get())) item->Dispose();
 }

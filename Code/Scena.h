@@ -14,7 +14,7 @@
 // loading) and before any frame, snapshot or thumbnail whose layers would
 // no longer show what the scene holds, never while the selection moves or
 // the scene is zoomed; item edit mode pales the lower layer as a whole and
-// draws no item again (see Code/ScenaLayers.cpp). The layers take presses
+// draws no item again (see Code/ScenaLayerCache.h). The layers take presses
 // only on the items they show. On the live screen the scene's own white, the
 // background and the lower layer show from one composed picture (its
 // backdrop), since they lie still under the live selection.
@@ -23,8 +23,7 @@
 // the view zoom (1..2), never saved and ignored by the snapshot.
 #include "Code/IOggettoScenaKinds.h"
 #include "Code/ScenaInput.h"
-#include "Code/ScenaItemLayer.h"
-#include "Code/ScenaItemPicture.h"
+#include "Code/ScenaLayerCache.h"
 #include "Code/ScenaLoader.h"
 #include "Code/ScenaSaver.h"
 #include "platform/Lifetime.h"
@@ -34,7 +33,6 @@
 #include "platform/display/DisplayContainer.h"
 
 #include <QPointF>
-#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -54,7 +52,8 @@ class XmlElement;
 class Scena : public platform::DisplayContainer,
               private ScenaLoader::Scene,
               private ScenaSaver::Scene,
-              private ScenaInput::Scene {
+              private ScenaInput::Scene,
+              private ScenaLayerCache::Scene {
 public:
     using PuppetFactory = std::function<std::shared_ptr<platform::DisplayObject>(const std::shared_ptr<InfoPuppet>&)>;
     using ObjectFactory = std::function<std::shared_ptr<platform::DisplayObject>(const std::shared_ptr<InfoOggetto>&)>;
@@ -77,9 +76,9 @@ public:
 
     // Children -------------------------------------------------------------
     const platform::DisplayContainerPtr& background() const override { return background_; }
-    std::shared_ptr<platform::Bitmap> layerSotto() const { return layerSotto_; }
+    std::shared_ptr<platform::Bitmap> layerSotto() const { return layers_.layerSotto(); }
     const platform::DisplayContainerPtr& container() const override { return container_; }
-    std::shared_ptr<platform::Bitmap> layerSopra() const { return layerSopra_; }
+    std::shared_ptr<platform::Bitmap> layerSopra() const { return layers_.layerSopra(); }
 
     // Selection ------------------------------------------------------------
     const platform::DisplayObjectPtr& selezione() const override { return selezione_; }
@@ -158,19 +157,19 @@ public:
     bool IsScenaZoomed() const override { return scaleX() > 1; }
     void ResetScenaZoom();
 
+    // Layers (Code/ScenaLayerCache.h) ------------------------------------------
     // A new buffer of the screen in real pixels with the scene as shown, at
     // zoom 1; the caller owns it. Null (logged) before the metrics are known.
-    platform::PixelBufferPtr getSnapShot();
-
+    platform::PixelBufferPtr getSnapShot() { return layers_.getSnapShot(); }
     // Layer refreshes so far (tests and benchmarks watch it).
-    int layerRefreshCount() const { return layerRefreshes_; }
+    int layerRefreshCount() const { return layers_.refreshCount(); }
     // Whether the cached layers show exactly what the scene now holds: the
     // items each stands for, unchanged since drawn, at the present screen
     // size, in the present look (or nothing cached shows at all).
-    bool layersCurrent() const;
+    bool layersCurrent() const { return layers_.layersCurrent(); }
     // Refreshes the layers unless they are current. Runs before every frame
     // is drawn, and before the snapshot and the thumbnail.
-    void keepLayersCurrent();
+    void keepLayersCurrent() { layers_.keepLayersCurrent(); }
 
     // Input and item operations (Code/ScenaInput.h, Code/ScenaOperations.cpp)
     // The scene's own gestures pick, select and drag items, zoom and pan the
@@ -256,33 +255,16 @@ private:
     // What the saver reads of the scene (ScenaSaver::Scene).
     const QString& keptGuid() const override { return _guid; }
     QByteArray thumbnailJpeg() override;
-    // The scene as the gestures see it (ScenaInput::Scene).
+    // The scene as the gestures and the layers see it (ScenaInput::Scene,
+    // ScenaLayerCache::Scene).
     platform::DisplayObject& sceneNode() override { return *this; }
     const platform::DisplayObject& sceneNode() const override { return *this; }
 
     QString _guid;
 
-    // Layers (Code/ScenaLayers.cpp)
-    // Which items each picture stands for: below the selection (all without
-    // one) and above it.
-    struct LayerRanges {
-        int selected = -1;
-        ScenaItemPicture::Items below, above;
-    };
-    // How the lower layer shows its pictures.
-    struct LayerLook {
-        bool shown = false;
-        bool edit = false;            // paled over the veil
-        bool backgroundEdit = false;  // at half opacity
-        bool operator==(const LayerLook&) const = default;
-    };
-    void AggiornaLayer();
-    LayerRanges layerRanges() const;
-    LayerLook currentLook() const;
-    bool drawItemLayers(QSize size, const LayerRanges& r);
-    void showLayers(QSize size, const LayerRanges& r);
-    void hideLayers();
-    void dropPaled();
+    // Draws the layers again for the present selection and look.
+    void AggiornaLayer() { layers_.AggiornaLayer(); }
+    // Items (Code/ScenaItems.cpp)
     void deleteObject(const platform::DisplayObjectPtr& item);
     void addItemOnTop(const platform::DisplayObjectPtr& item);
     void placeAtCentre(platform::DisplayObject& item, double scale) const;
@@ -299,18 +281,13 @@ private:
     void SalvaBackground();
 
     platform::DisplayContainerPtr background_;
-    std::shared_ptr<ScenaItemLayer> layerSotto_;
     platform::DisplayContainerPtr container_;
-    std::shared_ptr<ScenaItemLayer> layerSopra_;
 
     platform::DisplayObjectPtr selezione_;
     std::vector<std::shared_ptr<IPuppetScena>> puppets_;
     bool inEditObject_ = false;
-    int layerRefreshes_ = 0;
-    ScenaItemPicture itemsBelow_, itemsAbove_;
-    platform::PixelBufferPtr paled_;  // both pictures paled over the veil, in item edit mode
-    std::uint64_t paledRevision_ = 0;
-    LayerLook lookShown_;
+    // Its lower layer lies between background_ and container_, its upper one on top.
+    ScenaLayerCache layers_{*this};
 
     // Background
     std::shared_ptr<InfoBackground> infoBackground_;

@@ -27,12 +27,14 @@ void Scena::SalvaBackground()
 
         // The item container is hidden and nothing is selected: with the
         // cached layers out of the way the scene is the background alone.
-        const bool sottoShown = layerSotto_->visible(), sopraShown = layerSopra_->visible();
-        layerSotto_->setVisible(false);
-        layerSopra_->setVisible(false);
+        const auto& sotto = layers_.layerSotto();
+        const auto& sopra = layers_.layerSopra();
+        const bool sottoShown = sotto->visible(), sopraShown = sopra->visible();
+        sotto->setVisible(false);
+        sopra->setVisible(false);
         capture->draw(*this, QTransform::fromScale(1 / f, 1 / f), {}, true);
-        layerSotto_->setVisible(sottoShown);
-        layerSopra_->setVisible(sopraShown);
+        sotto->setVisible(sottoShown);
+        sopra->setVisible(sopraShown);
 
         // The same image, now one buffer pixel per screen pixel.
         if (backgroundPicture_) {

@@ -1,4 +1,4 @@
-// The layer cache and the snapshot.
+// The scene's layer cache and the snapshot.
 //
 // Two pictures of items are kept, never paled: the items below the
 // selection (every item without one) and the items above it. Outside item
@@ -14,8 +14,9 @@
 // what its layers show is what the scene now holds (`layersCurrent`) and
 // refreshes them when it is not: an item's clip or picture that arrives
 // late, a change of screen size, a look that changed without a refresh.
+#include "Code/ScenaLayerCache.h"
+
 #include "Code/Core.h"
-#include "Code/Scena.h"
 #include "QN/Util/QNLog.h"
 #include "platform/MemoryPolicy.h"
 #include "platform/display/ImageOps.h"
@@ -57,28 +58,43 @@ using Items = ScenaItemPicture::Items;
 
 }  // namespace
 
-Scena::LayerRanges Scena::layerRanges() const
+ScenaLayerCache::ScenaLayerCache(Scene& scene)
+    : scene_(scene), layerSotto_(ScenaItemLayer::create()), layerSopra_(ScenaItemLayer::create())
 {
-    const auto& items = container_->children();
+    layerSotto_->setName(QStringLiteral("layerSotto"));
+    layerSopra_->setName(QStringLiteral("layerSopra"));
+    layerSotto_->setVisible(false);
+    layerSopra_->setVisible(false);
+}
+
+// No events from here: Core may itself be going away.
+ScenaLayerCache::~ScenaLayerCache()
+{
+    if (paled_) platform::RasterCacheBudget::instance().setReserved(0);
+}
+
+ScenaLayerCache::LayerRanges ScenaLayerCache::layerRanges() const
+{
+    const auto& items = scene_.container()->children();
     const int n = static_cast<int>(items.size());
-    const int s = selezione_ ? container_->getChildIndex(selezione_.get()) : -1;
+    const int s = scene_.selezione() ? scene_.container()->getChildIndex(scene_.selezione().get()) : -1;
     const Items all(items.data(), items.size());
     if (s < 0) return {s, all, {}};
     return {s, all.first(static_cast<std::size_t>(s)), all.subspan(static_cast<std::size_t>(s) + 1, n - s - 1)};
 }
 
-bool Scena::layersCurrent() const
+bool ScenaLayerCache::layersCurrent() const
 {
-    const auto& items = container_->children();
+    const auto& items = scene_.container()->children();
     const bool sottoShown = layerSotto_->visible(), sopraShown = layerSopra_->visible();
     if (items.empty()) return !sottoShown && !sopraShown;
     if (!sottoShown && !sopraShown) return true;  // nothing cached shows (a scene being loaded)
     const QSize size = screenPixels();
     const QTransform toPixels = unitsToPixels();
     const LayerRanges r = layerRanges();
-    if (!(lookShown_ == currentLook()) || layerSotto_->alpha() != (editBackground_ ? 0.5 : 1)) return false;
+    if (!(lookShown_ == currentLook()) || layerSotto_->alpha() != (scene_.EditBackground() ? 0.5 : 1)) return false;
     if (!itemsBelow_.shows(r.below, size, toPixels)) return false;
-    if (inEditObject_) {
+    if (scene_.inEditObject()) {
         // The paled picture is made from both pictures at each refresh.
         return !sopraShown && sottoShown && paled_ && layerSotto_->buffer() == paled_ &&
                paled_->revision() == paledRevision_ && (r.above.empty() || itemsAbove_.shows(r.above, size, toPixels));
@@ -88,12 +104,12 @@ bool Scena::layersCurrent() const
     return sopraShown && layerSopra_->buffer() == itemsAbove_.pixels() && itemsAbove_.shows(r.above, size, toPixels);
 }
 
-void Scena::keepLayersCurrent()
+void ScenaLayerCache::keepLayersCurrent()
 {
     if (!screenPixels().isEmpty() && !layersCurrent()) AggiornaLayer();
 }
 
-void Scena::AggiornaLayer()
+void ScenaLayerCache::AggiornaLayer()
 {
     const QSize size = screenPixels();
     if (size.isEmpty()) {
@@ -102,7 +118,7 @@ void Scena::AggiornaLayer()
         return;
     }
     ++layerRefreshes_;
-    const auto& items = container_->children();
+    const auto& items = scene_.container()->children();
     const int n = static_cast<int>(items.size());
     if (n == 0) {
         hideLayers();
@@ -122,7 +138,7 @@ void Scena::AggiornaLayer()
     showLayers(size, r);
 }
 
-void Scena::hideLayers()
+void ScenaLayerCache::hideLayers()
 {
     layerSotto_->setVisible(false);
     layerSopra_->setVisible(false);
@@ -136,16 +152,16 @@ void Scena::hideLayers()
     lookShown_ = {};
 }
 
-void Scena::dropPaled()
+void ScenaLayerCache::dropPaled()
 {
     if (paled_) paled_->dispose();
     paled_.reset();
     platform::RasterCacheBudget::instance().setReserved(0);
 }
 
-bool Scena::drawItemLayers(QSize size, const LayerRanges& r)
+bool ScenaLayerCache::drawItemLayers(QSize size, const LayerRanges& r)
 {
-    const auto& items = container_->children();
+    const auto& items = scene_.container()->children();
     const int n = static_cast<int>(items.size());
     const QTransform toPixels = unitsToPixels();
 
@@ -188,7 +204,7 @@ bool Scena::drawItemLayers(QSize size, const LayerRanges& r)
     const int drawnBelowEnd = belowEnd - topShown;
     if (firstBelow < drawnBelowEnd) {
         for (int i = 0; i < n; ++i) items[i]->setVisible(i >= firstBelow && i < drawnBelowEnd);
-        itemsBelow_.pixels()->draw(*container_, toPixels, {}, true);
+        itemsBelow_.pixels()->draw(*scene_.container(), toPixels, {}, true);
     }
     if (topShown > 0) {
         platform::layOver(itemsBelow_.pixels()->mutableImage(), itemsAbove_.pixels()->image());
@@ -197,19 +213,22 @@ bool Scena::drawItemLayers(QSize size, const LayerRanges& r)
     const int aboveStart = r.selected + 1;
     if (!r.above.empty() && aboveStart + firstAbove < n) {
         for (int i = 0; i < n; ++i) items[i]->setVisible(i >= aboveStart + firstAbove);
-        itemsAbove_.pixels()->draw(*container_, toPixels, {}, true);
+        itemsAbove_.pixels()->draw(*scene_.container(), toPixels, {}, true);
     }
     return true;
 }
 
-Scena::LayerLook Scena::currentLook() const { return {true, inEditObject_, editBackground_}; }
+ScenaLayerCache::LayerLook ScenaLayerCache::currentLook() const
+{
+    return {true, scene_.inEditObject(), scene_.EditBackground()};
+}
 
-void Scena::showLayers(QSize size, const LayerRanges& r)
+void ScenaLayerCache::showLayers(QSize size, const LayerRanges& r)
 {
     const double f = Core::curScaleFactor();
-    layerSotto_->setAlpha(editBackground_ ? 0.5 : 1);
+    layerSotto_->setAlpha(scene_.EditBackground() ? 0.5 : 1);
     lookShown_ = currentLook();
-    if (!inEditObject_) {
+    if (!scene_.inEditObject()) {
         showBuffer(*layerSotto_, itemsBelow_.pixels(), f);
         layerSotto_->setShownItems(itemsBelow_.heldItems());
         showBuffer(*layerSopra_, itemsAbove_.pixels(), f);
@@ -233,7 +252,7 @@ void Scena::showLayers(QSize size, const LayerRanges& r)
         paled_ = platform::PixelBuffer::fromImage(QImage(size, QImage::Format_ARGB32_Premultiplied));
         if (!paled_) {
             hideLayers();
-            for (const auto& item : container_->children()) item->setVisible(true);
+            for (const auto& item : scene_.container()->children()) item->setVisible(true);
             return;
         }
     }
@@ -253,7 +272,7 @@ void Scena::showLayers(QSize size, const LayerRanges& r)
     layerSopra_->clearShownItems();
 }
 
-platform::PixelBufferPtr Scena::getSnapShot()
+platform::PixelBufferPtr ScenaLayerCache::getSnapShot()
 {
     const QSize size = screenPixels();
     if (size.isEmpty()) {
@@ -265,7 +284,7 @@ platform::PixelBufferPtr Scena::getSnapShot()
     auto shot = platform::PixelBuffer::create(size.width(), size.height(), true, kClear);
     if (!shot) return nullptr;
     // Drawing the scene as a source leaves out its own transform: the zoom.
-    shot->draw(*this, unitsToPixels(), {}, true);
+    shot->draw(scene_.sceneNode(), unitsToPixels(), {}, true);
     return shot;
 }
 
