@@ -49,16 +49,23 @@ int mapAt(const QImage& map, int x, int y)
     return qRed(c) | (qGreen(c) << 8);
 }
 
+// Whether `pixel` or one of its eight neighbours holds an id `test` accepts.
+template <typename Test>
+bool anyAround(const QImage& map, QPoint pixel, Test test)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (test(mapAt(map, pixel.x() + dx, pixel.y() + dy))) return true;
+    return false;
+}
+
 // Whether an item drawn above `id` shows at `pixel` or one of its eight
 // neighbours: there a point lies on that item's edge, where drawing and
 // picking may round apart (seen: a handle's centre 0.9 pixels inside an
 // object above, the map's half-size pixel still the handle's).
 bool nearItemAbove(const QImage& map, QPoint pixel, int id)
 {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (mapAt(map, pixel.x() + dx, pixel.y() + dy) > id) return true;
-    return false;
+    return anyAround(map, pixel, [id](int shown) { return shown > id; });
 }
 
 // A pixel of `id` whose eight neighbours are `id` too (well inside the
@@ -71,10 +78,7 @@ std::optional<QPoint> innerPixel(const QImage& map, int id, QPointF middle)
     for (int y = 1; y + 1 < map.height(); ++y) {
         for (int x = 1; x + 1 < map.width(); ++x) {
             if (mapAt(map, x, y) != id) continue;
-            bool inner = true;
-            for (int dy = -1; dy <= 1 && inner; ++dy)
-                for (int dx = -1; dx <= 1 && inner; ++dx) inner = mapAt(map, x + dx, y + dy) == id;
-            if (!inner) continue;
+            if (anyAround(map, QPoint(x, y), [id](int shown) { return shown != id; })) continue;
             const double d = std::hypot(x - middle.x(), y - middle.y());
             if (!best || d < bestDistance) best = QPoint(x, y), bestDistance = d;
         }

@@ -3,8 +3,8 @@
 #include "Code/ScenaFilePaths.h"
 #include "GridScreenTestEnv.h"
 #include "QN/Util/MultiLang/ML.h"
+#include "harness/TransitionPictures.h"
 #include "platform/display/PixelBuffer.h"
-#include "views/navigation/ScreenTransition.h"
 
 #include <QDir>
 #include <QFile>
@@ -261,8 +261,8 @@ TEST_F(SceneManagerViewTest, ThePushSlidesInTheCellsInViewAtTheirPlacesAndKeptCe
     fillGallery(40);
     const auto pushedPicture = [&] {
         pushGallery();
-        const views::ScreenTransition* slide = navigator->runningTransition();
-        return slide && slide->incomingPicture() ? slide->incomingPicture()->image().copy() : QImage();
+        const QImage* coming = harness::comingScreenPicture(*navigator);
+        return coming ? coming->copy() : QImage();
     };
     const auto drawn = [&](SceneManagerView& v) {
         auto p = platform::PixelBuffer::create(stage->stageWidth(), stage->stageHeight(), false,
